@@ -1,0 +1,12 @@
+# Content that is made rather than written goes to build/content, which all presets share.
+find_program(PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(content ${PROJECT_SOURCE_DIR}/build/content)
+
+add_custom_command(
+    OUTPUT ${content}/icons.stamp
+    COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tools/unpack_icons.py --out ${content}/art/icons
+    COMMAND ${CMAKE_COMMAND} -E touch ${content}/icons.stamp
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/unpack_icons.py ${PROJECT_SOURCE_DIR}/package-lock.json
+    COMMENT "Unpacking the icon set")
+
+add_custom_target(content ALL DEPENDS ${content}/icons.stamp)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Tessal {
+
+/// Keeps its keys in order and its integers exact. Only declared here: <nlohmann/json.hpp> is slow to compile, so it is
+/// included by the source files that need it and by no widely used header.
+using Json = nlohmann::ordered_json;
+
+/// A text or a stored value is not what it should be.
+class FormatError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Throws FormatError for a text that is malformed, or nested more deeply than any of ours.
+Json ParseJson(std::string_view text);
+/// Compact. Bytes that are not UTF-8 become replacement characters.
+std::string DumpJson(const Json& json);
+
+}  // namespace Tessal

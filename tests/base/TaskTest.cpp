@@ -1,0 +1,71 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/MainQueue.h"
+#include "base/Worker.h"
+#include "support/LoggedErrors.h"
+
+namespace Tessal {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Task<int> FailAfter(double seconds, std::string message) {
+    co_await Delay(seconds);
+    throw std::runtime_error(message);
+}
+
+struct View : Tracked {
+    Task<> Load(Task<int> answer, std::shared_ptr<int> shown) { *shown = co_await answer; }
+};
+
+TEST(Task, WorkRunsElsewhereAndContinuesOnTheMainThread) {
+    const auto work = []() -> Task<bool> {
+        const auto main = std::this_thread::get_id();
+        const auto other = co_await Worker::Shared().Run([] { return std::this_thread::get_id(); });
+        co_return other != main&& std::this_thread::get_id() == main;
+    };
+    EXPECT_TRUE(MainQueue::Wait(work()));
+}
+
+TEST(Task, IsDroppedQuietlyWhenItsOwnerIsGone) {
+    LoggedErrors errors;
+    const Promise<int> answer;
+    const auto shown = std::make_shared<int>(0);
+    std::make_unique<View>()->Load(answer.GetTask(), shown);
+    answer.Resolve(7);
+    EXPECT_EQ(*shown, 0);
+    EXPECT_EQ(shown.use_count(), 1);
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
+TEST(Task, WhenAllWaitsForEveryTaskAndFailsAsTheFirstListed) {
+    const Task<> slow = Delay(5);
+    const Task<> all = WhenAll({FailAfter(2, "first"), FailAfter(1, "second"), slow});
+    MainQueue::RunUntilDone(all);
+    EXPECT_TRUE(slow.Succeeded());
+    EXPECT_EQ(Log::Describe(all.Error()), "first");
+}
+
+TEST(Task, AFailureThatNobodyAwaitsIsLogged) {
+    LoggedErrors errors;
+    FailAfter(1, "lost");
+    MainQueue::Pump(1);
+    EXPECT_THAT(errors.Take(), ElementsAre("lost"));
+}
+
+TEST(RepeatingTimer, TicksOnceAnIntervalHoweverOftenItWasStarted) {
+    int ticks = 0;
+    RepeatingTimer timer;
+    timer.Start(1, [&] { ticks += 100; });
+    timer.Start(1, [&] { ++ticks; });
+    for (int frame = 0; frame < 90; ++frame) MainQueue::Pump(1.0 / 30);
+    timer.Stop();
+    MainQueue::Pump(5);
+    EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
+}  // namespace Tessal
