@@ -25,7 +25,7 @@ VOICES = {
 """The voice of each language that the game knows."""
 
 # Slower than conversation, quiet enough never to clip, and without a final pause: training waits for a clip to end.
-SYNTHESISER = ["espeak-ng", "-b", "1", "-s", "135", "-a", "80", "-z", "--stdin", "--stdout"]
+SYNTHESISER = ["espeak-ng", "-b", "1", "-s", "135", "-a", "70", "-z", "--stdin", "--stdout"]
 ENCODER = ["lame", "--quiet", "-m", "m", "-b", "48", "-", "-"]
 
 _TAIL_SECONDS = 0.08
