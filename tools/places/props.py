@@ -57,11 +57,15 @@ def cottage(c: Canvas, roof: str) -> None:
     c.solid("M-140 0V-170L0-300L140-170V0Z", PARCHMENT, "M-140-140V-170L0-300L140-170V-140L0-262Z")
     c.stroke("M-136-130H136M-20-130V-4", WOOD, 11)
     c.solid("M-186-140Q-90-230 0-350Q90-230 186-140L150-122Q70-190 0-272Q-70-190-150-122Z", roof, "M0-350Q90-230 186-140L150-122Q70-190 0-272Z")
+    c.box(-146, -22, 292, 24, "#a59c98", INK, 6, 5)
     c.path("M-110 0V-70a34 34 0 0 1 68 0V0Z", WOOD, INK)
     c.glow(58, -70, 110, "#ffd66b", 0.6)
     c.box(26, -102, 66, 60, "#ffd66b", INK, 8)
     c.dot(0, -186, 24, "#ffd66b", INK)
-    c.stroke("M59-102v60M26-72h66M0-210v48", INK, 5)
+    c.dot(-54, -44, 5, GOLD)
+    c.box(18, -46, 82, 16, WOOD, INK, 4, 5)
+    c.stroke("M-150-156l22 12M-110-198l22 14M-70-244l20 16M-32-290l20 14", shade(roof, 0.4), 4)
+    c.stroke("M59-102v56M26-72h66M0-210v48", INK, 5)
 
 
 def tower(c: Canvas, stone: str, roof: str) -> None:
@@ -99,7 +103,7 @@ def flame(c: Canvas) -> None:
 
 def hearth(c: Canvas) -> None:
     """Logs in a ring of stones."""
-    c.glow(0, -30, 400, "#ffc45c", 0.6, 0.6)
+    c.glow(0, -70, 300, "#ffc45c", 0.6, 0.47)
     c.oval(0, -10, 124, 44, "#4a342c")
     for x, y in [(-80, -44), (0, -54), (80, -44)]:
         c.oval(x, y, 38, 22, "#b9a79c", INK)
