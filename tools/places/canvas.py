@@ -151,7 +151,7 @@ class Canvas:
 
     def glow(self, x: float, y: float, r: float, colour: str, strength: float = 0.7, flat: float = 1) -> None:
         """A soft pool of light, `flat` times as high as it is wide."""
-        fill = self._gradient("radialGradient", "", [colour] * 4, [strength, strength * 0.55, strength * 0.17, 0])
+        fill = self._gradient("radialGradient", ' cx="0.5" cy="0.5" r="0.5"', [colour] * 4, [strength, strength * 0.55, strength * 0.17, 0])
         self.oval(x, y, r, r * flat, fill)
 
     def shadow(self, x: float, y: float, rx: float) -> None:

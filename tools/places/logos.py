@@ -7,6 +7,10 @@ from folk import card, card_fan, magpie
 from nature import leaf, leaves, pine, twinkle
 from props import PALE_WOOD
 
+# One tracing of a word: its paint, its width, and how far down it is moved.
+Pass = tuple[str, int, int]
+RIM: list[Pass] = [(INK, 112, 16), (INK, 112, 0)]
+
 # For each letter: its strokes on a baseline at y = 0, and the distance to the next letter.
 LETTERS = {
     "T": ("M-6-176Q-16-208 30-208Q110-200 180-216M88-204Q78-100 88 0", 152),
@@ -24,20 +28,23 @@ LETTERS = {
 }
 
 
-def word(c: Canvas, text: str, arch: float, backing: str, *colours: str) -> None:
-    """A word centred on the origin and bent over a gentle arch, on a plate that follows its outline."""
+def word(c: Canvas, text: str, arch: float, *passes: Pass) -> None:
+    """A word centred on the origin and bent over a gentle arch, traced once for each pass."""
     x = -(sum(LETTERS[letter][1] for letter in text) - 48) / 2
     placed = []
     for letter in text:
         strokes, advance = LETTERS[letter]
         placed.append((strokes, x, arch * x * x, arch * 115 * (x + advance / 2)))
         x += advance
-    passes = [(INK, 112, 16), (INK, 112, 0), (backing, 96, 6), (INK, 62, 12), (INK, 62, 0), (shade(colours[-1], 0.25), 42, 9),
-              (WHITE, 42, -2), (c.fade(-210, 20, *colours), 40, 2)]
     for paint, width, drop in passes:
         for strokes, left, top, angle in placed:
             with c.at(left, top + drop, angle=angle):
                 c.stroke(strokes, paint, width)
+
+
+def face(c: Canvas, *colours: str) -> list[Pass]:
+    """The passes that make raised letters, coloured from top to bottom."""
+    return [(INK, 62, 12), (INK, 62, 0), (shade(colours[-1], 0.25), 42, 9), (WHITE, 42, -2), (c.fade(-210, 20, *colours), 40, 2)]
 
 
 def sprig(c: Canvas, colour: str) -> None:
@@ -49,13 +56,17 @@ def sprig(c: Canvas, colour: str) -> None:
 def tessal_saga() -> Canvas:
     """The platform's logo."""
     c = Canvas(1000, 760)
-    c.box(250, 330, 500, 200, "#2f7a58")
     for x, y, angle in [(210, 520, -90), (790, 520, 90), (240, 600, -135), (760, 600, 135)]:
         c.put(sprig, x, y, 0.72, "#78c04a", angle=angle)
     for x, y, angle, colour, sign in [(440, 128, -22, "#4a9fe0", "letter"), (660, 128, 22, "#58b558", "han"), (550, 96, 0, "#f08a30", "star")]:
         c.put(card, x, y, 1.08, colour, sign, angle=angle)
-    c.put(word, 500, 596, 0.94, "Saga", 0.0001, "#2f7a58", "#ffffff", "#fff0c4", "#f5c56a")
-    c.put(word, 500, 328, 1.02, "Tessal", 0.00012, "#2f7a58", "#fff6b8", "#ffd23f", "#f5921e")
+    plate = [("#2f7a58", 96, 6)]
+    c.box(230, 330, 540, 200, "#2f7a58", INK, width=8)
+    for upper, lower in [(RIM, RIM), (plate, plate), (face(c, "#fff6b8", "#ffd23f", "#f5921e"), face(c, WHITE, "#fff0c4", "#f5c56a"))]:
+        if upper is plate:
+            c.box(240, 330, 520, 200, "#2f7a58")
+        c.put(word, 500, 328, 1.02, "Tessal", 0.00012, *upper)
+        c.put(word, 500, 600, 0.94, "Saga", 0.0001, *lower)
     for x, y, scale in [(130, 150, 1.3), (880, 130, 1), (760, 470, 0.8)]:
         c.put(twinkle, x, y, scale)
     return c
@@ -73,7 +84,7 @@ def ombervale() -> Canvas:
     for x, scale in [(440, 0.24), (562, 0.26), (500, 0.34)]:
         c.put(pine, x, 236, scale, "#3f8f6c")
     c.oval(124, 270, 30, 50, "#54388c")
-    c.put(word, 500, 312, 0.65, "Ombervale", 0.00007, "#54388c", "#f4ffd0", "#b5ea6a", "#4fbf7c")
+    c.put(word, 500, 312, 0.65, "Ombervale", 0.00007, *RIM, ("#54388c", 96, 6), *face(c, "#f4ffd0", "#b5ea6a", "#4fbf7c"))
     return c
 
 

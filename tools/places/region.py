@@ -5,7 +5,7 @@ from collections.abc import Iterator
 
 from canvas import INK, WHITE, Canvas, Point, curve, light, scallop, shade, star_path, sunlit
 from nature import (bush, cloud, crystals, flower, mountain, mushroom, oak, patch, pebble, pond, reeds, rock, snag, spark, tuft, wave)
-from props import GOLD, PALE_WOOD, PARCHMENT, WOOD, arch, cottage, fence, flame, menhir, tent, tower
+from props import GOLD, PALE_WOOD, PARCHMENT, WOOD, arch, cottage, fence, flame, hearth, menhir, tent, tower
 
 WIDTH, HEIGHT = 1440, 6400
 RIVER_Y, DIVIDE_Y = 4760, 2440
@@ -110,7 +110,7 @@ def is_wild(x: float, y: float) -> bool:
     if -70 < y - RIVER_Y < 170 or -130 < y - DIVIDE_Y < 240 or y < 470:
         return False
     return (road_distance(x, y - 60) > 108
-            and all(math.dist((x, y - 60), place) > 165 for place in ROAD.values())
+            and all(math.dist((x, y - 60), place) > 175 for place in ROAD.values())
             and all(math.dist((x, y - 60), landmark_place(name)) > 160 for name in ROAD))
 
 
@@ -142,7 +142,7 @@ def woodland(c: Canvas) -> None:
 def landmarks(c: Canvas) -> None:
     """What each point is known by. An offset and a scale are followed by the painter's own arguments."""
     sights = {
-        "hub 0": [(tent, -60, 0, 0.4, "#e8734a"), (flame, 60, 80, 0.22)],
+        "hub 0": [(tent, -60, -10, 0.4, "#e8734a"), (hearth, 60, 56, 0.24), (flame, 60, 54, 0.22)],
         "0": [(cottage, 0, -20, 0.42, "#d4553c"), (fence, 10, 44, 0.5)],
         "1": [(oak, 0, 0, 0.42, "#f08ca8", "#8a4a3c"), (bush, -20, 60, 0.42, "#4f9f4a", INK, "#e8384f")],
         "2": [(cave_mouth, 50, 20, 0.48, "#a2a4b4", "#58c6d0")],

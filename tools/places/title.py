@@ -73,7 +73,7 @@ def background() -> Canvas:
     c.put(mushroom, 300, 1730, 0.7, "#e2503c")
     c.put(mushroom, 372, 1750, 0.42, "#e2503c")
     c.put(traveller, 590, 1690, 1.02)
-    c.put(magpie, 980, 1150, 0.62, flip=True, angle=-8)
+    c.put(magpie, 960, 1075, 0.62, flip=True, angle=-8)
     c.scatter(spark, 16, (200, 1150, 1260, 1750), (0.4, 0.9), "#fff2a0")
     for x, y in [(150, 2130), (1300, 2150)]:
         c.put(fern, x, y, 1.5, "#3f8f48")
