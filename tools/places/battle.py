@@ -3,8 +3,8 @@
 from collections.abc import Iterator
 
 from canvas import INK, WHITE, Canvas, light, mix, shade
-from nature import (band, bird, bush, cloud, crystals, fern, flower, leaves, log, mountain, mushroom, oak, patch, pebble, pine,
-                    plant, pond, rays, reeds, ridge, rock, snag, spark, spire, trunk, tuft, twinkle, vine)
+from nature import (band, bird, bush, cloud, crystals, fern, flower, leaves, log, mountain, mushroom, oak, patch,
+                    pebble, pine, plant, pond, rays, reeds, ridge, rock, snag, spark, spire, trunk, tuft, twinkle, vine)
 from props import arch, lantern, menhir, mine_frame, signpost
 
 WIDTH, HEIGHT = 2160, 2400
@@ -24,14 +24,16 @@ def canopy(c: Canvas, colour: str, line: str = INK) -> None:
     """A roof of leaves that opens over the middle."""
     c.box(0, 0, WIDTH, 130, shade(colour, 0.4))
     c.scatter(leaves, 11, across(60, 150), (1.4, 1.7), shade(colour, 0.22), line)
-    for i, (x, y, scale) in enumerate([(60, 330, 1.4), (290, 300, 1.5), (760, 250, 1.2), (540, 390, 1.35), (1400, 250, 1.15),
-                                       (1880, 310, 1.5), (1640, 380, 1.35), (390, 470, 0.9), (1790, 480, 0.9)]):
+    for i, (x, y, scale) in enumerate([(60, 330, 1.4), (290, 300, 1.5), (760, 250, 1.2), (540, 390, 1.35),
+                                       (1400, 250, 1.15), (1880, 310, 1.5), (1640, 380, 1.35), (390, 470, 0.9),
+                                       (1790, 480, 0.9)]):
         c.put(leaves, x, y, scale, colour, line, variant=i % 3)
 
 
 def floor(c: Canvas, turf: str, trail: str, line: str = INK) -> None:
     """The ground, with the trail that the figures stand on."""
-    ridge(c, 1050, 12, c.fade(1040, 2300, light(turf, 0.2), turf, shade(turf, 0.25), shade(turf, 0.5)), shade(turf, 0.5))
+    ridge(c, 1050, 12, c.fade(1040, 2300, light(turf, 0.2), turf, shade(turf, 0.25), shade(turf, 0.5)),
+          shade(turf, 0.5))
     c.scatter(patch, 26, across(1380, 2380), (0.8, 1.7), shade(turf, 0.35))
     c.scatter(patch, 10, across(1360, 1700), (0.6, 1.2), light(turf, 0.2))
     band(c, 1122, 1316, 14, shade(trail, 0.22), shade(turf, 0.25))
@@ -75,7 +77,8 @@ def woods_far(c: Canvas) -> None:
 
 def woods_near(c: Canvas) -> None:
     """Old oaks around a clearing."""
-    for x, scale, colour in [(120, 0.9, "#5fa84c"), (760, 0.62, "#7dbb4a"), (1420, 0.68, "#e9a43c"), (1960, 0.95, "#7dbb4a")]:
+    for x, scale, colour in [(120, 0.9, "#5fa84c"), (760, 0.62, "#7dbb4a"), (1420, 0.68, "#e9a43c"),
+                             (1960, 0.95, "#7dbb4a")]:
         c.put(oak, x, 1056, scale, colour, "#946440", "#3f5230", variant=x % 3)
     c.put(pine, 340, 1056, 1.05, "#3f8f5c")
     rays(c, "#fffbd0", 200, 1100, [640, 800, 980], strength=0.3)
@@ -116,11 +119,13 @@ def cave_far(c: Canvas) -> None:
             if abs(x - 1080) > 170:
                 c.put(spire, x + 30, 965, c.rng.uniform(*scales), colour, None)
         c.box(0, 0, WIDTH, top, colour)
-    c.path("M1040 300h70q6 400 34 660h-136q28-260 32-660Z", c.fade(300, 960, *["#c5fbff"] * 3, opacities=(0, 0.55, 0.95)))
+    c.path("M1040 300h70q6 400 34 660h-136q28-260 32-660Z", c.fade(300, 960, *["#c5fbff"] * 3,
+                                                                   opacities=(0, 0.55, 0.95)))
     c.stroke("M1056 560l-6 150M1088 640l6 200M1040 790l-8 130M1072 780v120M1112 830l8 100", WHITE, 6, 0.7)
     c.box(0, 955, WIDTH, 250, c.fade(955, 1070, "#6fdde0", "#2a6f9e"))
     c.put(cloud, 1076, 966, 0.48, "#e8ffff", "#aef0f2")
-    c.stroke("M860 992h130M1050 1012h170M1200 984h110M700 1018h90M1400 1010h120M200 1000h140M1850 1000h120", "#d5ffff", 5, 0.6)
+    c.stroke("M860 992h130M1050 1012h170M1200 984h110M700 1018h90M1400 1010h120M200 1000h140M1850 1000h120", "#d5ffff",
+             5, 0.6)
     c.scatter(crystals, 8, across(958, 970), (0.22, 0.42), "#8fe6f5", None)
 
 
@@ -139,7 +144,8 @@ def cave_near(c: Canvas) -> None:
     c.put(crystals, 545, 400, 0.7, "#c48bff", line, angle=75)
     c.put(crystals, 1630, 470, 0.7, "#66e2f2", line, angle=-70)
     c.scatter(rock, 9, across(1056, 1068), (0.4, 0.85), stone, line)
-    for x, scale, colour in [(630, 1.25, "#66e2f2"), (1540, 1.35, "#c48bff"), (270, 1, "#ff8fc7"), (1330, 0.5, "#66e2f2")]:
+    for x, scale, colour in [(630, 1.25, "#66e2f2"), (1540, 1.35, "#c48bff"), (270, 1, "#ff8fc7"),
+                             (1330, 0.5, "#66e2f2")]:
         c.put(crystals, x, 1066, scale, colour, line)
     c.stroke("M820 240V520", line, 5)
     c.put(lantern, 820, 520, 0.9)
@@ -153,7 +159,8 @@ def cave_ground(c: Canvas) -> None:
     c.scatter(pebble, 40, across(1350, 2350), (0.7, 1.6), "#4c4e84")
     c.scatter(mushroom, 9, across(1085, 1120), (0.2, 0.36), "#4fd6c8", line, "#9ffff0")
     c.scatter(rock, 7, across(1420, 1500), (0.4, 0.8), "#625f98", line)
-    for x, y, scale, colour in [(580, 1520, 0.7, "#ff8fc7"), (1590, 1500, 0.62, "#66e2f2"), (760, 2080, 1.1, "#c48bff")]:
+    for x, y, scale, colour in [(580, 1520, 0.7, "#ff8fc7"), (1590, 1500, 0.62, "#66e2f2"),
+                                (760, 2080, 1.1, "#c48bff")]:
         c.put(crystals, x, y, scale, colour, line)
     c.scatter(spire, 10, across(2400, 2440), (0.8, 1.4), "#322f5c", line)
 
@@ -236,11 +243,13 @@ def dreamlight_far(c: Canvas) -> None:
 def dreamlight_near(c: Canvas) -> None:
     """Silver trees hung with lights."""
     line = "#2a1c48"
-    for x, scale, colour in [(140, 0.95, "#58c6d0"), (740, 0.6, "#58c6d0"), (1450, 0.6, "#f29ad0"), (1960, 0.9, "#b28cf0")]:
+    for x, scale, colour in [(140, 0.95, "#58c6d0"), (740, 0.6, "#58c6d0"), (1450, 0.6, "#f29ad0"),
+                             (1960, 0.9, "#b28cf0")]:
         c.put(oak, x, 1056, scale, colour, "#8f80be", line)
     c.put(trunk, 530, 1066, 1, "#9486c4", line, "#58c6d0", flip=True)
     c.put(trunk, 1650, 1066, 1.05, "#8778ba", line, "#58c6d0")
-    for x, y, scale in [(690, 300, 0.9), (800, 220, 0.7), (1490, 300, 0.95), (1390, 200, 0.65), (330, 380, 0.9), (1850, 380, 0.9)]:
+    for x, y, scale in [(690, 300, 0.9), (800, 220, 0.7), (1490, 300, 0.95), (1390, 200, 0.65), (330, 380, 0.9),
+                        (1850, 380, 0.9)]:
         c.put(vine, x, y, scale, "#e9a2e4", "#8ffff0")
     canopy(c, "#d976c4", line)
     c.scatter(bush, 7, across(1056, 1070), (0.4, 0.66), "#4a86be", line, "#c9fff4")

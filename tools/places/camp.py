@@ -4,9 +4,10 @@ from collections.abc import Iterator
 
 from canvas import INK, WHITE, Canvas, Painter, curve, ring, shade
 from folk import card
-from nature import (bird, bush, cloud, crystals, fern, flower, leaf, leaves, log, mountain, mushroom, oak, patch, pebble, pine, plant,
-                    pond, rays, reeds, ridge, rock, trunk, tuft, twinkle)
-from props import (GOLD, PALE_WOOD, PARCHMENT, WOOD, barrel, cottage, crate, fence, flame, hearth, lantern, signpost, smoke, tent)
+from nature import (bird, bush, cloud, crystals, fern, flower, leaf, leaves, log, mountain, mushroom, oak, patch,
+                    pebble, pine, plant, pond, rays, reeds, ridge, rock, trunk, tuft, twinkle)
+from props import (GOLD, PALE_WOOD, PARCHMENT, WOOD, barrel, cottage, crate, fence, flame, hearth, lantern, signpost,
+                   smoke, tent)
 
 WIDTH, HEIGHT = 2880, 2400
 BUNTING = ("#e8603c", GOLD, "#4a9fe0", PARCHMENT, "#d876b8")
@@ -39,7 +40,8 @@ def crafting_bench(c: Canvas) -> None:
     c.path("M84-350h44l-8 116l-10-10l-6-14l-6-14l-4-16l-6-16Z", "#dfe5ee", INK, 5)
     c.box(80, -380, 52, 34, "#d4553c", INK, 10, 5)
     table(c)
-    c.solid("M-170-246H10V-212Q-24-206-28-186L-6-160H-116L-94-186Q-96-206-120-210Q-156-220-170-246Z", "#8b94a6", "M-94-186H-28L-6-160H-116Z")
+    c.solid("M-170-246H10V-212Q-24-206-28-186L-6-160H-116L-94-186Q-96-206-120-210Q-156-220-170-246Z", "#8b94a6",
+            "M-94-186H-28L-6-160H-116Z")
     c.stroke("M-130-236H-6", "#dfe5ee", 6)
     c.put(crystals, 100, -158, 0.3, "#66e2f2", INK, False)
     c.put(log, 0, -4, 0.5)
@@ -56,7 +58,8 @@ def card_table(c: Canvas) -> None:
     c.stroke("M-116-82L0-52L116-82", GOLD, 7)
     c.put(twinkle, 0, -100, 1.2, GOLD)
     c.glow(0, -240, 190, "#ffe680", 0.7)
-    for x, y, angle, colour, sign in [(-78, -226, -18, "#4a9fe0", "letter"), (78, -226, 18, "#58b558", "han"), (0, -240, 0, "#f08a30", "star")]:
+    for x, y, angle, colour, sign in [(-78, -226, -18, "#4a9fe0", "letter"), (78, -226, 18, "#58b558", "han"),
+                                      (0, -240, 0, "#f08a30", "star")]:
         c.put(card, x, y, 0.86, colour, sign, angle=angle)
 
 
@@ -112,7 +115,8 @@ def plain_tent(c: Canvas) -> None:
 def patchwork_tent(c: Canvas) -> None:
     """A tent that Marlow has mended."""
     c.put(tent, -30, -10, 1, "#4aa8a0")
-    for x, y, angle, colour in [(70, -250, 14, GOLD), (190, -130, -12, "#e8603c"), (110, -70, 20, "#d876b8"), (-252, -40, 8, GOLD), (170, -260, -20, "#7a58c0")]:
+    for x, y, angle, colour in [(70, -250, 14, GOLD), (190, -130, -12, "#e8603c"), (110, -70, 20, "#d876b8"),
+                                (-252, -40, 8, GOLD), (170, -260, -20, "#7a58c0")]:
         with c.at(x, y, angle=angle):
             c.box(-24, -22, 48, 44, colour, INK, 4, 4)
             c.stroke("M-10-28v12M10-28v12M-10 16v12M10 16v12", INK, 3)
@@ -121,7 +125,8 @@ def patchwork_tent(c: Canvas) -> None:
 def scavenger_den(c: Canvas) -> None:
     """A hollow stump with a hoard in it."""
     c.shadow(0, 0, 170)
-    c.solid("M-150 0Q-100-40-104-210L-60-180L-30-230L20-190L60-224L104-190Q100-40 150 0Q0 20-150 0Z", WOOD, "M60-224L104-190Q100-40 150 0L70 8Z")
+    c.solid("M-150 0Q-100-40-104-210L-60-180L-30-230L20-190L60-224L104-190Q100-40 150 0Q0 20-150 0Z", WOOD,
+            "M60-224L104-190Q100-40 150 0L70 8Z")
     c.path("M-60 6C-70-170 60-170 50 6Z", "#2c1e1c", INK)
     for x, y in [(-20, -6), (14, -4), (-4, -22)]:
         c.oval(x, y, 18, 11, GOLD, INK, 4)
@@ -135,7 +140,8 @@ def banner(c: Canvas) -> None:
     c.rod("M0-6V-450M-84-410H84", WOOD, 13)
     c.dot(0, -458, 15, GOLD, INK, 5)
     c.solid("M-70-410H70V-170L0-210L-70-170Z", "#3f6fc4", "M44-410H70V-170L44-185Z")
-    c.path("M0-330L-52-362Q-50-306-14-296L-22-256L0-268L22-256L14-296Q50-306 52-362ZM-10-330q0-34 26-22l-8 22Z", GOLD, INK, 4)
+    c.path("M0-330L-52-362Q-50-306-14-296L-22-256L0-268L22-256L14-296Q50-306 52-362ZM-10-330q0-34 26-22l-8 22Z", GOLD,
+           INK, 4)
 
 
 def lily_lantern(c: Canvas) -> None:
@@ -166,9 +172,12 @@ def sapling(c: Canvas) -> None:
 # For each prop: its painter and its picture's size. It stands 70 units above the middle of the picture's lower edge.
 PROPS: dict[str, tuple[Painter, int, int]] = {
     "trailhead": (trailhead, 520, 610), "quest-board": (quest_board, 400, 490), "tent": (plain_tent, 800, 510),
-    "tent-patchwork": (patchwork_tent, 800, 510), "crafting-bench": (crafting_bench, 460, 500), "card-table": (card_table, 460, 560),
-    "campfire": (campfire, 600, 510), "campfire-crystal": (crystal_campfire, 600, 510), "scavenger-den": (scavenger_den, 360, 320),
-    "banner": (banner, 220, 560), "lily-lantern": (lily_lantern, 260, 290), "teapot": (teapot, 280, 280), "sapling": (sapling, 360, 440),
+    "tent-patchwork": (patchwork_tent, 800, 510), "crafting-bench": (crafting_bench, 460, 500),
+    "card-table": (card_table, 460, 560),
+    "campfire": (campfire, 600, 510), "campfire-crystal": (crystal_campfire, 600, 510), "scavenger-den": (scavenger_den,
+                                                                                                          360, 320),
+    "banner": (banner, 220, 560), "lily-lantern": (lily_lantern, 260, 290), "teapot": (teapot, 280, 280),
+    "sapling": (sapling, 360, 440),
 }
 # Where the props of a new camp stand.
 LAYOUT = {"trailhead": (1440, 960), "tent": (700, 1190), "quest-board": (1830, 1170), "card-table": (1760, 2060),
@@ -213,7 +222,8 @@ def ground(c: Canvas) -> None:
     for x, y, scale, colour in [(330, 900, 0.95, "#7dbb4a"), (640, 880, 0.8, "#e9a43c"), (1010, 900, 0.95, "#5ba844"),
                                 (1890, 880, 0.9, "#7dbb4a"), (2580, 900, 0.95, "#5ba844")]:
         c.put(oak, x, y, scale, colour, "#946440", INK, "#e2403c" if x == 1010 else None)
-    c.scatter(bush, 16, (0, 900, WIDTH, 930), (0.5, 0.75), "#4f9f4a", INK, "#ffd9e4", where=lambda x, y: abs(x - 1440) > 260)
+    c.scatter(bush, 16, (0, 900, WIDTH, 930), (0.5, 0.75), "#4f9f4a", INK, "#ffd9e4", where=lambda x,
+              y: abs(x - 1440) > 260)
     c.put(smoke, 2420, 580, 1, WHITE)
     c.put(cottage, 2280, 1090, 1.5, "#a8483c")
     c.put(bunting, 1020, 630, 1, 260, 40)
@@ -222,12 +232,14 @@ def ground(c: Canvas) -> None:
     c.put(trunk, 2820, 1230, 1.2, "#8a5a38", INK, "#7dbb4a")
     c.put(signpost, 1170, 1080, 0.7)
     c.put(bush, 2470, 1104, 0.5, "#4f9f4a", INK, "#ffd84d")
-    for painter, x, y, scale in [(barrel, 2570, 1130, 0.9), (crate, 2650, 1180, 0.9), (crate, 250, 1340, 0.85), (barrel, 350, 1380, 0.8),
-                                 (log, 1110, 1400, 0.72), (log, 1780, 1410, 0.72), (barrel, 850, 2050, 0.8)]:
+    for painter, x, y, scale in [(barrel, 2570, 1130, 0.9), (crate, 2650, 1180, 0.9), (crate, 250, 1340, 0.85),
+                                 (barrel, 350, 1380, 0.8), (log, 1110, 1400, 0.72), (log, 1780, 1410, 0.72),
+                                 (barrel, 850, 2050, 0.8)]:
         c.put(painter, x, y, scale)
     for x in (2300, 2570, 2840):
         c.put(fence, x, 1400, 0.9)
-    c.solid("M2560 1560C2560 1380 2780 1380 2780 1560Q2670 1584 2560 1560Z", "#f2cc5c", "M2780 1560Q2776 1450 2700 1428Q2740 1500 2716 1570Z")
+    c.solid("M2560 1560C2560 1380 2780 1380 2780 1560Q2670 1584 2560 1560Z", "#f2cc5c",
+            "M2780 1560Q2776 1450 2700 1428Q2740 1500 2716 1570Z")
     c.stroke("M2610 1530l10-40M2660 1500l4-44M2680 1550l-2-30", "#c89a38", 6)
     c.path("M2250 1500h220l-20 60h-180Z", WOOD, INK)
     c.oval(2360, 1500, 110, 16, "#7fd0e8", INK)

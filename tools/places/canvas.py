@@ -140,7 +140,8 @@ class Canvas:
         if key not in self._ids:
             self._ids[key] = f"g{len(self._ids)}"
             stops = "".join(f'<stop offset="{i / (len(colours) - 1):.2g}" stop-color="{colour}" '
-                            f'stop-opacity="{opacity:.2g}"/>' for i, (colour, opacity) in enumerate(zip(colours, opacities)))
+                            f'stop-opacity="{opacity:.2g}"/>' for i,
+                            (colour, opacity) in enumerate(zip(colours, opacities)))
             self._definitions.append(f'<{tag} id="{self._ids[key]}"{place}>{stops}</{tag}>')
         return f"url(#{self._ids[key]})"
 
@@ -151,7 +152,8 @@ class Canvas:
 
     def glow(self, x: float, y: float, r: float, colour: str, strength: float = 0.7, flat: float = 1) -> None:
         """A soft pool of light, `flat` times as high as it is wide."""
-        fill = self._gradient("radialGradient", ' cx="0.5" cy="0.5" r="0.5"', [colour] * 4, [strength, strength * 0.55, strength * 0.17, 0])
+        fill = self._gradient("radialGradient", ' cx="0.5" cy="0.5" r="0.5"', [colour] * 4, [strength, strength * 0.55,
+                                                                                             strength * 0.17, 0])
         self.oval(x, y, r, r * flat, fill)
 
     def shadow(self, x: float, y: float, rx: float) -> None:
@@ -185,15 +187,17 @@ class Canvas:
             self._body, self.rng = outer
         places = [x]
         if self.wraps and not self._depth:
-            places += [other for other in (x - self.width, x + self.width) if -340 * scale < other < self.width + 340 * scale]
+            places += [other for other in (x - self.width,
+                                           x + self.width) if -340 * scale < other < self.width + 340 * scale]
         for place in places:
             self._body.append(f'<use xlink:href="#{self._ids[key]}" transform="{_transform(place, y, scale, angle, flip)}"/>')
 
-    def scatter(self, painter: Painter, count: int, area: tuple[float, float, float, float], scales: Point, *args: object,
-                where: Callable[[float, float], bool] = lambda x, y: True) -> None:
+    def scatter(self, painter: Painter, count: int, area: tuple[float, float, float, float], scales: Point,
+                *args: object, where: Callable[[float, float], bool] = lambda x, y: True) -> None:
         """Spreads things over (left, top, right, bottom), the nearer ones in front, leaving out those not `where`."""
         left, top, right, bottom = area
-        spots = [(self.rng.uniform(top, bottom), left + (right - left) * (i + self.rng.random()) / count) for i in range(count)]
+        spots = [(self.rng.uniform(top, bottom),
+                  left + (right - left) * (i + self.rng.random()) / count) for i in range(count)]
         for y, x in sorted(spots):
             if where(x, y):
                 self.put(painter, x, y, self.rng.uniform(*scales), *args, variant=self.rng.randrange(2),

@@ -3,10 +3,10 @@
 from collections.abc import Iterator
 
 from canvas import INK, WHITE, Canvas, light, shade
-from folk import (CLOAK, SKIN, card, cat, gnarling, goat, goose, interpreter, magpie, marlow, omber, shadow_raider, traveller,
-                  villager)
-from nature import (bird, bush, cloud, fern, flower, leaves, mountain, mushroom, oak, patch, pebble, pine, rays, reeds, ridge, rock,
-                    spark, trunk, tuft, twinkle, vine)
+from folk import (CLOAK, SKIN, card, cat, gnarling, goat, goose, interpreter, magpie, marlow, omber, shadow_raider,
+                  traveller, villager)
+from nature import (bird, bush, cloud, fern, flower, leaves, mountain, mushroom, oak, patch, pebble, pine, rays, reeds,
+                    ridge, rock, spark, trunk, tuft, twinkle, vine)
 from props import GOLD, PALE_WOOD, WOOD, cottage, fence, signpost
 from title import HEIGHT, WIDTH, hilltop, valley
 
@@ -28,7 +28,8 @@ def frame(c: Canvas, bark: str, foliage: str) -> None:
     for x, y in [(330, 420), (1120, 400)]:
         c.put(vine, x, y, 0.8, foliage)
     c.scatter(leaves, 8, (0, 20, WIDTH, 140), (1.4, 1.7), shade(foliage, 0.22), INK)
-    for i, (x, y, scale) in enumerate([(470, 270, 1.15), (980, 260, 1.15), (100, 330, 1.5), (1350, 330, 1.5), (330, 420, 1.05), (1100, 410, 1.05)]):
+    for i, (x, y, scale) in enumerate([(470, 270, 1.15), (980, 260, 1.15), (100, 330, 1.5), (1350, 330, 1.5),
+                                       (330, 420, 1.05), (1100, 410, 1.05)]):
         c.put(leaves, x, y, scale, foliage, INK, variant=i % 3)
 
 
@@ -126,7 +127,8 @@ def stump(c: Canvas) -> None:
     c.put(mountain, 760, 1000, 0.9, "#9dc0dc", "#f6fbff")
     c.put(cloud, 900, 560, 0.7, WHITE, "#d5ecf6")
     forest(c, "#f3f5d4", "#8cc48c", "#7fbe4c")
-    c.path("M740 1112C640 1240 480 1400 200 2400H1400C1200 1500 900 1280 820 1112Z", c.fade(1100, 2100, "#f2d99c", "#d9b474", "#8a7450"))
+    c.path("M740 1112C640 1240 480 1400 200 2400H1400C1200 1500 900 1280 820 1112Z", c.fade(1100, 2100, "#f2d99c",
+                                                                                            "#d9b474", "#8a7450"))
     c.scatter(pebble, 12, (560, 1400, 1050, 1850), (0.6, 1.2), "#d9b474")
     rays(c, "#fffbd0", 200, 1500, [360, 520, 700], 260, 0.35)
     frame(c, "#8a5a38", "#5ba844")
@@ -140,7 +142,8 @@ def stump(c: Canvas) -> None:
     c.glow(430, 1330, 400, "#ffe680", 0.95)
     c.path("M-20 1740L300 1530L400 1630L40 2000H-20Z", CLOAK, INK, 8)
     c.put(card, 430, 1320, 2.1, "#f08a30", angle=12)
-    c.path("M316 1540Q300 1470 350 1450Q370 1400 410 1404Q436 1416 412 1466Q470 1470 468 1510Q456 1590 386 1606Z", SKIN, INK, 8)
+    c.path("M316 1540Q300 1470 350 1450Q370 1400 410 1404Q436 1416 412 1466Q470 1470 468 1510Q456 1590 386 1606Z", SKIN,
+           INK, 8)
     c.stroke("M420 1504l44 6M410 1542l40 10", INK, 6)
     c.rod("M296 1536L394 1630", GOLD, 30, edge=7)
     for x, y, scale in [(270, 1180, 1.5), (590, 1170, 1.1), (250, 1380, 0.9), (460, 1100, 0.8)]:

@@ -44,7 +44,8 @@ def word(c: Canvas, text: str, arch: float, *passes: Pass) -> None:
 
 def face(c: Canvas, *colours: str) -> list[Pass]:
     """The passes that make raised letters, coloured from top to bottom."""
-    return [(INK, 62, 12), (INK, 62, 0), (shade(colours[-1], 0.25), 42, 9), (WHITE, 42, -2), (c.fade(-210, 20, *colours), 40, 2)]
+    return [(INK, 62, 12), (INK, 62, 0), (shade(colours[-1], 0.25), 42, 9), (WHITE, 42, -2),
+            (c.fade(-210, 20, *colours), 40, 2)]
 
 
 def sprig(c: Canvas, colour: str) -> None:
@@ -58,11 +59,13 @@ def tessal_saga() -> Canvas:
     c = Canvas(1000, 760)
     for x, y, angle in [(210, 520, -90), (790, 520, 90), (240, 600, -135), (760, 600, 135)]:
         c.put(sprig, x, y, 0.72, "#78c04a", angle=angle)
-    for x, y, angle, colour, sign in [(440, 128, -22, "#4a9fe0", "letter"), (660, 128, 22, "#58b558", "han"), (550, 96, 0, "#f08a30", "star")]:
+    for x, y, angle, colour, sign in [(440, 128, -22, "#4a9fe0", "letter"), (660, 128, 22, "#58b558", "han"),
+                                      (550, 96, 0, "#f08a30", "star")]:
         c.put(card, x, y, 1.08, colour, sign, angle=angle)
     plate = [("#2f7a58", 96, 6)]
     c.box(230, 330, 540, 200, "#2f7a58", INK, width=8)
-    for upper, lower in [(RIM, RIM), (plate, plate), (face(c, "#fff6b8", "#ffd23f", "#f5921e"), face(c, WHITE, "#fff0c4", "#f5c56a"))]:
+    for upper, lower in [(RIM, RIM), (plate, plate), (face(c, "#fff6b8", "#ffd23f", "#f5921e"),
+                                                      face(c, WHITE, "#fff0c4", "#f5c56a"))]:
         if upper is plate:
             c.box(240, 330, 520, 200, "#2f7a58")
         c.put(word, 500, 328, 1.02, "Tessal", 0.00012, *upper)
@@ -84,7 +87,8 @@ def ombervale() -> Canvas:
     for x, scale in [(440, 0.24), (562, 0.26), (500, 0.34)]:
         c.put(pine, x, 236, scale, "#3f8f6c")
     c.oval(124, 270, 30, 50, "#54388c")
-    c.put(word, 500, 312, 0.65, "Ombervale", 0.00007, *RIM, ("#54388c", 96, 6), *face(c, "#f4ffd0", "#b5ea6a", "#4fbf7c"))
+    c.put(word, 500, 312, 0.65, "Ombervale", 0.00007, *RIM, ("#54388c", 96, 6), *face(c, "#f4ffd0", "#b5ea6a",
+                                                                                      "#4fbf7c"))
     return c
 
 

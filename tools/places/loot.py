@@ -35,7 +35,8 @@ def key(c: Canvas) -> None:
     """A skeleton key."""
     with c.at(0, 0, angle=-40):
         c.rod("M0-30V116M0 108H40M0 76H32", GOLD, 20, edge=8)
-        c.solid("M-30-30C-80-62-46-124 0-124S80-62 30-30V-8H-30Z", GOLD, "M30-30C80-62 50-116 14-123Q62-76 16-34V-8H30Z", width=8)
+        c.solid("M-30-30C-80-62-46-124 0-124S80-62 30-30V-8H-30Z", GOLD,
+                "M30-30C80-62 50-116 14-123Q62-76 16-34V-8H30Z", width=8)
         c.path("M-22-88a14 15 0 1 0 1 0ZM20-88a14 15 0 1 0 1 0ZM0-56l-7 14h14Z", INK)
         c.stroke("M-10-26v16M10-26v16", INK, 5)
         c.stroke("M-3 10V90", "#fff3b0", 5)
@@ -59,8 +60,9 @@ def ludo(c: Canvas) -> None:
     """The platform's gem."""
     outline = "M-58-84H58L108-22L0 104L-108-22Z"
     c.path(outline, "#b060f0")
-    for facet, colour in [("M-58-84L-44-22H-108Z", "#e0b0ff"), ("M0-84L44-22H-44Z", "#f0d8ff"), ("M58-84L108-22H44Z", "#9848dc"),
-                          ("M-44-22H44L0 104Z", "#c884fa"), ("M44-22H108L0 104Z", "#7430b8")]:
+    for facet, colour in [("M-58-84L-44-22H-108Z", "#e0b0ff"), ("M0-84L44-22H-44Z", "#f0d8ff"),
+                          ("M58-84L108-22H44Z", "#9848dc"), ("M-44-22H44L0 104Z", "#c884fa"),
+                          ("M44-22H108L0 104Z", "#7430b8")]:
         c.path(facet, colour)
     c.stroke(outline, INK, 9)
     c.put(twinkle, -52, -52, 1.4)
@@ -105,7 +107,8 @@ def chest(c: Canvas, body: str, metal: str, gem: str, is_open: bool) -> None:
         c.put(twinkle, 40, -56, 1.1)
     c.solid("M-102 6H102L94 100H-94Z", body, "M-97 70H97L94 100H-94Z", width=8)
     if not is_open:
-        c.solid("M-104 6C-110-60-90-84-56-84H56C90-84 110-60 104 6Z", light(body, 0.12), "M-105-24H105V6H-105Z", width=8)
+        c.solid("M-104 6C-110-60-90-84-56-84H56C90-84 110-60 104 6Z", light(body, 0.12), "M-105-24H105V6H-105Z",
+                width=8)
         c.stroke("M-36-66H36", light(body, 0.5), 8)
     for x in (-80, 54):
         c.box(x, 6 if is_open else -86, 26, 96 if is_open else 188, metal, INK, 7)
@@ -175,7 +178,8 @@ def herb(c: Canvas, colour: str) -> None:
 def feather(c: Canvas) -> None:
     """A goose feather."""
     with c.at(0, 0, angle=38):
-        c.solid("M0 86Q-58 60-52 0l20 8l-20-30Q-50-96 0-134Q54-90 52-36l-20 22l20-4Q56 60 0 86Z", WHITE, "M0 86V-134Q54-90 52-36l-20 22l20-4Q56 60 0 86Z", width=8)
+        c.solid("M0 86Q-58 60-52 0l20 8l-20-30Q-50-96 0-134Q54-90 52-36l-20 22l20-4Q56 60 0 86Z", WHITE,
+                "M0 86V-134Q54-90 52-36l-20 22l20-4Q56 60 0 86Z", width=8)
         c.stroke("M0-90V132", INK, 7)
 
 
@@ -205,27 +209,34 @@ def bell(c: Canvas) -> None:
     """The Dawn Bell."""
     c.dot(0, -88, 20, None, INK, 10)
     c.dot(0, 86, 22, DEEP_GOLD, INK, 8)
-    c.solid("M-94 74Q-62 40-60-10C-58-96 58-96 60-10Q62 40 94 74Q0 92-94 74Z", GOLD, "M20-72Q58-60 60-10Q62 40 94 74L50 81Q30 20 20-72Z", width=8)
+    c.solid("M-94 74Q-62 40-60-10C-58-96 58-96 60-10Q62 40 94 74Q0 92-94 74Z", GOLD,
+            "M20-72Q58-60 60-10Q62 40 94 74L50 81Q30 20 20-72Z", width=8)
     c.path(star_path(-8, 10, 34, 20, 8), "#fff3b0", DEEP_GOLD, 4)
 
 
 LOOT: dict[str, tuple[Painter, *tuple[object, ...]]] = {
-    "gold": (gold,), "coin": (coin,), "key": (key,), "offering": (offering,), "ludo": (ludo,), "star": (star,), "apple": (apple,),
+    "gold": (gold,), "coin": (coin,), "key": (key,), "offering": (offering,), "ludo": (ludo,), "star": (star,),
+    "apple": (apple,),
     "medallion": (medallion,), "wood": (lumber, WOOD, "#f3d398"), "wood-dark": (lumber, "#55483c", "#b8c078"),
-    "wood-dreamlight": (lumber, "#8f74d2", "#ffd4f0"), "ore": (ore, "#a2a4b0", "#f5a04c"), "ore-dark": (ore, "#565a6c", "#8fe05c"),
-    "ore-dreamlight": (ore, "#8478c0", "#7feaf5"), "honeycomb": (honeycomb,), "acorn": (acorn,), "sap": (flask, "#a8c83c"),
-    "dew": (flask, "#b884f5"), "herb": (herb, "#78c04a"), "drowsyleaf": (herb, "#8f8ce8"), "feather": (feather,), "root": (root,),
+    "wood-dreamlight": (lumber, "#8f74d2", "#ffd4f0"), "ore": (ore, "#a2a4b0", "#f5a04c"), "ore-dark": (ore, "#565a6c",
+                                                                                                        "#8fe05c"),
+    "ore-dreamlight": (ore, "#8478c0", "#7feaf5"), "honeycomb": (honeycomb,), "acorn": (acorn,),
+    "sap": (flask, "#a8c83c"),
+    "dew": (flask, "#b884f5"), "herb": (herb, "#78c04a"), "drowsyleaf": (herb, "#8f8ce8"), "feather": (feather,),
+    "root": (root,),
     "page": (page, False), "recipe": (page, True), "bell": (bell,),
 }
 CHESTS = {
-    "chest": ("#b07844", IRON, INK), "chest-uncommon": ("#58a850", "#c8a070", "#d6f58a"), "chest-rare": ("#3f86d8", "#dfe5ee", "#7feaf5"),
+    "chest": ("#b07844", IRON, INK), "chest-uncommon": ("#58a850", "#c8a070", "#d6f58a"),
+    "chest-rare": ("#3f86d8", "#dfe5ee", "#7feaf5"),
     "chest-epic": ("#8a50c8", GOLD, "#ff8fd0"), "chest-legendary": ("#f08a28", "#ffe88a", "#e8384f"),
 }
 
 
 def pictures() -> Iterator[tuple[str, Canvas]]:
     """Every loot picture."""
-    chests = {name + ending: (chest, *colours, bool(ending)) for name, colours in CHESTS.items() for ending in ("", "-open")}
+    chests = {name + ending: (chest, *colours, bool(ending)) for name,
+              colours in CHESTS.items() for ending in ("", "-open")}
     for name, (painter, *args) in (LOOT | chests).items():
         c = Canvas(SIZE, SIZE, name)
         with c.at(SIZE / 2, SIZE / 2):

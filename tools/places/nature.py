@@ -17,12 +17,14 @@ def ridge(c: Canvas, y: float, height: float, fill: str, line: str | None = None
     c.path(curve(wave(c, y, height)) + f"V{bottom or c.height + 20}H-200Z", fill, line)
 
 
-def band(c: Canvas, top: float, bottom: float, height: float, fill: str, line: str | None = None, width: float = 8) -> None:
+def band(c: Canvas, top: float, bottom: float, height: float, fill: str, line: str | None = None,
+         width: float = 8) -> None:
     """A trail or a stream across the picture."""
     c.path(curve(wave(c, top, height)) + "L" + curve(wave(c, bottom, height * 1.5)[::-1])[1:] + "Z", fill, line, width)
 
 
-def rays(c: Canvas, colour: str, top: float, bottom: float, starts: list[int], slant: float = 330, strength: float = 0.4) -> None:
+def rays(c: Canvas, colour: str, top: float, bottom: float, starts: list[int], slant: float = 330,
+         strength: float = 0.4) -> None:
     """Shafts of light."""
     fill = c.fade(top, bottom, colour, colour, colour, opacities=(strength, strength * 0.7, 0))
     for x in starts:
@@ -32,7 +34,8 @@ def rays(c: Canvas, colour: str, top: float, bottom: float, starts: list[int], s
 
 def cloud(c: Canvas, colour: str, under: str) -> None:
     """A heaped cloud."""
-    c.path("M-230 0a48 48 0 0 1 52-62a70 70 0 0 1 92-52a92 92 0 0 1 176 12a62 62 0 0 1 92 48a40 40 0 0 1 58 54Z", colour)
+    c.path("M-230 0a48 48 0 0 1 52-62a70 70 0 0 1 92-52a92 92 0 0 1 176 12a62 62 0 0 1 92 48a40 40 0 0 1 58 54Z",
+           colour)
     c.path("M-230 0q30-34 86-20q50-36 110-8q60-30 116 0q80-16 158 28q-230 26-470 0Z", under)
 
 
@@ -137,7 +140,8 @@ def flower(c: Canvas, petal: str, stem: str = "#3f7d3a") -> None:
 def leaf(c: Canvas, colour: str, line: str | None = INK) -> None:
     """One broad leaf, pointing up."""
     c.solid("M0 0C-70-50-56-150 0-220C56-150 70-50 0 0Z", colour, "M0 0V-220C56-150 70-50 0 0Z", line, 5)
-    c.stroke("M0-10V-180M0-50l-28-30M0-90l-28-32M0-130l-18-24M0-50l28-30M0-90l28-32M0-130l18-24", light(colour, 0.25), 4)
+    c.stroke("M0-10V-180M0-50l-28-30M0-90l-28-32M0-130l-18-24M0-50l28-30M0-90l28-32M0-130l18-24", light(colour, 0.25),
+             4)
 
 
 def plant(c: Canvas, colour: str, line: str | None = INK) -> None:
@@ -217,7 +221,8 @@ def mushroom(c: Canvas, cap: str, line: str | None = INK, shine: str | None = No
         c.oval(0, -2, 70, 15, shine or shade(stem, 0.2), line, 4)
         if line:
             c.stroke("M-52 4l14-10M-26 9l8-14M0 10v-14M26 9l-8-14M52 4l-14-10", shade(cap, 0.3), 2)
-        c.solid("M-76-4C-70-84 66-88 76-4Q0-20-76-4Z", cap, "M76-4Q72-44 40-58Q56-30 36-11Z" if line else "M0 0", line, 4)
+        c.solid("M-76-4C-70-84 66-88 76-4Q0-20-76-4Z", cap, "M76-4Q72-44 40-58Q56-30 36-11Z" if line else "M0 0", line,
+                4)
         for x, y, r in [(-40, -28, 11), (-4, -48, 12), (22, -26, 8), (-12, -24, 5)]:
             c.oval(x, y, r, r * 0.72, light(cap, 0.8 if line else 0.12))
 
@@ -238,7 +243,8 @@ def crystals(c: Canvas, colour: str, line: str | None = INK, shines: bool = True
 def spire(c: Canvas, colour: str, line: str | None = INK) -> None:
     """A stalagmite; turned over, a stalactite."""
     outline = "M-90 0Q-56-50-52-120Q-30-160-28-240Q-12-290-6-372Q4-392 12-368Q18-280 34-230Q34-160 56-110Q60-40 94 0Z"
-    c.solid(outline, colour, "M12-368Q18-280 34-230Q34-160 56-110Q60-40 94 0H24Q26-180 4-340Z" if line else "M0 0", line)
+    c.solid(outline, colour, "M12-368Q18-280 34-230Q34-160 56-110Q60-40 94 0H24Q26-180 4-340Z" if line else "M0 0",
+            line)
     if line:
         c.stroke("M-46-112q24 14 50 8M-24-232q12 8 26 4M-58-44q30 14 60 10", light(colour, 0.2), 5)
 
@@ -271,7 +277,8 @@ def log(c: Canvas, bark: str = "#8f5f3a") -> None:
 def pond(c: Canvas, water: str, bank: str) -> None:
     """A pool with lily pads."""
     c.path(curve(ring(c.rng, 0, 0, 320, 106, 10, 0.07), True), bank, INK)
-    c.path(curve(ring(c.rng, 0, 4, 284, 84, 10, 0.05), True), c.fade(-80, 90, shade(water), water, light(water)), shade(bank, 0.4))
+    c.path(curve(ring(c.rng, 0, 4, 284, 84, 10, 0.05), True), c.fade(-80, 90, shade(water), water, light(water)),
+           shade(bank, 0.4))
     c.stroke("M-170-14h90M-40 36h120M70-30h80M-130 10h30", WHITE, 6, 0.5)
     for x, y in [(-150, 36), (160, 14), (-10, -30)]:
         c.path(f"M{x} {y}l34-8a38 16 0 1 0 2 14Z", "#6fb85a", INK, 4)

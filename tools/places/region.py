@@ -4,7 +4,8 @@ import math
 from collections.abc import Iterator
 
 from canvas import INK, WHITE, Canvas, Point, curve, light, scallop, shade, star_path, sunlit
-from nature import (bush, cloud, crystals, flower, mountain, mushroom, oak, patch, pebble, pond, reeds, rock, snag, spark, tuft, wave)
+from nature import (bush, cloud, crystals, flower, mountain, mushroom, oak, patch, pebble, pond, reeds, rock, snag,
+                    spark, tuft, wave)
 from props import GOLD, PALE_WOOD, PARCHMENT, WOOD, arch, cottage, fence, flame, hearth, menhir, tent, tower
 
 WIDTH, HEIGHT = 1440, 6400
@@ -77,7 +78,8 @@ def small_pine(c: Canvas, colour: str) -> None:
     """A fir of few shapes."""
     c.shadow(0, 0, 40)
     c.box(-8, -26, 16, 26, "#7a5236", INK, 3, 4)
-    c.solid("M0-160L32-104H20L44-62H30L56-22Q0-8-56-22L-30-62H-44L-20-104H-32Z", colour, "M0-160L32-104H20L44-62H30L56-22L12-15Z", width=4)
+    c.solid("M0-160L32-104H20L44-62H30L56-22Q0-8-56-22L-30-62H-44L-20-104H-32Z", colour,
+            "M0-160L32-104H20L44-62H30L56-22L12-15Z", width=4)
 
 
 def bridge(c: Canvas, half: int, colour: str) -> None:
@@ -117,7 +119,8 @@ def is_wild(x: float, y: float) -> bool:
 def crossing(c: Canvas, y: int, half: int, fill: str, line: str, width: int) -> None:
     """A river or a chasm across the map."""
     middle = [(x, y + (height - y) * min(1, abs(x - 720) / 300)) for x, height in wave(c, y, 44)]
-    near, far = [(x, h + half + c.rng.uniform(-9, 9)) for x, h in middle], [(x, h - half + c.rng.uniform(-9, 9)) for x, h in middle]
+    near, far = [(x, h + half + c.rng.uniform(-9, 9)) for x, h in middle], [(x, h - half + c.rng.uniform(-9, 9)) for x,
+                                                                            h in middle]
     c.path(curve(far) + "L" + curve(near[::-1])[1:] + "Z", fill, line, width)
     for x, h in middle:
         c.stroke(f"M{x:.0f} {h + c.rng.uniform(-22, 22):.0f}h44" if y == RIVER_Y else f"M{x:.0f} {h - half + 14:.0f}l8 40l-6 {c.rng.randint(20, 60)}",
@@ -127,7 +130,8 @@ def crossing(c: Canvas, y: int, half: int, fill: str, line: str, width: int) -> 
 def woodland(c: Canvas) -> None:
     """The trees of the three lands."""
     lands = [(4150, "#946440", "#3f8f5c", ["#5ba844", "#7dbb4a", "#5ba844", "#6cb348", "#7dbb4a", "#e9a43c"]),
-             (DIVIDE_Y, "#5d4a3a", "#2c6e54", ["#35804a", "#5c8f3a"]), (0, "#9486c4", "#6a5cc0", ["#e084cc", "#58c6d0", "#b28cf0"])]
+             (DIVIDE_Y, "#5d4a3a", "#2c6e54", ["#35804a", "#5c8f3a"]),
+             (0, "#9486c4", "#6a5cc0", ["#e084cc", "#58c6d0", "#b28cf0"])]
     for row, top in enumerate(range(470, HEIGHT + 120, 84)):
         for left in range(-20 + row % 2 * 58, WIDTH + 60, 116):
             x, y = left + c.rng.uniform(-24, 24), top + c.rng.uniform(-16, 16)
@@ -147,7 +151,8 @@ def landmarks(c: Canvas) -> None:
         "1": [(oak, 0, 0, 0.42, "#f08ca8", "#8a4a3c"), (bush, -20, 60, 0.42, "#4f9f4a", INK, "#e8384f")],
         "2": [(cave_mouth, 50, 20, 0.48, "#a2a4b4", "#58c6d0")],
         "hub 1": [(laboratory, -10, 20, 0.56)],
-        "3": [(menhir, x, y, scale, "#a7adb2", "#ffe680") for x, y, scale in [(-40, -20, 0.42), (90, -10, 0.4), (24, 30, 0.56)]],
+        "3": [(menhir, x, y, scale, "#a7adb2", "#ffe680") for x, y, scale in [(-40, -20, 0.42), (90, -10, 0.4),
+                                                                              (24, 30, 0.56)]],
         "4": [(cottage, -10, 10, 0.45, "#4a86c8"), (reeds, 70, 90, 0.4, "#86b04a")],
         "5": [(snag, x, y, scale, "#8a7868") for x, y, scale in [(-30, -30, 0.3), (100, -10, 0.3), (30, 40, 0.42)]],
         "hub 2": [(tower, -10, 10, 0.52, "#cfc8bc", "#4a78c0"), (palisade, -10, 60, 0.3, "#4a78c0")],
@@ -165,7 +170,8 @@ def landmarks(c: Canvas) -> None:
         "16": [(pond, -20, 40, 0.34, "#58d6e0", "#8f88c8"), (oak, -20, 10, 0.42, "#ffd86a", "#e8e0f8")],
         "17": [(snag, 0, 30, 0.42, "#d8d4f0"), (menhir, 100, 40, 0.3, "#9a92c8", "#8ffff0")],
         "19": [(palisade, -10, 30, 0.5, "#c8486c")],
-        "18": [(cave_mouth, -200, -70, 0.8, "#7a70b8", "#ff9ae0"), (crystals, 0, -40, 0.55, "#c48bff"), (crystals, -400, -50, 0.45, "#66e2f2")],
+        "18": [(cave_mouth, -200, -70, 0.8, "#7a70b8", "#ff9ae0"), (crystals, 0, -40, 0.55, "#c48bff"),
+               (crystals, -400, -50, 0.45, "#66e2f2")],
     }
     for name in reversed(ROAD):
         x, y = landmark_place(name)
@@ -181,7 +187,8 @@ def region() -> Canvas:
     c.box(0, 380, WIDTH, DIVIDE_Y - 380, c.fade(380, DIVIDE_Y, "#6a5cb0", "#6484c4", "#5aa0b8"))
     for x, scale in [(260, 0.72), (1180, 0.76), (20, 0.55), (1420, 0.55), (540, 0.6), (820, 0.82)]:
         c.put(mountain, x, 400, scale, "#6a5cb0", "#f5dcf4")
-    c.box(0, DIVIDE_Y, WIDTH, HEIGHT - DIVIDE_Y, c.fade(DIVIDE_Y, HEIGHT, "#6a8a4c", "#57904c", "#94b85a", "#9ccf5c", "#a5d562"))
+    c.box(0, DIVIDE_Y, WIDTH, HEIGHT - DIVIDE_Y, c.fade(DIVIDE_Y, HEIGHT, "#6a8a4c", "#57904c", "#94b85a", "#9ccf5c",
+                                                        "#a5d562"))
     for top, bottom, colour in [(480, 2300, "#5664a8"), (2600, 4200, "#437a44"), (4300, HEIGHT, "#7ab84c")]:
         c.scatter(patch, 26, (0, top, WIDTH, bottom), (0.5, 0.9), colour)
         c.scatter(tuft, 30, (200, top, 1240, bottom), (0.3, 0.45), shade(colour, 0.1))
@@ -241,11 +248,12 @@ def emblem(c: Canvas, kind: str) -> None:
 def pictures() -> Iterator[tuple[str, Canvas]]:
     """The map and its markers."""
     yield "map/region", region()
-    for kind, colour in [("battle", "#d4553c"), ("quest", "#f5a623"), ("boss", "#6a3f9c"), ("complete", "#6f9f6a"), ("hub", "#3f94d4"),
-                         ("frontier", "#2a8f88"), ("invasion", "#7a2c44")]:
+    for kind, colour in [("battle", "#d4553c"), ("quest", "#f5a623"), ("boss", "#6a3f9c"), ("complete", "#6f9f6a"),
+                         ("hub", "#3f94d4"), ("frontier", "#2a8f88"), ("invasion", "#7a2c44")]:
         c = Canvas(180, 200)
         c.shadow(90, 186, 44)
-        c.solid("M90 188L56 146A74 74 0 1 1 124 146Z", PARCHMENT, "M90 188L56 146L30 120Q90 170 150 120L124 146Z", width=7)
+        c.solid("M90 188L56 146A74 74 0 1 1 124 146Z", PARCHMENT, "M90 188L56 146L30 120Q90 170 150 120L124 146Z",
+                width=7)
         c.dot(90, 81, 60, colour, INK, 4)
         c.put(emblem, 90, 81, 1, kind)
         yield f"map/points/{kind}", c

@@ -4,8 +4,8 @@ from collections.abc import Iterator
 
 from canvas import INK, WHITE, Canvas, curve, polygon, shade
 from folk import magpie, traveller
-from nature import (bird, bush, cloud, fern, flower, leaves, mountain, mushroom, oak, patch, pebble, pine, plant, ridge, rock, spark,
-                    trunk, tuft, vine)
+from nature import (bird, bush, cloud, fern, flower, leaves, mountain, mushroom, oak, patch, pebble, pine, plant, ridge,
+                    rock, spark, trunk, tuft, vine)
 from props import cottage, lantern, tower
 
 WIDTH, HEIGHT = 1440, 2400
@@ -17,7 +17,8 @@ def valley(c: Canvas, horizon: int, *sky: str) -> None:
     with c.at(0, horizon):
         for angle in range(-75, 90, 25):
             with c.at(760, -130, angle=angle):
-                c.path(polygon([(0, 0), (-120, -1100), (120, -1100)]), c.fade(-1100, 0, WHITE, "#fff6c8", opacities=(0, 0.36)))
+                c.path(polygon([(0, 0), (-120, -1100), (120, -1100)]), c.fade(-1100, 0, WHITE, "#fff6c8",
+                                                                              opacities=(0, 0.36)))
         c.glow(760, -140, 560, "#fff6c0", 0.95)
         c.dot(760, -150, 92, "#fffbe6")
         for x, y, scale in [(300, -330, 0.8), (1180, -400, 0.9), (980, -760, 0.6), (380, -700, 0.5)]:
@@ -31,21 +32,26 @@ def valley(c: Canvas, horizon: int, *sky: str) -> None:
         ridge(c, 230, 36, "#7fba62", bottom=900)
         left = [(752, 14), (700, 70), (830, 140), (760, 230), (900, 360), (820, 620)]
         right = [(1180, 620), (1080, 350), (880, 228), (900, 136), (738, 68), (768, 14)]
-        c.path(curve(left) + "L" + curve(right)[1:] + "Z", c.fade(0, 420, "#fff6d0", "#9fe0e8", "#4fb0dc"), "#e9e2b0", 8)
+        c.path(curve(left) + "L" + curve(right)[1:] + "Z", c.fade(0, 420, "#fff6d0", "#9fe0e8", "#4fb0dc"), "#e9e2b0",
+               8)
         c.stroke("M800 226h40M930 340h70M900 300h40M960 400h80", WHITE, 6, 0.7)
-        c.scatter(oak, 34, (0, 100, WIDTH, 190), (0.11, 0.19), "#6fb070", "#7d8a5c", None, where=lambda x, y: not 680 < x < 940)
+        c.scatter(oak, 34, (0, 100, WIDTH, 190), (0.11, 0.19), "#6fb070", "#7d8a5c", None, where=lambda x,
+                  y: not 680 < x < 940)
         c.put(tower, 1090, 196, 0.42, "#eadfc8", "#4a78c0")
         for x, y, roof in [(1010, 232, "#d4553c"), (1170, 246, "#e0913a"), (1096, 280, "#d4553c")]:
             c.put(cottage, x, y, 0.25, roof)
-        c.scatter(oak, 26, (0, 280, WIDTH, 470), (0.2, 0.34), "#4f9f58", "#7a5a3c", "#35663f", where=lambda x, y: not 730 < x < 1230)
+        c.scatter(oak, 26, (0, 280, WIDTH, 470), (0.2, 0.34), "#4f9f58", "#7a5a3c", "#35663f", where=lambda x,
+                  y: not 730 < x < 1230)
         c.scatter(bird, 5, (900, -330, 1150, -220), (0.5, 0.8), "#7a6a9c")
 
 
 def hilltop(c: Canvas, top: int) -> None:
     """A grassy brow with a road over it."""
     with c.at(0, top):
-        c.path("M-20 10Q300-70 640-30Q900 10 1060 110Q1240 150 1460 60V1100H-20Z", c.fade(-40, 700, "#9ccf52", "#56a046", "#24543a"), INK, 7)
-        c.path("M470-36Q560-40 660-24C800 130 700 260 1010 900H330C560 400 600 160 470-36Z", c.fade(-40, 700, "#f2d592", "#b89a62", "#4f5c3c"))
+        c.path("M-20 10Q300-70 640-30Q900 10 1060 110Q1240 150 1460 60V1100H-20Z", c.fade(-40, 700, "#9ccf52",
+                                                                                          "#56a046", "#24543a"), INK, 7)
+        c.path("M470-36Q560-40 660-24C800 130 700 260 1010 900H330C560 400 600 160 470-36Z",
+               c.fade(-40, 700, "#f2d592", "#b89a62", "#4f5c3c"))
         c.scatter(pebble, 9, (600, 60, 700, 520), (0.6, 1.1), "#c9a868")
         c.scatter(patch, 10, (0, 200, WIDTH, 760), (0.7, 1.2), "#2f6a3c", where=lambda x, y: not 330 < x < 1000)
         c.scatter(tuft, 50, (0, 150, WIDTH, 760), (0.6, 1.1), "#33773c", where=lambda x, y: not 450 < x < 880)
