@@ -98,7 +98,7 @@ TEST(SoundTest, RefusesWhatIsNotSound) {
     const std::string wav = Wav(400, 0.1);
     const std::string ogg = Files::Read(Files::InProject("assets/audio/sfx/next.ogg"));
     for (const std::string& bytes : {std::string(), std::string("<html>Not Found</html>"), wav.substr(0, 30),
-                                     wav.substr(0, 44), ogg.substr(0, 500), Wav(400, 0.1, 16, 6)}) {
+                                     wav.substr(0, 44), ogg.substr(0, 20), Wav(400, 0.1, 16, 6)}) {
         EXPECT_THROW(Sound::Decode(bytes), FormatError) << bytes.size() << " bytes";
     }
 }

@@ -49,7 +49,7 @@ def pitch_curve(time: Signal, curve: str, wobble: float, depth: float) -> Signal
 
 
 def tone(
-    _random: Random, seconds: str, curve: str, wave: str = "sine", wobble: float = 0, depth: float = 0.05, **shape: float
+    _: Random, seconds: str, curve: str, wave: str = "sine", wobble: float = 0, depth: float = 0.05, **shape: float
 ) -> Signal:
     """A gliding pitch that may waver by `depth`, `wobble` times a second."""
     time = dsp.timeline(float(seconds))
@@ -136,7 +136,7 @@ def crowd(random: Random, seconds: str, count: float = 12) -> Signal:
         curve = f"{pitch}>{pitch * 1.35}>{pitch * 1.3}>{pitch * 1.05}"
         mouth = f"{420 * size}>{820 * size}>{780 * size}>{600 * size}"
         voices.append((random.uniform(0, 0.15), throat(random, length, curve, mouth, rough=0.2)))
-    return dsp.mix([(start - min(voice[0] for voice in voices), sound) for start, sound in voices])
+    return dsp.mix(voices)
 
 
 def tune(random: Random, voice: str, step: str, *notes: str, cut: float = 0) -> Signal:

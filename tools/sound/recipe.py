@@ -48,6 +48,13 @@ def trim(sound: Signal) -> Signal:
     return sound * dsp.gate(np.arange(len(sound)) / dsp.RATE, 0.001, 0.02)
 
 
+def round_peaks(sound: Signal) -> Signal:
+    """Bends the odd crackle in under the ceiling, so that it does not hold down the level of the rest."""
+    knee = CEILING / 1.5
+    excess = np.maximum(np.abs(sound) - knee, 0)
+    return sound - np.sign(sound) * (excess - (CEILING - knee) * np.tanh(excess / (CEILING - knee)))
+
+
 def render_recipe(recipe: Recipe, random: Random) -> Signal:
     layers = []
     for place, words in recipe.layers:
@@ -58,4 +65,4 @@ def render_recipe(recipe: Recipe, random: Random) -> Signal:
     sound = np.pad(dsp.mix(layers), (lead, tail))
     sound += recipe.room * dsp.reverberate(sound, ROOM_SECONDS, random)
     sound = trim(dsp.band_limit(sound, 55, 9000)[: -dsp.samples(0.05)])
-    return sound * min(dsp.gain(recipe.level) / dsp.loudest(sound), CEILING / np.abs(sound).max())
+    return round_peaks(sound * dsp.gain(recipe.level) / dsp.loudest(sound))
