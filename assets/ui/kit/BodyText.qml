@@ -1,0 +1,8 @@
+import QtQuick
+import Tessal
+
+Label {
+    size: Theme.bodySize
+    color: Theme.text
+    wrap: true
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Tessal
+
+Label {
+    size: Theme.captionSize
+    color: Theme.textSoft
+    wrap: true
+}

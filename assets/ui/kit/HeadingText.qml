@@ -1,0 +1,9 @@
+import QtQuick
+import Tessal
+
+Label {
+    size: Theme.headingSize
+    color: Theme.text
+    bold: true
+    wrap: true
+}

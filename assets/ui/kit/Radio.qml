@@ -1,0 +1,39 @@
+import QtQuick
+import Tessal
+
+// The look of one choice among several, or of a tick box when `square`. Its owner sets `checked`.
+TapArea {
+    id: control
+
+    property bool checked
+    property bool square
+    property alias text: label.text
+    readonly property alias label: label
+
+    implicitWidth: label.text === "" ? Theme.tapSize : 600
+    implicitHeight: Theme.tapSize
+
+    Rectangle {
+        id: box
+        x: 22
+        anchors.verticalCenter: parent.verticalCenter
+        width: 76; height: 76
+        radius: control.square ? 20 : 38
+        color: control.checked ? Theme.green : Theme.white
+        border { width: 5; color: Theme.ink }
+        opacity: control.interactable ? 1 : 0.5
+
+        Picture {
+            visible: control.checked
+            anchors { fill: parent; margins: 15 }
+            source: control.square ? "ui/check" : "ui/dot"
+        }
+    }
+    BodyText {
+        id: label
+        anchors { fill: parent; leftMargin: Theme.tapSize + 4 }
+        align: Text.AlignLeft
+        fit: true
+        opacity: box.opacity
+    }
+}
