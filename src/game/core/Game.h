@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Tessal {
+
+class Cloud;
+
+/// One run of the game, from the boot scene to the last save. There is one at a time.
+///
+///     Game game(options, *cloud);
+///     game.engine.Run();
+class Game {
+public:
+    /// Loads the definitions and opens the window; the boot scene starts with the first frame. Throws when a definition
+    /// is bad. `cloud` must outlive the game.
+    Game(EngineOptions options, Cloud& cloud);
+    ~Game();
+
+    /// Fills in the game's title, icon and palette.
+    static EngineOptions WithIdentity(EngineOptions options);
+
+    Engine engine;
+};
+
+}  // namespace Tessal

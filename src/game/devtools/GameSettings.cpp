@@ -1,0 +1,7 @@
+#include "game/devtools/GameSettings.h"
+
+namespace Tessal {
+
+TESSAL_COMPONENT(GameSettings);
+
+}  // namespace Tessal
