@@ -67,7 +67,8 @@ void OnDeepLinkActivated(const std::string& url);
 // ---- Changes of scene. Each one cancels an earlier one that still waits for the curriculum.
 
 void GoToScene(SceneName newScene);
-/// Fades the music out and the scene's cover in, and switches a second later. It ends with the component that starts it.
+/// Fades the music out and the scene's cover in, and switches a second later. It ends with the component that starts
+/// it.
 Routine FadeToScene(SceneName newScene, bool requireCurriculumLoaded);
 /// The same on the persistent object, so that it outlives the caller.
 void StartFadeToScene(SceneName newScene, bool requireCurriculumLoaded);

@@ -45,6 +45,7 @@ class WordBuilderButton;
 class CardAdventureState;
 class CategoryData;
 class ChallengeData;
+class Conversation;
 class FlashCardData;
 class QuestionData;
 class StatusEffectState;
@@ -62,7 +63,6 @@ class CardData;
 class CardEffectType;
 class CharacterTracingData;
 class CollectableLootData;
-class Conversation;
 class DifficultyData;
 class EnemyData;
 class FrontierData;
@@ -83,9 +83,9 @@ class SpeakerData;
 
 // An enumeration inside a class cannot be declared ahead. These stand outside theirs, which give them a name within.
 enum class CustomizerSection;  // AvatarCustomizer::CustomizerSection
-enum class GameTitle;  // GameData::GameTitle
-enum class PlatformPageKind;  // Platform::Page
-enum class RouteLength;  // RouteData::RouteLength
-enum class RouteNodeType;  // RouteNodeState::Type
+enum class GameTitle;          // GameData::GameTitle
+enum class PlatformPageKind;   // Platform::Page
+enum class RouteLength;        // RouteData::RouteLength
+enum class RouteNodeType;      // RouteNodeState::Type
 
 }  // namespace Tessal

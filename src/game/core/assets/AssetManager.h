@@ -11,9 +11,8 @@
 
 namespace Tessal {
 
-
 class LanguagePairToggle;
-class SkeletonData;
+class Rig;
 
 /// Turns the ids in saved records back into definitions, and keeps the pictures and rigs that views load on demand.
 /// A lookup that misses gives null and logs an error, except where it is said to be quiet.
@@ -54,7 +53,7 @@ public:
 
     /// Empty after three failed attempts.
     Task<Sprite> GetSpriteAsset(std::string label);
-    Task<std::shared_ptr<const SkeletonData>> GetSkeletonDataAsset(std::string rig);
+    Task<Rig> GetSkeletonDataAsset(std::string rig);
     /// One holder lets go, and the last one releases the asset. Harmless for a key that is not loaded.
     void RemoveAssetDependency(const std::string& label);
     void ReleaseAssetByLabel(const std::string& label);

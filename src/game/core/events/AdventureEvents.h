@@ -50,7 +50,9 @@ public:
     static void FireRefreshIntent() { OnRefreshIntent.Raise(); }
 
     static inline Event<Ref<StatusEffectManager>> OnStatusEffectChange;
-    static void FireStatusEffectChange(const Ref<StatusEffectManager>& statusEffectManager) { OnStatusEffectChange.Raise(statusEffectManager); }
+    static void FireStatusEffectChange(const Ref<StatusEffectManager>& statusEffectManager) {
+        OnStatusEffectChange.Raise(statusEffectManager);
+    }
 
     /// The beaten enemy's loot has been drawn and shown.
     static inline Event<std::vector<LootInstance>> OnGotLoot;
@@ -63,7 +65,9 @@ public:
     static void FireCardSelect(const Ref<BattleCardController>& cardController) { OnCardSelect.Raise(cardController); }
 
     static inline Event<Ref<BattleCardController>> OnCardDeselect;
-    static void FireCardDeselect(const Ref<BattleCardController>& cardController) { OnCardDeselect.Raise(cardController); }
+    static void FireCardDeselect(const Ref<BattleCardController>& cardController) {
+        OnCardDeselect.Raise(cardController);
+    }
 
     /// Confirmed: it is paid for, and its question follows.
     static inline Event<Ref<BattleCardController>> OnCardChosen;
@@ -77,7 +81,9 @@ public:
 
     /// It goes to the discard pile, which used-up cards and the weapon's never do.
     static inline Event<Ref<BattleCardController>> OnCardDiscard;
-    static void FireCardDiscard(const Ref<BattleCardController>& cardController) { OnCardDiscard.Raise(cardController); }
+    static void FireCardDiscard(const Ref<BattleCardController>& cardController) {
+        OnCardDiscard.Raise(cardController);
+    }
 
     /// The player's picks in the discard view.
     static inline Event<std::vector<Ref<BattleCardController>>> OnCardsDiscard;
@@ -110,13 +116,19 @@ public:
     // ---- Questions
 
     static inline Event<Ref<BattleCardController>> OnQuestionPhaseComplete;
-    static void FireQuestionPhaseComplete(const Ref<BattleCardController>& cardUsed) { OnQuestionPhaseComplete.Raise(cardUsed); }
+    static void FireQuestionPhaseComplete(const Ref<BattleCardController>& cardUsed) {
+        OnQuestionPhaseComplete.Raise(cardUsed);
+    }
 
     static inline Event<Ref<AnswerButton>> OnAnswerButtonSelect;
-    static void FireAnswerButtonSelect(const Ref<AnswerButton>& answerButton) { OnAnswerButtonSelect.Raise(answerButton); }
+    static void FireAnswerButtonSelect(const Ref<AnswerButton>& answerButton) {
+        OnAnswerButtonSelect.Raise(answerButton);
+    }
 
     static inline Event<Ref<WordBuilderButton>> OnWordBuilderButtonSelect;
-    static void FireWordBuilderButtonSelect(const Ref<WordBuilderButton>& button) { OnWordBuilderButtonSelect.Raise(button); }
+    static void FireWordBuilderButtonSelect(const Ref<WordBuilderButton>& button) {
+        OnWordBuilderButtonSelect.Raise(button);
+    }
 
     static inline Event<bool> OnPlayQuestionAnswerSfx;
     static void FirePlayQuestionAnswerSfx(bool correct) { OnPlayQuestionAnswerSfx.Raise(correct); }
@@ -134,13 +146,20 @@ public:
     static void FireStatusEffectIconSelect(const Ref<StatusEffectIcon>& icon) { OnStatusEffectIconSelect.Raise(icon); }
 
     static inline Event<std::vector<std::shared_ptr<StatusEffectState>>, int> OnOpenStatusEffectTooltipWithStates;
-    static void FireOpenStatusEffectTooltipWithStates(const std::vector<std::shared_ptr<StatusEffectState>>& states, int startingIndex) { OnOpenStatusEffectTooltipWithStates.Raise(states, startingIndex); }
+    static void FireOpenStatusEffectTooltipWithStates(const std::vector<std::shared_ptr<StatusEffectState>>& states,
+                                                      int startingIndex) {
+        OnOpenStatusEffectTooltipWithStates.Raise(states, startingIndex);
+    }
 
     static inline Event<std::vector<const CardEffectType*>> OnOpenStatusEffectTooltip;
-    static void FireOpenStatusEffectTooltip(const std::vector<const CardEffectType*>& type) { OnOpenStatusEffectTooltip.Raise(type); }
+    static void FireOpenStatusEffectTooltip(const std::vector<const CardEffectType*>& type) {
+        OnOpenStatusEffectTooltip.Raise(type);
+    }
 
     static inline Event<Sprite, std::string, std::string> OnOpenIntentTooltip;
-    static void FireOpenIntentTooltip(const Sprite& icon, const std::string& title, const std::string& description) { OnOpenIntentTooltip.Raise(icon, title, description); }
+    static void FireOpenIntentTooltip(const Sprite& icon, const std::string& title, const std::string& description) {
+        OnOpenIntentTooltip.Raise(icon, title, description);
+    }
 
     static inline Event<> OnOpenAdrenalineTooltip;
     static void FireOpenAdrenalineTooltip() { OnOpenAdrenalineTooltip.Raise(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/Event.h"
 #include "engine/audio/Sound.h"
 
@@ -15,7 +14,9 @@ public:
 
     /// With `revertToPrevBgm`, the music that played before this one follows the fade.
     static inline Event<float, float, bool> OnFadeOutMusic;
-    static void FireFadeOutMusic(float duration, float delay, bool revertToPrevBgm) { OnFadeOutMusic.Raise(duration, delay, revertToPrevBgm); }
+    static void FireFadeOutMusic(float duration, float delay, bool revertToPrevBgm) {
+        OnFadeOutMusic.Raise(duration, delay, revertToPrevBgm);
+    }
 
     /// The scene's own music.
     static inline Event<> OnPlayBgm;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/Event.h"
@@ -14,7 +15,9 @@ public:
 
     /// It has been bought, and its cards drawn.
     static inline Event<const BoosterPackData*, std::vector<const CardData*>> OnBoosterPackOpen;
-    static void FireBoosterPackOpen(const BoosterPackData* data, const std::vector<const CardData*>& chosenCards) { OnBoosterPackOpen.Raise(data, chosenCards); }
+    static void FireBoosterPackOpen(const BoosterPackData* data, const std::vector<const CardData*>& chosenCards) {
+        OnBoosterPackOpen.Raise(data, chosenCards);
+    }
 
     static inline Event<> OnBoosterPackCardFlip;
     static void FireBoosterPackCardFlip() { OnBoosterPackCardFlip.Raise(); }
@@ -55,8 +58,11 @@ public:
 
     // ---- Conversations and quests
 
-    static inline Event<const SpeakerData*, const Conversation*> OnConversationStart;
-    static void FireConversationStart(const SpeakerData* conversationOwner, const Conversation* conversation) { OnConversationStart.Raise(conversationOwner, conversation); }
+    static inline Event<const SpeakerData*, std::shared_ptr<const Conversation>> OnConversationStart;
+    static void FireConversationStart(const SpeakerData* conversationOwner,
+                                      const std::shared_ptr<const Conversation>& conversation) {
+        OnConversationStart.Raise(conversationOwner, conversation);
+    }
 
     /// Its outcomes have been carried out.
     static inline Event<const SpeakerData*> OnConversationComplete;
@@ -75,20 +81,29 @@ public:
     static void FireRouteSelect(const RouteData* data) { OnRouteSelect.Raise(data); }
 
     static inline Event<Ref<RouteOption>> OnPathOptionSelect;
-    static void FirePathOptionSelect(const Ref<RouteOption>& selectedOption) { OnPathOptionSelect.Raise(selectedOption); }
+    static void FirePathOptionSelect(const Ref<RouteOption>& selectedOption) {
+        OnPathOptionSelect.Raise(selectedOption);
+    }
 
     /// `optionId` is the id of the chosen goal.
     static inline Event<const RouteData*, int, RouteNodeType, RouteLength> OnRouteConfirm;
-    static void FireRouteConfirm(const RouteData* data, int optionId, RouteNodeType finalNodeType, RouteLength routeLength) { OnRouteConfirm.Raise(data, optionId, finalNodeType, routeLength); }
+    static void FireRouteConfirm(const RouteData* data, int optionId, RouteNodeType finalNodeType,
+                                 RouteLength routeLength) {
+        OnRouteConfirm.Raise(data, optionId, finalNodeType, routeLength);
+    }
 
     static inline Event<const HubData*> OnOpenHub;
     static void FireOpenHub(const HubData* data) { OnOpenHub.Raise(data); }
 
     static inline Event<const InvasionData*, int> OnInvasionWaveStart;
-    static void FireInvasionWaveStart(const InvasionData* invasion, int waveId) { OnInvasionWaveStart.Raise(invasion, waveId); }
+    static void FireInvasionWaveStart(const InvasionData* invasion, int waveId) {
+        OnInvasionWaveStart.Raise(invasion, waveId);
+    }
 
     static inline Event<const FrontierData*, int> OnFrontierStart;
-    static void FireFrontierStart(const FrontierData* data, int difficultyId) { OnFrontierStart.Raise(data, difficultyId); }
+    static void FireFrontierStart(const FrontierData* data, int difficultyId) {
+        OnFrontierStart.Raise(data, difficultyId);
+    }
 
     /// Also when the leaderboard failed to load.
     static inline Event<> OnFrontierLoaded;

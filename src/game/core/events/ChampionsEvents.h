@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/Event.h"
 
 namespace Tessal {

@@ -38,10 +38,14 @@ public:
 
     /// `silent` is true when code selected it.
     static inline Event<Ref<RadioButton>, bool> OnRadioButtonSelect;
-    static void FireRadioButtonSelect(const Ref<RadioButton>& button, bool silent) { OnRadioButtonSelect.Raise(button, silent); }
+    static void FireRadioButtonSelect(const Ref<RadioButton>& button, bool silent) {
+        OnRadioButtonSelect.Raise(button, silent);
+    }
 
     static inline Event<std::string, NoticeButton> OnNoticeButtonSelect;
-    static void FireNoticeButtonSelect(const std::string& noticeId, NoticeButton selectedButton) { OnNoticeButtonSelect.Raise(noticeId, selectedButton); }
+    static void FireNoticeButtonSelect(const std::string& noticeId, NoticeButton selectedButton) {
+        OnNoticeButtonSelect.Raise(noticeId, selectedButton);
+    }
 
     static inline Event<std::string> OnCloseButtonPressed;
     static void FireCloseButtonPressed(const std::string& id) { OnCloseButtonPressed.Raise(id); }
@@ -69,7 +73,9 @@ public:
     static void FireQuestAccepted(const QuestData* data) { OnQuestAccepted.Raise(data); }
 
     static inline Event<const QuestData*, bool, float> OnQuestComplete;
-    static void FireQuestComplete(const QuestData* questData, bool playSound, float delay) { OnQuestComplete.Raise(questData, playSound, delay); }
+    static void FireQuestComplete(const QuestData* questData, bool playSound, float delay) {
+        OnQuestComplete.Raise(questData, playSound, delay);
+    }
 
     static inline Event<> OnFireLastQuestComplete;
     static void FireLastQuestComplete() { OnFireLastQuestComplete.Raise(); }
@@ -102,7 +108,9 @@ public:
     // ---- Learning
 
     static inline Event<std::shared_ptr<FlashCardData>> OnFlashCardCompleted;
-    static void FireFlashCardCompleted(const std::shared_ptr<FlashCardData>& cardData) { OnFlashCardCompleted.Raise(cardData); }
+    static void FireFlashCardCompleted(const std::shared_ptr<FlashCardData>& cardData) {
+        OnFlashCardCompleted.Raise(cardData);
+    }
 
     static inline Event<> OnCurriculumLoadComplete;
     static void FireCurriculumLoadComplete() { OnCurriculumLoadComplete.Raise(); }

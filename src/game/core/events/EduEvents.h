@@ -15,18 +15,28 @@ public:
 
     /// Its exercise view exists by now. `inTargetLanguage` is about the prompt.
     static inline Event<bool, std::string, std::string, bool> OnDisplayQuestion;
-    static void FireDisplayQuestion(bool inTargetLanguage, const std::string& secondaryText, const std::string& context, bool enableTts) { OnDisplayQuestion.Raise(inTargetLanguage, secondaryText, context, enableTts); }
+    static void FireDisplayQuestion(bool inTargetLanguage, const std::string& secondaryText, const std::string& context,
+                                    bool enableTts) {
+        OnDisplayQuestion.Raise(inTargetLanguage, secondaryText, context, enableTts);
+    }
 
     /// After the review of a new card.
     static inline Event<bool, std::string, std::string, bool> OnReshowQuestion;
-    static void FireReshowQuestion(bool inTargetLanguage, const std::string& secondaryText, const std::string& context, bool enableTts) { OnReshowQuestion.Raise(inTargetLanguage, secondaryText, context, enableTts); }
+    static void FireReshowQuestion(bool inTargetLanguage, const std::string& secondaryText, const std::string& context,
+                                   bool enableTts) {
+        OnReshowQuestion.Raise(inTargetLanguage, secondaryText, context, enableTts);
+    }
 
     static inline Event<Ref<MultipleChoiceButton>> OnMultipleChoiceAnswer;
-    static void FireMultipleChoiceAnswer(const Ref<MultipleChoiceButton>& button) { OnMultipleChoiceAnswer.Raise(button); }
+    static void FireMultipleChoiceAnswer(const Ref<MultipleChoiceButton>& button) {
+        OnMultipleChoiceAnswer.Raise(button);
+    }
 
     /// With `saveData` the answer goes into the learning history.
     static inline Event<std::shared_ptr<QuestionData>, bool, bool> OnQuestionAnswered;
-    static void FireQuestionAnswered(const std::shared_ptr<QuestionData>& questionData, bool correct, bool saveData) { OnQuestionAnswered.Raise(questionData, correct, saveData); }
+    static void FireQuestionAnswered(const std::shared_ptr<QuestionData>& questionData, bool correct, bool saveData) {
+        OnQuestionAnswered.Raise(questionData, correct, saveData);
+    }
 
     /// In training: every exercise view removes itself.
     static inline Event<> OnQuestionComplete;
@@ -36,7 +46,9 @@ public:
     static void FireReviewExerciseComplete() { OnReviewExerciseComplete.Raise(); }
 
     static inline Event<const CharacterTracingData*, std::string> OnOpenTraceCharacterMenu;
-    static void FireOpenTraceCharacterMenu(const CharacterTracingData* data, const std::string& characterName) { OnOpenTraceCharacterMenu.Raise(data, characterName); }
+    static void FireOpenTraceCharacterMenu(const CharacterTracingData* data, const std::string& characterName) {
+        OnOpenTraceCharacterMenu.Raise(data, characterName);
+    }
 
     static inline Event<> OnTraceCharacterComplete;
     static void FireTraceCharacterComplete() { OnTraceCharacterComplete.Raise(); }
@@ -45,7 +57,9 @@ public:
 
     /// Also for a silent change, unlike the three below.
     static inline Event<Ref<CategoryCard>> OnPracticeListChange;
-    static void FirePracticeListChange(const Ref<CategoryCard>& categoryCard) { OnPracticeListChange.Raise(categoryCard); }
+    static void FirePracticeListChange(const Ref<CategoryCard>& categoryCard) {
+        OnPracticeListChange.Raise(categoryCard);
+    }
 
     /// Selected or deselected.
     static inline Event<Ref<CategoryCard>> OnCategorySelected;
@@ -61,7 +75,9 @@ public:
     static void FireCurriculumContentExpand() { OnCurriculumContentExpand.Raise(); }
 
     static inline Event<std::shared_ptr<CategoryData>> OnViewWordList;
-    static void FireViewWordList(const std::shared_ptr<CategoryData>& categoryData) { OnViewWordList.Raise(categoryData); }
+    static void FireViewWordList(const std::shared_ptr<CategoryData>& categoryData) {
+        OnViewWordList.Raise(categoryData);
+    }
 
     static inline Event<> OnCurriculumFocusUpdate;
     static void FireCurriculumFocusUpdate() { OnCurriculumFocusUpdate.Raise(); }

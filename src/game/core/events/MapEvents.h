@@ -37,7 +37,9 @@ public:
 
     /// A story event starts a battle.
     static inline Event<std::vector<const EnemyData*>> OnCustomBattleStart;
-    static void FireCustomBattleStart(const std::vector<const EnemyData*>& enemies) { OnCustomBattleStart.Raise(enemies); }
+    static void FireCustomBattleStart(const std::vector<const EnemyData*>& enemies) {
+        OnCustomBattleStart.Raise(enemies);
+    }
 
     static inline Event<> OnNodeComplete;
     static void FireNodeComplete() { OnNodeComplete.Raise(); }

@@ -49,10 +49,14 @@ public:
     static void FireAllFullScreenPagesClosed() { OnAllFullScreenPagesClosed.Raise(); }
 
     static inline Event<std::string, std::string> OnWalkthroughSlide;
-    static void FireWalkthroughSlide(const std::string& walkthroughTag, const std::string& slideTag) { OnWalkthroughSlide.Raise(walkthroughTag, slideTag); }
+    static void FireWalkthroughSlide(const std::string& walkthroughTag, const std::string& slideTag) {
+        OnWalkthroughSlide.Raise(walkthroughTag, slideTag);
+    }
 
     static inline Event<std::string> OnWalkthroughComplete;
-    static void FireWalkthroughComplete(const std::string& walkthroughTag) { OnWalkthroughComplete.Raise(walkthroughTag); }
+    static void FireWalkthroughComplete(const std::string& walkthroughTag) {
+        OnWalkthroughComplete.Raise(walkthroughTag);
+    }
 
     static inline Event<bool> OnSetAvatarVisible;
     static void FireSetAvatarVisible(bool visible) { OnSetAvatarVisible.Raise(visible); }
@@ -77,7 +81,9 @@ public:
     static void FireNicknameUpdated() { OnNicknameUpdated.Raise(); }
 
     static inline Event<std::shared_ptr<ChallengeData>> OnChallengeDataLoaded;
-    static void FireChallengeDataLoaded(const std::shared_ptr<ChallengeData>& data) { OnChallengeDataLoaded.Raise(data); }
+    static void FireChallengeDataLoaded(const std::shared_ptr<ChallengeData>& data) {
+        OnChallengeDataLoaded.Raise(data);
+    }
 
     static inline Event<> OnOpenChallengeRanks;
     static void FireOpenChallengeRanks() { OnOpenChallengeRanks.Raise(); }
@@ -98,7 +104,9 @@ public:
     // ---- The avatar customizer
 
     static inline Event<bool> OnOpenAvatarCustomization;
-    static void FireOpenAvatarCustomization(bool followWithGearCustomization) { OnOpenAvatarCustomization.Raise(followWithGearCustomization); }
+    static void FireOpenAvatarCustomization(bool followWithGearCustomization) {
+        OnOpenAvatarCustomization.Raise(followWithGearCustomization);
+    }
 
     static inline Event<> OnAvatarCustomizationComplete;
     static void FireAvatarCustomizationComplete() { OnAvatarCustomizationComplete.Raise(); }
@@ -119,10 +127,14 @@ public:
     // ---- The store and training
 
     static inline Event<std::shared_ptr<StoreItemInstance>> OnStoreSelectionClick;
-    static void FireStoreSelectionClick(const std::shared_ptr<StoreItemInstance>& itemData) { OnStoreSelectionClick.Raise(itemData); }
+    static void FireStoreSelectionClick(const std::shared_ptr<StoreItemInstance>& itemData) {
+        OnStoreSelectionClick.Raise(itemData);
+    }
 
     static inline Event<std::shared_ptr<StoreItemInstance>> OnStorePurchaseComplete;
-    static void FireStorePurchaseComplete(const std::shared_ptr<StoreItemInstance>& itemData) { OnStorePurchaseComplete.Raise(itemData); }
+    static void FireStorePurchaseComplete(const std::shared_ptr<StoreItemInstance>& itemData) {
+        OnStorePurchaseComplete.Raise(itemData);
+    }
 
     static inline Event<> OnLudosUpdated;
     static void FireLudosUpdated() { OnLudosUpdated.Raise(); }

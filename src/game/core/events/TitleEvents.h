@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/Event.h"
 #include "game/core/Forward.h"
 
@@ -32,10 +31,14 @@ public:
 
     /// The language slide was completed with it.
     static inline Event<const LanguagePairData*> OnRegistrationLangSelect;
-    static void FireRegistrationLangSelect(const LanguagePairData* languageData) { OnRegistrationLangSelect.Raise(languageData); }
+    static void FireRegistrationLangSelect(const LanguagePairData* languageData) {
+        OnRegistrationLangSelect.Raise(languageData);
+    }
 
     static inline Event<const DifficultyData*> OnRegistrationFamiliaritySelect;
-    static void FireRegistrationFamiliaritySelect(const DifficultyData* difficultyData) { OnRegistrationFamiliaritySelect.Raise(difficultyData); }
+    static void FireRegistrationFamiliaritySelect(const DifficultyData* difficultyData) {
+        OnRegistrationFamiliaritySelect.Raise(difficultyData);
+    }
 
     static inline Event<> OnShowRegistrationCredentials;
     static void FireShowRegistrationCredentials() { OnShowRegistrationCredentials.Raise(); }
