@@ -1,0 +1,111 @@
+#include "backend/Backend.h"
+
+#include "backend/accounts/Accounts.h"
+#include "backend/accounts/PasswordReset.h"
+#include "backend/documents/DocumentService.h"
+#include "backend/functions/FunctionService.h"
+#include "backend/hosting/HostedConfig.h"
+#include "backend/hosting/ObjectStore.h"
+#include "backend/storage/Storage.h"
+#include "base/Log.h"
+#include "protocol/WireJson.h"
+
+namespace Tessal {
+
+struct Backend::Services {
+    Services(std::unique_ptr<Storage> ownedStorage, const BackendOptions& options)
+        : storage(std::move(ownedStorage)),
+          config(options.configFile),
+          mailer(options.mail, options.outboxFolder),
+          accounts(*storage),
+          passwordReset(accounts, mailer),
+          documents(*storage),
+          functions(*storage, config, options.seed),
+          objects(options.bucketsFolder, options.storageKey) {}
+
+    std::unique_ptr<Storage> storage;
+    HostedConfig config;
+    Mailer mailer;
+    Accounts accounts;
+    PasswordReset passwordReset;
+    DocumentService documents;
+    FunctionService functions;
+    ObjectStore objects;
+};
+
+Backend::Backend(std::unique_ptr<Storage> storage, BackendOptions options)
+    : options(std::move(options)), services(std::make_unique<Services>(std::move(storage), this->options)) {
+    // A broken configuration is reported at the start, not at the first request.
+    services->config.Current();
+}
+
+Backend::~Backend() = default;
+
+Reply Backend::Handle(const Request& request, DateTime now) {
+    const std::string_view path = std::string_view(request.path).substr(0, request.path.find('?'));
+    try {
+        if (request.body.size() > MaxRequestBytes) {
+            throw CloudError(StatusCode::InvalidArgument, "The request is too large");
+        }
+        if (path == Endpoint::ResetForm) return services->passwordReset.ServeForm(request, now);
+        if (request.method == Request::Method::Get) return HandleGet(path, request);
+        return Reply::FromJson(HandlePost(path, request, now));
+    } catch (const CloudError& error) {
+        return Reply::FromError(error);
+    } catch (const std::exception& error) {
+        Log::Error("The backend could not serve a request: {}", error.what());
+        return Reply::FromError({StatusCode::Internal, "The server could not carry out the request"});
+    }
+}
+
+Reply Backend::HandleGet(std::string_view path, const Request& request) {
+    if (path == Endpoint::Health) {
+        services->storage->Read([](Transaction& transaction) { transaction.List("accounts", 1); });
+        return Reply::FromJson({{"status", "ok"}});
+    }
+    if (path == Endpoint::Config) return Reply::FromJson({{"values", services->config.AsTexts()}});
+    if (path == Endpoint::AuthorizeStorage) return services->objects.Authorize(request);
+    if (path.starts_with(Endpoint::FilePrefix)) {
+        return services->objects.Download(path.substr(Endpoint::FilePrefix.size()), request);
+    }
+    throw CloudError(StatusCode::NotFound, "There is nothing at this address");
+}
+
+Json Backend::HandlePost(std::string_view path, const Request& request, DateTime now) {
+    Json body = ParseRequestBody(request.body);
+    const std::string_view token = request.SessionToken();
+
+    if (path == Endpoint::Commit) return services->documents.Commit(token, std::move(body), now);
+    if (path == Endpoint::GetDocument) return services->documents.Get(token, body);
+    if (path == Endpoint::QueryDocuments) return services->documents.Query(token, body);
+    if (path.starts_with(Endpoint::FunctionPrefix)) {
+        return {{"result", services->functions.Call(path.substr(Endpoint::FunctionPrefix.size()), token, body, now)}};
+    }
+
+    if (path == Endpoint::CreateAccount) {
+        return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"), now);
+    }
+    if (path == Endpoint::SignIn) {
+        return services->accounts.SignIn(RequireText(body, "address"), RequireText(body, "password"), now);
+    }
+    if (path == Endpoint::SignInWithProvider) return SignInWithProvider(body, now);
+    if (path == Endpoint::SignOut) {
+        services->accounts.SignOut(token);
+    } else if (path == Endpoint::RequestReset) {
+        services->passwordReset.MailLink(RequireText(body, "address"), options.linkOrigin(), now);
+    } else {
+        throw CloudError(StatusCode::NotFound, "There is nothing at this address");
+    }
+    return Json::object();
+}
+
+Json Backend::SignInWithProvider(const Json& body, DateTime now) {
+    const std::string& provider = RequireText(body, "provider");
+    const std::string& identityToken = RequireText(body, "identityToken");
+    if (!options.acceptsLocalProvider || provider != LocalProviderName || identityToken.empty()) {
+        throw CloudError(StatusCode::Unauthenticated, "The identity token cannot be verified");
+    }
+    return services->accounts.SignInAs(provider, identityToken, now);
+}
+
+}  // namespace Tessal

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "backend/accounts/Mailer.h"
+#include "protocol/Message.h"
+#include "protocol/StorageKey.h"
+
+namespace Tessal {
+
+class Storage;
+
+struct BackendOptions {
+    /// The remote configuration.
+    std::filesystem::path configFile;
+    /// Holds one folder for each bucket of object storage.
+    std::filesystem::path bucketsFolder;
+    StorageKey storageKey;
+    /// Takes the mail while no mail server is set.
+    std::filesystem::path outboxFolder;
+    MailSettings mail{};
+    /// Where a browser reaches this backend, for links in mail. Asked each time one is wanted, on any thread.
+    std::function<std::string()> linkOrigin{};
+    /// A device vouches for itself, which only a backend on that same device may believe.
+    bool acceptsLocalProvider = false;
+    /// Decides the training loot. Secrets never come from it.
+    std::uint64_t seed = 0;
+};
+
+/// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.
+class Backend {
+public:
+    Backend(std::unique_ptr<Storage> storage, BackendOptions options);
+    ~Backend();
+
+    /// Blocks; safe on any thread. Every failure comes back as an error reply.
+    Reply Handle(const Request& request, DateTime now);
+
+private:
+    struct Services;
+
+    Reply HandleGet(std::string_view path, const Request& request);
+    Json HandlePost(std::string_view path, const Request& request, DateTime now);
+    Json SignInWithProvider(const Json& body, DateTime now);
+
+    BackendOptions options;
+    std::unique_ptr<Services> services;
+};
+
+}  // namespace Tessal

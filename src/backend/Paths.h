@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tessal {
+
+/// The documents that more than one part of the backend touches.
+namespace Paths {
+
+inline constexpr std::string_view FrontierLeaderboard = "ombervale/frontier/leaderboard";
+
+inline std::string User(const std::string& userId) {
+    return "users/" + userId;
+}
+
+/// One document a player, with the `stars` earned in the challenge of the month `tag` ("yyyy-MM").
+inline std::string ChallengePlayers(const std::string& tag) {
+    return "challenges/" + tag + "/players";
+}
+
+}  // namespace Paths
+
+}  // namespace Tessal

@@ -1,0 +1,92 @@
+#include "backend/accounts/PasswordReset.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "backend/accounts/Accounts.h"
+#include "backend/accounts/Mailer.h"
+#include "base/Log.h"
+
+namespace Tessal {
+namespace {
+
+std::string DecodeFormValue(std::string_view encoded) {
+    std::string value;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = encoded.data() + i + 1;
+        if (encoded[i] == '%' && i + 2 < encoded.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            value.push_back(static_cast<char>(byte));
+            i += 2;
+        } else {
+            value.push_back(encoded[i] == '+' ? ' ' : encoded[i]);
+        }
+    }
+    return value;
+}
+
+/// The value of `name` in "a=1&b=2".
+std::string FormValue(std::string_view Form, std::string_view name) {
+    const std::string fields = fmt::format("&{}&", Form);
+    const std::string prefix = fmt::format("&{}=", name);
+    const std::size_t found = fields.find(prefix);
+    if (found == std::string::npos) return {};
+    const std::size_t start = found + prefix.size();
+    return DecodeFormValue(std::string_view(fields).substr(start, fields.find('&', start) - start));
+}
+
+/// Nothing that a visitor sent is ever put into a page: the form posts to its own address, which holds the code.
+Reply Page(int status, std::string_view message, bool withForm) {
+    constexpr std::string_view Form = R"(<form method="post">
+<p><label>New password<br><input name="password" type="password" minlength="8" autocomplete="new-password" required></label>
+<p><button>Set password</button>
+</form>)";
+    return {status, "text/html; charset=utf-8",
+            fmt::format(R"(<!doctype html>
+<html lang="en">
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="referrer" content="no-referrer">
+<title>Tessal Saga: reset your password</title>
+<style>body {{ font: 18px sans-serif; max-width: 26em; margin: 3em auto; padding: 0 1em }} input, button {{ font: inherit; padding: .4em }}</style>
+<h1>Reset your password</h1>
+<p>{}.
+{}
+</html>
+)",
+                        message, withForm ? Form : "")};
+}
+
+}  // namespace
+
+void PasswordReset::MailLink(const std::string& address, const std::string& linkOrigin, DateTime now) {
+    const auto code = accounts.BeginReset(address, now);
+    if (!code) return;
+    const std::string text = fmt::format(
+        "Open this link within an hour to choose a new password:\n\n{}{}?code={}\n\n"
+        "If you did not ask for this, ignore it. Your password stays as it is.\n",
+        linkOrigin, Endpoint::ResetForm, *code);
+    try {
+        mailer.Send({address, "Reset your Tessal Saga password", text}, now);
+    } catch (const std::exception& error) {
+        Log::Error("Could not send a password-reset mail: {}", error.what());
+    }
+}
+
+Reply PasswordReset::ServeForm(const Request& request, DateTime now) {
+    const std::string code = FormValue(std::string_view(request.path).substr(request.path.find('?') + 1), "code");
+    if (!accounts.IsResetCodeLive(code, now)) {
+        return Page(404, "This link has been used or has expired. Ask for a new one in the game", false);
+    }
+    if (request.method == Request::Method::Get) return Page(200, "Choose a password of at least 8 characters", true);
+    try {
+        accounts.CompleteReset(code, FormValue(request.body, "password"), now);
+    } catch (const CloudError& error) {
+        return Page(400, error.what(), error.Code() == StatusCode::InvalidArgument);
+    }
+    return Page(200, "Your password has been changed. You can sign in with it now", false);
+}
+
+}  // namespace Tessal

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "backend/functions/FunctionCall.h"
+
+namespace Tessal {
+
+/// The best 50 players, each board as a JSON text {leaderboard, expiry} that is rebuilt every 5 minutes.
+/// Safe on any thread.
+class Leaderboards {
+public:
+    /// By stars in this month's challenge.
+    Json Challenge(const FunctionCall& call);
+
+    /// By frontier points.
+    Json Frontier(const FunctionCall& call);
+
+    /// Has the next calls rebuild the boards.
+    void Forget();
+
+private:
+    struct Board {
+        std::string collection;
+        DateTime builtAt;
+        std::string text;
+    };
+    using MakeRow = Json (*)(const std::string& userId, const Json& score, const Json& user);
+
+    std::string Serve(Board& board, const std::string& collection, MakeRow makeRow, const FunctionCall& call);
+
+    std::mutex mutex;
+    Board challenge;
+    Board frontier;
+};
+
+}  // namespace Tessal

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/functions/FunctionCall.h"
+
+/// A link is stored at both ends: as `referredBy` in the new player's user document, and in the referrer's lists.
+namespace Tessal::ReferralFunctions {
+
+/// Returns {rewardsReceived, referralCode, validReferrals, pendingReferrals}, making the code on first use.
+Json InitializeReferrals(const FunctionCall& call);
+
+/// Arguments: `referralCode`, `level`. Returns the referrer's id, or "" when nobody has the code.
+Json SetReferredBy(const FunctionCall& call);
+
+/// Arguments: `level`. Credits the caller's referrer, once.
+Json ValidateReferral(const FunctionCall& call);
+
+/// Arguments: `referralRequirement`, which is held against the server's own count.
+Json ClaimReward(const FunctionCall& call);
+
+/// Removes the other ends of the links of a player who is about to be deleted.
+void Unlink(Transaction& transaction, const std::string& userId);
+
+}  // namespace Tessal::ReferralFunctions

@@ -1,0 +1,158 @@
+#include "backend/storage/SqliteStorage.h"
+
+#include <array>
+#include <utility>
+
+#include "protocol/DocumentPath.h"
+#include "protocol/WireJson.h"
+#include "sqlite/SqliteConnection.h"
+
+namespace Tessal {
+namespace {
+
+constexpr std::array Schema{R"(
+    CREATE TABLE documents (
+        collection TEXT NOT NULL,
+        id         TEXT NOT NULL,
+        owner      TEXT NOT NULL,
+        ranking    INTEGER,
+        fields     TEXT NOT NULL,
+        PRIMARY KEY (collection, id));
+    CREATE INDEX documents_by_owner ON documents (owner, collection);
+    CREATE INDEX documents_by_ranking ON documents (collection, ranking DESC, id) WHERE ranking IS NOT NULL;
+)"};
+
+constexpr const char* SelectTop =
+    "SELECT id, fields FROM documents WHERE collection = ? AND ranking IS NOT NULL "
+    "ORDER BY ranking DESC, id LIMIT ?";
+
+class SqliteTransaction final : public Transaction {
+public:
+    explicit SqliteTransaction(SqliteConnection& connection) : connection(connection) {}
+
+    std::optional<Json> Get(std::string_view path) override {
+        SqliteRows rows = connection.Select("SELECT fields FROM documents WHERE collection = ? AND id = ?",
+                                            DocumentPath::Parent(path), DocumentPath::Id(path));
+        if (!rows.Next()) return std::nullopt;
+        return Json::parse(rows.Text(0));
+    }
+
+    void Put(std::string_view path, std::string_view owner, const Json& fields) override {
+        const std::string_view collection = DocumentPath::Parent(path);
+        connection.Execute(
+            "INSERT INTO documents VALUES (?, ?, ?, ?, ?) ON CONFLICT DO UPDATE "
+            "SET ranking = excluded.ranking, fields = excluded.fields",
+            collection, DocumentPath::Id(path), owner, RankingValue(collection, fields), DumpJson(fields));
+    }
+
+    void Delete(std::string_view path) override {
+        connection.Execute("DELETE FROM documents WHERE collection = ? AND id = ?", DocumentPath::Parent(path),
+                           DocumentPath::Id(path));
+    }
+
+    void DeleteOwnedBy(std::string_view owner) override {
+        connection.Execute("DELETE FROM documents WHERE owner = ?", owner);
+    }
+
+    void DeleteOwnedBy(std::string_view owner, std::string_view collection) override {
+        connection.Execute("DELETE FROM documents WHERE owner = ? AND collection = ?", owner, collection);
+    }
+
+    std::vector<StoredDocument> List(std::string_view collection, std::size_t limit) override {
+        return SelectDocuments("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id LIMIT ?", collection,
+                               limit);
+    }
+
+    std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit) override {
+        return SelectDocuments(SelectTop, collection, limit);
+    }
+
+private:
+    std::vector<StoredDocument> SelectDocuments(const char* sql, std::string_view collection, std::size_t limit) {
+        std::vector<StoredDocument> documents;
+        for (SqliteRows rows = connection.Select(sql, collection, static_cast<std::int64_t>(limit)); rows.Next();) {
+            documents.push_back({std::string(rows.Text(0)), Json::parse(rows.Text(1))});
+        }
+        return documents;
+    }
+
+    SqliteConnection& connection;
+};
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(std::filesystem::path file) : file(std::move(file)), writer(Connect()) {}
+
+SqliteStorage::~SqliteStorage() = default;
+
+void SqliteStorage::Read(const Work& work) {
+    std::unique_ptr<SqliteConnection> reader;
+    if (const std::lock_guard lock(mutex); !idleReaders.empty()) {
+        reader = std::move(idleReaders.back());
+        idleReaders.pop_back();
+    }
+    if (!reader) reader = Connect();
+
+    SqliteTransaction transaction(*reader);
+    reader->ReadTransaction([&] { work(transaction); });
+
+    const std::lock_guard lock(mutex);
+    idleReaders.push_back(std::move(reader));
+}
+
+void SqliteStorage::Write(const Work& work) {
+    WriteJob job{work};
+    std::unique_lock lock(mutex);
+    waitingJobs.push_back(&job);
+    commitEnded.wait(lock, [&] { return job.done || !committing; });
+    if (!job.done) {
+        committing = true;
+        const std::vector<WriteJob*> jobs = std::exchange(waitingJobs, {});
+        lock.unlock();
+        CommitTogether(jobs);
+        lock.lock();
+        for (WriteJob* finished : jobs) finished->done = true;
+        committing = false;
+        commitEnded.notify_all();
+    }
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+std::string SqliteStorage::ExplainTop() const {
+    const auto connection = Connect();
+    const std::string sql = std::string("EXPLAIN QUERY PLAN ") + SelectTop;
+    std::string plan;
+    for (SqliteRows rows = connection->Select(sql.c_str()); rows.Next();) {
+        plan.append(plan.empty() ? "" : "; ").append(rows.Text(3));
+    }
+    return plan;
+}
+
+std::unique_ptr<SqliteConnection> SqliteStorage::Connect() const {
+    return std::make_unique<SqliteConnection>(file, Schema);
+}
+
+void SqliteStorage::CommitTogether(const std::vector<WriteJob*>& jobs) {
+    SqliteTransaction transaction(*writer);
+    const auto runAlone = [&](WriteJob& job) {
+        writer->Execute("SAVEPOINT job");
+        try {
+            job.work(transaction);
+        } catch (...) {
+            if (!writer->InTransaction()) throw;
+            job.error = std::current_exception();
+            writer->Execute("ROLLBACK TO job");
+        }
+        writer->Execute("RELEASE job");
+    };
+    try {
+        writer->WriteTransaction([&] {
+            for (WriteJob* job : jobs) runAlone(*job);
+        });
+    } catch (...) {
+        // Refusals are replaced too: they may rest on changes that have just been lost.
+        for (WriteJob* job : jobs) job->error = std::current_exception();
+    }
+}
+
+}  // namespace Tessal

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "protocol/QueryCriteria.h"
+
+namespace Tessal {
+
+/// A consistent view of everything that the backend keeps. Accounts, sessions and nicknames are documents too, in
+/// collections that no access rule opens.
+class Transaction {
+public:
+    virtual ~Transaction() = default;
+
+    virtual std::optional<Json> Get(std::string_view path) = 0;
+
+    /// Stores a document that is removed with the account `owner`.
+    virtual void Put(std::string_view path, std::string_view owner, const Json& fields) = 0;
+
+    virtual void Delete(std::string_view path) = 0;
+    virtual void DeleteOwnedBy(std::string_view owner) = 0;
+    virtual void DeleteOwnedBy(std::string_view owner, std::string_view collection) = 0;
+
+    /// The first `limit` documents by id.
+    virtual std::vector<StoredDocument> List(std::string_view collection, std::size_t limit) = 0;
+
+    /// The `limit` documents with the highest `RankingField`, ties by id, read through an index.
+    virtual std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit) = 0;
+
+    /// The document, or an empty map when there is none.
+    Json GetOrEmpty(std::string_view path) { return Get(path).value_or(Json::object()); }
+};
+
+/// Where the backend keeps its documents. Safe on any thread.
+class Storage {
+public:
+    using Work = std::function<void(Transaction&)>;
+
+    virtual ~Storage() = default;
+
+    virtual void Read(const Work& work) = 0;
+
+    /// Runs `work` as if it were alone, and returns once its changes are durable; if it throws, nothing changes.
+    /// It may run on another thread, or more than once, so it must do nothing but use the transaction and set results.
+    virtual void Write(const Work& work) = 0;
+};
+
+/// The whole-number field that `Transaction::Top` orders `collection` by; empty when it has none.
+std::string_view RankingField(std::string_view collection);
+
+/// The value that a storage indexes for the document, if any.
+std::optional<std::int64_t> RankingValue(std::string_view collection, const Json& fields);
+
+}  // namespace Tessal
