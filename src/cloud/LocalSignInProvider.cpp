@@ -1,0 +1,14 @@
+#include "cloud/LocalSignInProvider.h"
+
+#include "base/Files.h"
+#include "protocol/Message.h"
+#include "protocol/Secrets.h"
+
+namespace Tessal {
+
+Task<ProviderCredential> LocalSignInProvider::SignIn() const {
+    if (!Files::Exists(identityFile)) Files::Write(identityFile, Secrets::NewToken(), Files::Access::OwnerOnly);
+    co_return ProviderCredential{std::string(LocalProviderName), Files::Read(identityFile)};
+}
+
+}  // namespace Tessal
