@@ -1,0 +1,111 @@
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "backend/Backend.h"
+#include "backend/http/HttpServer.h"
+#include "backend/storage/SqliteStorage.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "protocol/Url.h"
+
+namespace Tessal {
+namespace {
+
+struct Settings {
+    std::string dataFolder;
+    std::string listen = "127.0.0.1:8470";
+    std::string hostedFolder = Files::InProject("hosted");
+    std::string contentFolder = Files::InProject("build/content");
+    HttpServerOptions http;
+    MailSettings mail;
+};
+
+void DescribeOptions(CLI::App& app, Settings& settings) {
+    app.add_option("--data", settings.dataFolder, "Folder for the database, the storage key and the mail outbox")
+        ->required()
+        ->type_name("DIR");
+    app.add_option("--listen", settings.listen, "Address to serve on; port 0 takes any free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    app.add_option("--hosted", settings.hostedFolder, "Folder with config.json")->check(CLI::ExistingDirectory);
+    app.add_option("--content", settings.contentFolder, "Folder whose buckets/ holds the built courses and clips")
+        ->check(CLI::ExistingDirectory);
+    auto* certificate =
+        app.add_option("--certificate", settings.http.certificateFile, "PEM certificate chain; turns TLS on");
+    auto* key = app.add_option("--private-key", settings.http.privateKeyFile, "PEM key of the certificate");
+    certificate->needs(key);
+    key->needs(certificate);
+    app.add_option("--public-url", settings.http.publicOrigin, "Where players reach this server, for links in mail");
+    app.add_option("--threads", settings.http.numThreads, "Connections served at once")
+        ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
+    app.add_option("--smtp", settings.mail.smtpUrl, "smtp:// or smtps:// URL; without it, mail goes to DIR/outbox");
+    app.add_option("--smtp-user", settings.mail.smtpUser, "Its password is read from TESSAL_SMTP_PASSWORD");
+    app.add_option("--mail-from", settings.mail.sender, "Sender of password-reset mail")->capture_default_str();
+}
+
+void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
+    constexpr int HighestPort = 65535;
+    const std::size_t colon = address.rfind(':');
+    http.port = Strings::ParseInt(address.substr(colon + 1)).value_or(-1);
+    if (colon == 0 || colon == std::string::npos || http.port < 0 || http.port > HighestPort) {
+        throw std::invalid_argument("--listen takes HOST:PORT");
+    }
+    http.host = address.substr(0, colon);
+    std::erase_if(http.host, [](char c) { return c == '[' || c == ']'; });
+}
+
+/// Threads inherit the mask, so these signals reach nothing but `sigwait`.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(Settings settings) {
+    ApplyListenAddress(settings.listen, settings.http);
+    if (!settings.http.publicOrigin.empty()) settings.http.publicOrigin = Url::Parse(settings.http.publicOrigin).origin;
+    if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
+    const sigset_t stopSignals = BlockStopSignals();
+
+    const std::string keyFile = settings.dataFolder + "/storage-key";
+    auto storage = std::make_unique<SqliteStorage>(settings.dataFolder + "/backend.db");
+    HttpServer server(settings.http);
+    Backend backend(std::move(storage), {.configFile = settings.hostedFolder + "/config.json",
+                                         .bucketsFolder = settings.contentFolder + "/buckets",
+                                         .storageKey = StorageKey::LoadOrCreate(keyFile),
+                                         .outboxFolder = settings.dataFolder + "/outbox",
+                                         .mail = settings.mail,
+                                         .linkOrigin = [&server] { return server.Origin(); },
+                                         .seed = std::random_device()()});
+    server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
+    Log::Info("Players need the storage key in {}", keyFile);
+    Log::Info("Serving at {}", server.Origin());
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    Log::Info("Finishing the requests under way");
+    server.Stop();
+}
+
+}  // namespace
+}  // namespace Tessal
+
+int main(int argc, char** argv) try {
+    CLI::App app("Serves Tessal Saga's accounts, saves, leaderboards and courses to many players.", "tessal-server");
+    Tessal::Settings settings;
+    Tessal::DescribeOptions(app, settings);
+    CLI11_PARSE(app, argc, argv);
+    Tessal::Serve(settings);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    Tessal::Log::Error("{}", error.what());
+    return EXIT_FAILURE;
+}
