@@ -9,4 +9,8 @@ add_custom_command(
     DEPENDS ${PROJECT_SOURCE_DIR}/tools/unpack_icons.py ${PROJECT_SOURCE_DIR}/package-lock.json
     COMMENT "Unpacking the icon set")
 
-add_custom_target(content ALL DEPENDS ${content}/icons.stamp)
+# The course tool keeps track of what has changed by itself.
+add_custom_target(content ALL
+    COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tools/build_courses.py --out ${content}
+    DEPENDS ${content}/icons.stamp
+    COMMENT "Publishing the courses")

@@ -130,7 +130,7 @@ const Definition* FindNamed(std::string_view name, TypeTest isWanted) {
 }
 
 const Definition* Resolve(const JsonReader& reference, TypeTest isWanted) {
-    if (reference.IsNull()) return nullptr;
+    if (reference.IsNull() || (reference.IsString() && reference.String().empty())) return nullptr;
     if (reference.IsObject()) {
         Definition& nameless = Create(reference);
         if (!isWanted(nameless)) reference.Fail(fmt::format("a {} does not belong here", nameless.name));

@@ -92,6 +92,7 @@ private:
     Lease routineLease;
     bool switchedOn = true;
     bool enabled = false;
+    bool toldEnabled = false;
     bool created = false;
     bool started = false;
     int updateSlot = -1;

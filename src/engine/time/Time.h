@@ -16,6 +16,9 @@ void SetScale(float scale);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// Sums of frame times fall a hair short of the round figures that they stand for, so waits end this much early.
+inline constexpr double Tolerance = 1e-5;
+
 /// For the frame loop.
 void BeginFrame(double elapsedSeconds);
 

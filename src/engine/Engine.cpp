@@ -1,0 +1,247 @@
+#include "engine/Engine.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <csignal>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/MainQueue.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
+#include "engine/device/Notifications.h"
+#include "engine/device/Preferences.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/ObjectState.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Script.h"
+#include "engine/scene/Stage.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/DragItems.h"
+#include "engine/widgets/InputArea.h"
+#include "engine/world/WorldItem.h"
+
+namespace Tessal {
+namespace {
+
+volatile std::sig_atomic_t stopSignalled = 0;
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const bool isChatter = type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths");
+    Log::Write(isChatter              ? Log::Level::Info
+               : type == QtWarningMsg ? Log::Level::Warning
+                                      : Log::Level::Error,
+               message.toStdString());
+}
+
+void RegisterItems() {
+    qmlRegisterUncreatableType<ObjectState>("Tessal", 1, 0, "Scene", "Scene only attaches properties");
+    RegisterItem<Script>("Script");
+    RegisterItem<PointerTarget>("Blocker");
+    RegisterItem<TapArea>("TapArea");
+    RegisterItem<InputArea>("InputArea");
+    RegisterItem<DragItem>("DragArea");
+    RegisterItem<ScrollItem>("ScrollView");
+    RegisterItem<WorldItem>("World");
+    RegisterItem<CameraItem>("Camera");
+    RegisterItem<CanvasItem>("Canvas2D");
+    RegisterDrawnItems();
+}
+
+/// Qt can be started only once in a process, so it stays for any later Engine.
+void StartQt(bool headless) {
+    if (QCoreApplication::instance()) return;
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    } else if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+               !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+    // Drawing stays on the main thread, with the items that it reads.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(LogQtMessage);
+
+    static int argumentCount = 1;
+    static char programName[] = "tessal-saga";
+    static char* arguments[] = {programName, nullptr};
+    new QGuiApplication(argumentCount, arguments);
+    RegisterItems();
+}
+
+QIcon LoadIcon(const std::string& picture) {
+    QPixmap pixmap(256, 256);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(ToQt(Files::InProject("assets/art/" + picture + ".svg"))).render(&painter);
+    painter.end();
+    return pixmap;
+}
+
+NotificationPresenter DesktopPresenter(const std::string& appName) {
+    return {.show = [appName](const Notification& notification, const NotificationChannel&) {
+        QProcess::startDetached("notify-send",
+                                {"--app-name", ToQt(appName), "--", ToQt(notification.title), ToQt(notification.text)});
+    }};
+}
+
+/// Puts the templates' decorative animations on the frame clock.
+class FrameAnimationDriver : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return qRound64((Time::RealNow() - startedAt) * 1000); }
+
+private:
+    void start() override {
+        startedAt = Time::RealNow();
+        QAnimationDriver::start();
+    }
+
+    double startedAt = 0;
+};
+
+/// For Scripts that came about outside Instantiate, as those in a Repeater can.
+void AttachLateScripts() {
+    for (const auto& item : Assembly::AttachPending()) {
+        if (item) Lifecycle::Refresh(*item);
+    }
+}
+
+}  // namespace
+
+struct Engine::Impl {
+    explicit Impl(EngineOptions options) : link(options.link), stage(std::move(options)) {}
+
+    std::string link;
+    FrameAnimationDriver animations;
+    Stage stage;
+    int drawCount = 0;
+    bool paused = false;
+    bool hasQuit = false;
+};
+
+Engine::Engine(EngineOptions options) {
+    StartQt(options.headless);
+    Time::SetScale(1);
+    Preferences::Open(options.dataFolder);
+    Notifications::Open(options.dataFolder,
+                        options.headless ? NotificationPresenter{} : DesktopPresenter(options.title));
+    Audio::Open(options.headless ? Audio::Mode::Silent : Audio::Mode::Device);
+
+    impl = std::make_unique<Impl>(options);
+    impl->animations.install();
+    Stage& stage = impl->stage;
+    QObject::connect(&stage, &QQuickWindow::afterRendering, [this] { ++impl->drawCount; });
+    if (!options.headless && !options.icon.empty()) stage.setIcon(LoadIcon(options.icon));
+    stage.show();
+    stage.requestActivate();
+    if (options.headless) QCoreApplication::processEvents();
+}
+
+Engine::~Engine() {
+    Quit();
+    Pointer::Cancel();
+    Pointer::Dispatch();
+    Scenes::Root().DestroyChildren();
+    Scenes::Persistent().DestroyChildren();
+    Lifecycle::FreeDestroyed();
+    RoutineHandle::StopAll();
+    Tween::KillAll();
+    MainQueue::WaitForWorkers();
+    MainQueue::Clear();
+    impl->stage.disconnect(&impl->stage, &QQuickWindow::afterRendering, nullptr, nullptr);
+    impl.reset();
+    Audio::Close();
+    Notifications::Close();
+}
+
+void Engine::Run() {
+    Stage& stage = impl->stage;
+    QTimer frameTimer;
+    QObject::connect(&stage, &QWindow::activeChanged, &frameTimer, [&] { Lifecycle::AnnounceFocus(stage.isActive()); });
+    QObject::connect(&stage, &QWindow::windowStateChanged, &frameTimer,
+                     [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopSignalled = 1; });
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastFrame = 0;
+    QObject::connect(&frameTimer, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        Step(static_cast<double>(now - std::exchange(lastFrame, now)) * 1e-9);
+        if (stopSignalled || impl->hasQuit) QCoreApplication::exit();
+        if (const int interval = 1000 / Time::TargetFrameRate(); interval != frameTimer.interval()) {
+            frameTimer.setInterval(interval);
+        }
+    });
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    frameTimer.start(0);
+    QGuiApplication::exec();
+    Quit();
+}
+
+void Engine::Step(double elapsedSeconds) {
+    Time::BeginFrame(elapsedSeconds);
+    Pointer::Dispatch();
+    MainQueue::Pump(elapsedSeconds);
+    impl->stage.OpenRequestedScene();
+    Log::Guarded(AttachLateScripts);
+    Lifecycle::RunStarts();
+    if (!impl->link.empty() && !Scenes::ActiveName().empty()) {
+        Log::Guarded([this] { Device::OnDeepLink.Raise(std::exchange(impl->link, {})); });
+    }
+
+    Lifecycle::RunUpdates();
+    Ticker::TickAll();
+    Tween::StepAll();
+    RoutineHandle::StepAll(RoutineHandle::Stage::Update);
+    // What this frame made is started before it is first drawn.
+    Lifecycle::RunStarts();
+    Lifecycle::RunLateUpdates();
+
+    QCoreApplication::sendPostedEvents();
+    if (impl->animations.isRunning()) impl->animations.advance();
+    Scenes::ForceLayout();
+    RoutineHandle::StepAll(RoutineHandle::Stage::EndOfFrame);
+    Lifecycle::FreeDestroyed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Audio::Advance(static_cast<float>(elapsedSeconds));
+    Log::Guarded(Notifications::Update);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(impl->paused, paused) == paused) return;
+    Pointer::Cancel();
+    // A real window tells of its focus by itself.
+    if (impl->stage.Options().headless) Lifecycle::AnnounceFocus(!paused);
+    Lifecycle::AnnouncePause(paused);
+}
+
+void Engine::Quit() {
+    if (!std::exchange(impl->hasQuit, true)) Lifecycle::AnnounceQuit();
+}
+
+bool Engine::HasQuit() const {
+    return impl->hasQuit;
+}
+
+void Engine::SaveScreenshot(const std::string& path) {
+    if (!impl->stage.grabWindow().save(ToQt(path), "PNG")) throw std::runtime_error("Could not write " + path);
+}
+
+void Engine::Draw() {
+    impl->stage.DrawIfChanged();
+}
+
+int Engine::DrawCount() const {
+    return impl->drawCount;
+}
+
+}  // namespace Tessal

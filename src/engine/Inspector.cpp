@@ -1,0 +1,139 @@
+#include "engine/Inspector.h"
+
+#include <QQmlContext>
+
+#include "engine/scene/ObjectState.h"
+#include "engine/scene/QtInternals.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/DragItems.h"
+#include "engine/widgets/InputArea.h"
+#include "engine/widgets/Text.h"
+
+namespace Tessal::Inspector {
+namespace {
+
+using Kind = Sighting::Kind;
+
+/// Fainter than this counts as not there.
+constexpr double LeastAlpha = 0.05;
+/// From this alpha on, a blocker hides the texts under it.
+constexpr double CoveringAlpha = 0.5;
+
+std::string PathOf(QQuickItem* item) {
+    if (!item) return {};
+    const std::string outer = PathOf(item->parentItem());
+    const QQmlContext* context = qmlContext(item);
+    const ObjectState* state = ObjectState::Find(*item);
+    const bool named = !item->objectName().isEmpty() || (context && !context->nameForObject(item).isEmpty()) ||
+                       (state && !state->components.empty());
+    if (!named || item == Stage::Get().contentItem()) return outer;
+    return outer + (outer.empty() ? "" : "/") + ObjectOf(item).Name();
+}
+
+std::optional<Kind> ControlKind(QQuickItem& item) {
+    if (qobject_cast<TapArea*>(&item)) return Kind::Button;
+    if (qobject_cast<InputArea*>(&item)) return Kind::Input;
+    if (qobject_cast<ScrollItem*>(&item) || qobject_cast<DragItem*>(&item)) return Kind::Scroller;
+    return std::nullopt;
+}
+
+/// Looks for a point of `area` at which a press reaches the control, the middle first.
+void Aim(Sighting& sighting, PointerTarget& control, const QRectF& area) {
+    for (const double y : {0.5, 0.2, 0.8}) {
+        for (const double x : {0.5, 0.2, 0.8}) {
+            const Vec2 point = Stage::Get().ToScreen(area.topLeft() + QPointF(area.width() * x, area.height() * y));
+            const PointerTarget* hit =
+                sighting.kind == Kind::Scroller ? PointerTarget::At(point) : PointerTarget::PressedAt(point);
+            if (hit != &control && !(sighting.kind == Kind::Scroller && control.isAncestorOf(hit))) continue;
+            sighting.reachable = true;
+            sighting.point = point;
+            return;
+        }
+    }
+}
+
+class Survey {
+public:
+    void Visit(QQuickItem& item, double alpha, QRectF clip, bool takesInput) {
+        alpha *= item.opacity();
+        const QRectF rect = item.mapRectToItem(&Stage::Get().Root(), {{}, item.size()});
+        if (!item.isVisible() || alpha < LeastAlpha) return;
+        if (const ObjectState* state = ObjectState::Find(item)) takesInput = takesInput && state->blocksInput;
+        if (item.clip()) clip &= rect;
+
+        const std::size_t first = found.size();
+        const std::optional<Kind> control = ControlKind(item);
+        if (control) {
+            AddControl(static_cast<PointerTarget&>(item), *control, rect, rect & clip);
+        } else if (qobject_cast<PointerTarget*>(&item)) {
+            if (takesInput && alpha >= CoveringAlpha) Cover(rect & clip);
+        } else if (const QString text = item.property(Text::Mark).toString(); !text.isEmpty()) {
+            Sighting& sighting = Add(item, Kind::Text, rect, rect & clip);
+            sighting.text = text.toStdString();
+            sighting.reachable = sighting.onScreen;
+        }
+
+        for (QQuickItem* child : QtInternals::ChildrenInPaintOrder(item)) Visit(*child, alpha, clip, takesInput);
+        if (control == Kind::Button || control == Kind::Input) NameAfterTexts(first);
+    }
+
+    std::vector<Sighting> found;
+
+private:
+    Sighting& Add(QQuickItem& item, Kind kind, const QRectF& rect, const QRectF& shown) {
+        return found.emplace_back(Sighting{.kind = kind,
+                                           .object = ObjectOf(&item),
+                                           .path = PathOf(&item),
+                                           .onScreen = !shown.isEmpty(),
+                                           .point = Stage::Get().ToScreen((shown.isEmpty() ? rect : shown).center())});
+    }
+
+    void AddControl(PointerTarget& control, Kind kind, const QRectF& rect, const QRectF& shown) {
+        Sighting& sighting = Add(control, kind, rect, shown);
+        sighting.interactable = control.IsInteractable();
+        if (sighting.onScreen) Aim(sighting, control, shown);
+        if (kind == Kind::Input) {
+            sighting.text = static_cast<InputArea&>(control).Editor().property("displayText").toString().toStdString();
+        }
+    }
+
+    void Cover(const QRectF& area) {
+        for (Sighting& sighting : found) {
+            if (sighting.kind == Kind::Text && area.contains(Stage::Get().FromScreen(sighting.point))) {
+                sighting.reachable = false;
+            }
+        }
+    }
+
+    void NameAfterTexts(std::size_t control) {
+        std::string& name = found[control].text;
+        for (std::size_t i = control + 1; i < found.size(); ++i) {
+            if (found[i].kind == Kind::Text) name += (name.empty() ? "" : " | ") + found[i].text;
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<Sighting> Look() {
+    QQuickItem& root = Stage::Get().Root();
+    Survey survey;
+    survey.Visit(root, 1, {{}, root.size()}, true);
+    return std::move(survey.found);
+}
+
+std::string PathAt(Vec2 screenPoint) {
+    return PathOf(PointerTarget::At(screenPoint));
+}
+
+std::vector<std::string> TemplateNames() {
+    return Stage::Get().GetTemplates().Names();
+}
+
+SceneObject InstantiateInert(std::string_view name, const SceneObject& parent) {
+    QQuickItem& item = Stage::Get().GetTemplates().Make(name, ItemOf(parent));
+    ForEachState(item, [](ObjectState& state) { state.inert = true; });
+    return ObjectOf(&item);
+}
+
+}  // namespace Tessal::Inspector

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+
+class QQuickItem;
+class QQuickWindow;
+
+/// The few things that Qt Quick knows but does not offer. Its private headers are included nowhere else.
+namespace Tessal::QtInternals {
+
+/// The item's own flag, whatever its ancestors' are.
+bool IsExplicitlyVisible(const QQuickItem& item);
+QList<QQuickItem*> ChildrenInPaintOrder(const QQuickItem& item);
+/// Runs the pending layouts, which Qt does only before it draws.
+void Polish(QQuickWindow& window);
+bool NeedsDrawing(QQuickWindow& window);
+
+}  // namespace Tessal::QtInternals

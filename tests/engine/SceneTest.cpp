@@ -1,0 +1,249 @@
+#include "engine/View.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/DragArea.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/world/Camera.h"
+#include "support/EngineTest.h"
+
+namespace Tessal {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Event<> OnPing;
+std::string trace;
+
+class Probe : public Component {
+public:
+    Routine Note(Wait wait, char mark) {
+        co_await std::move(wait);
+        trace += mark;
+    }
+    Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("tripped");
+    }
+    Routine Nest(Routine inner) {
+        co_await std::move(inner);
+        trace += '^';
+    }
+
+private:
+    void OnCreate() override {
+        trace += 'C';
+        Subscribe(OnPing, [] { trace += '!'; });
+    }
+    void OnEnable() override { trace += 'E'; }
+    void OnStart() override { trace += 'S'; }
+    void OnDisable() override { trace += 'D'; }
+    void OnDestroy() override { trace += 'X'; }
+};
+TESSAL_COMPONENT(Probe);
+
+struct ProbeBoard : Component {
+    Button under{this, "under"};
+    Button stone{this, "stone"};
+    Button absent{this, "absent", Optional};
+    CanvasGroup cover{this, "cover"};
+    ScrollView list{this, "list"};
+    DragArea pan{this, "pan"};
+    InputField input{this, "input"};
+    Link<Probe> sleeper{this, "sleeper"};
+    Widgets<Button> buttons{this, "buttons"};
+    Setting<Color> tint{this, "tint"};
+    Setting<std::vector<int>> steps{this, "steps"};
+    Setting<float> speed{this, "speed", 2.f};
+};
+TESSAL_COMPONENT(ProbeBoard);
+
+MATCHER_P2(IsNear, x, y, "") {
+    *result_listener << arg.x << ", " << arg.y;
+    return (arg - Vec2(x, y)).Length() < 0.01f;
+}
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() {
+        trace.clear();
+        RunFrames();
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        Pointer::Press(from);
+        Pointer::Move(to);
+        RunSeconds(0.2);
+        Pointer::Release(to);
+        RunFrames();
+    }
+
+    Ref<ProbeBoard> board = Instantiate<ProbeBoard>(Scenes::Root());
+};
+
+TEST_F(SceneTest, FieldsTakeTheirItemsAndValuesFromTheTemplate) {
+    EXPECT_FALSE(board->absent);
+    EXPECT_EQ(board->buttons.at(0), board->under);
+    EXPECT_EQ(*board->tint, (Color{1, 0, 0}));
+    EXPECT_THAT(*board->steps, ElementsAre(1, 2));
+    EXPECT_EQ(*board->speed, 2);
+}
+
+TEST_F(SceneTest, AMissingFieldNamesTheTemplateAndLeavesNothingBehind) {
+    EXPECT_THAT([] { Instantiate("ProbeWithoutFields", Scenes::Root()); },
+                ThrowsMessage<FormatError>(AllOf(HasSubstr("ProbeWithoutFields.qml"), HasSubstr("\"under\""))));
+    EXPECT_EQ(Scenes::Root().ChildCount(), 1);
+}
+
+TEST_F(SceneTest, HooksFollowActivityAndSubscriptionsEndAtTheFirstDisabling) {
+    const Ref<Probe> probe = board->sleeper;
+    EXPECT_EQ(trace, "");
+    probe->self.SetActive(true);
+    OnPing.Raise();
+    RunFrames(2);
+    board->self.SetActive(false);
+    board->self.SetActive(true);
+    OnPing.Raise();
+    EXPECT_EQ(trace, "CE!SDE");
+
+    board->Destroy();
+    board->Destroy();
+    EXPECT_TRUE(probe);
+    RunFrames();
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(trace, "CE!SDEDX");
+}
+
+TEST_F(SceneTest, RoutinesWaitOnTheFrameClockAndStopWithTheirComponent) {
+    const Ref<Probe> probe = Add<Probe>();
+    trace.clear();
+    probe->StartRoutine(probe->Note(EndOfFrame(), 'e'));
+    probe->StartRoutine(probe->Nest(probe->Note(Seconds(0), 'z')));
+    probe->StartRoutine(probe->Note(Seconds(0.5f), 'g'));
+    probe->StartRoutine(probe->Note(RealSeconds(0.5f), 'r'));
+    probe->StartRoutine(probe->Note(Seconds(2), 'n'));
+    Time::SetScale(0.5f);
+    RunSeconds(0.5);
+    EXPECT_EQ(trace, "Sz^er");
+    RunSeconds(0.5);
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    RunSeconds(5);
+    EXPECT_EQ(trace, "Sz^ergDE");
+}
+
+TEST_F(SceneTest, ARoutineEndsWithTheObjectWhoseMethodItIsAndItsFailureIsLogged) {
+    const Ref<Probe> host = Add<Probe>();
+    const Ref<Probe> guest = Add<Probe>();
+    host->StartRoutine(host->Nest(guest->Note(Seconds(1), 'g')));
+    host->StartRoutine(host->Nest(host->Fail()));
+    guest->Destroy();
+    RunFrames();
+    trace.clear();
+    RunSeconds(2);
+    EXPECT_EQ(trace, "");
+    EXPECT_THAT(errors.Take(), ElementsAre("tripped"));
+}
+
+TEST_F(SceneTest, TweensStartAfterTheirDelayLoopAndEndWithTheirTarget) {
+    const SceneObject object = board->under;
+    object.FadeTo(0, 1).SetDelay(1).SetEase(Ease::Linear);
+    object.RotateTo(20, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Incremental);
+    object.ScaleTo(2, 0.75f).SetLoops(2, LoopType::Yoyo).OnComplete(board.Get(), [] { trace += 'y'; });
+    object.MoveLocalXTo(5, 0).OnComplete(board.Get(), [] { trace += '0'; });
+    object.FadeTo(1, 1).SetDelay(5).OnComplete(board.Get(), [] { trace += 'n'; });
+    object.SetAlpha(0.5f);
+    RunSeconds(1.5);
+    EXPECT_NEAR(object.Alpha(), 0.25f, 0.001f);
+    EXPECT_NEAR(object.Rotation(), 30, 0.01f);
+    EXPECT_THAT(object.Scale(), IsNear(1, 1));
+
+    object.Destroy();
+    RunSeconds(6);
+    EXPECT_EQ(trace, "0y");
+}
+
+TEST_F(SceneTest, MovingWorksOnTopOfAnchorsAndPunchesLeaveNoTrace) {
+    const SceneObject centred = board->sleeper->self;
+    centred.SetLocalPosition({10, 20});
+    EXPECT_THAT(centred.ScreenPosition(), IsNear(550, 980));
+
+    centred.PunchPosition({50, 0}, 1);
+    RunSeconds(0.05);
+    EXPECT_GT(centred.ScreenPosition().x, 590);
+    centred.PunchPosition({50, 0}, 1);
+    RunSeconds(0.05);
+    centred.KillTweens();
+    RunFrames();
+    EXPECT_THAT(centred.ScreenPosition(), IsNear(550, 980));
+}
+
+TEST_F(SceneTest, TheWorldIsMeasuredInUnitsAndSeenThroughItsCamera) {
+    const Camera camera = Camera::Main();
+    EXPECT_THAT(board->stone.Position(), IsNear(2, 1));
+    EXPECT_THAT(board->stone.ScreenPosition(), IsNear(940, 1160));
+    camera.SetPosition({2, 0});
+    EXPECT_THAT(camera.WorldToScreen({2, 1}), IsNear(540, 1160));
+    EXPECT_THAT(camera.ScreenToWorld({0, 0}), IsNear(-0.7f, -4.8f));
+}
+
+TEST_F(SceneTest, ATapReachesOnlyAnUncoveredInteractableButton) {
+    board->under.OnTap(board.Get(), [] { trace += 't'; });
+    board->cover.SetActive(true);
+    board->cover.SetAlpha(0);
+    Tap(board->under);
+    EXPECT_EQ(trace, "");
+
+    board->cover.SetBlocksInput(false);
+    Tap(board->under);
+    EXPECT_EQ(trace, "t");
+
+    board->self.As<CanvasGroup>().SetInteractable(false);
+    Tap(board->under);
+    EXPECT_EQ(trace, "t");
+}
+
+TEST_F(SceneTest, ADragScrollsOrPansInPlaceOfTapping) {
+    for (const Button& button : {board->buttons.at(1), board->stone}) button.OnTap(board.Get(), [] { trace += 't'; });
+    Vec2 panned;
+    const Subscription follow = board->pan.OnDrag().Subscribe([&](Vec2 delta) { panned += delta; });
+
+    Drag({200, 100}, {200, 200});
+    Drag({940, 1160}, {900, 1160});
+    EXPECT_NEAR(board->list.Scroll(), 100, 0.01f);
+    EXPECT_THAT(panned, IsNear(-40, 0));
+    EXPECT_EQ(trace, "");
+
+    Drag({200, 100}, {200, 1500});
+    EXPECT_EQ(board->list.Scroll(), 600);
+    Tap(board->stone);
+    EXPECT_EQ(trace, "t");
+}
+
+TEST_F(SceneTest, TypingGoesToTheTappedFieldUntilItIsLocked) {
+    const Subscription submitted = board->input.OnSubmit().Subscribe([] { trace += 's'; });
+    EXPECT_FALSE(Keyboard::Type("lost"));
+    Tap(board->input);
+    Keyboard::Type("niño 你");
+    Keyboard::Press(Keyboard::Key::Enter);
+    board->input.SetInteractable(false);
+    Keyboard::Type("late");
+    EXPECT_EQ(board->input.GetText(), "niño 你");
+    EXPECT_EQ(trace, "s");
+}
+
+TEST_F(SceneTest, AStillScreenIsNotRedrawn) {
+    engine.Draw();
+    const int draws = engine.DrawCount();
+    RunFrames(3);
+    engine.Draw();
+    EXPECT_EQ(engine.DrawCount(), draws);
+    board->under.SetAlpha(0.5f);
+    engine.Draw();
+    EXPECT_EQ(engine.DrawCount(), draws + 1);
+}
+
+}  // namespace
+}  // namespace Tessal

@@ -1,0 +1,6 @@
+import QtQuick
+import Tessal
+
+Item {
+    Script { type: "ProbeBoard" }
+}
