@@ -1,6 +1,8 @@
 #include "protocol/Secrets.h"
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 #include <sodium.h>
@@ -16,6 +18,17 @@ void EnsureSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready) throw std::runtime_error("The cryptography library could not start");
 }
+
+/// Lets only a few hashes run at once, so that a crowd signing in cannot exhaust the memory.
+class HashingTurn {
+public:
+    HashingTurn() : lock(lanes[nextLane++ % lanes.size()]) {}
+
+private:
+    static inline std::array<std::mutex, 8> lanes;
+    static inline std::atomic<std::size_t> nextLane = 0;
+    std::scoped_lock<std::mutex> lock;
+};
 
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -52,6 +65,7 @@ bool Secrets::Equal(std::string_view a, std::string_view b) {
 
 std::string Secrets::HashPassword(std::string_view password) {
     EnsureSodium();
+    const HashingTurn turn;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), HashPasses, HashMemoryBytes,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -62,6 +76,7 @@ std::string Secrets::HashPassword(std::string_view password) {
 
 bool Secrets::VerifyPassword(const std::string& hash, std::string_view password) {
     EnsureSodium();
+    const HashingTurn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -133,7 +133,7 @@ TEST(Server, ItsCertificateIsVerified) {
 
 TEST(Server, FinishesTheRequestsUnderWayWhenStopped) {
     std::promise<void> arrived;
-    HttpServer server({.logsRequests = false});
+    HttpServer server({.numThreads = 2, .logsRequests = false});
     server.Start([&](const Request&) {
         arrived.set_value();
         std::this_thread::sleep_for(200ms);

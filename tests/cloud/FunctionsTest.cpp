@@ -95,11 +95,13 @@ TEST_P(FunctionContract, LeaderboardsAreSortedAndRebuiltEveryFiveMinutes) {
     };
     bo.Call("players-setNickname", {{"nickname", "Bo"}});
     bo->documents.Document(bo.UserPath()).Merge({{"avatar", {{"hairId", 4}}}});
+    ann->documents.Document(ann.UserPath()).Merge({{"avatar", {{"hairId", "not a number"}}}});
     play(ann, 1);
     play(bo, 2);
 
     const Json challenge = Board(ann, "challenges-getPlayerLeaderboardV2");
     const Json frontier = Board(ann, "ombervale-getFrontierLeaderboard");
+    EXPECT_EQ(challenge["leaderboard"][1]["avatar"], Json::object());
     EXPECT_EQ(challenge["expiry"], "2026-03-10T12:05:00Z");
     EXPECT_EQ(
         challenge["leaderboard"][0],

@@ -1,5 +1,7 @@
 #include "backend/functions/Leaderboards.h"
 
+#include <algorithm>
+
 #include "backend/ChallengeCalendar.h"
 #include "backend/Paths.h"
 #include "backend/storage/Storage.h"
@@ -11,12 +13,20 @@ namespace {
 constexpr std::size_t NumRows = 50;
 constexpr TimeSpan Lifetime = TimeSpan::FromMinutes(5);
 
-Json ChallengeRow(const std::string& userId, const Json& score, const Json& user) {
+/// A player writes their own avatar, and every other player's game has to be able to read the board.
+Json AvatarOf(const Json& user) {
+    constexpr std::size_t MaxBytes = 1024;
     const Json avatar = user.value("avatar", Json());
+    const bool isSound = avatar.is_object() && std::all_of(avatar.begin(), avatar.end(), IsInteger) &&
+                         DumpJson(avatar).size() <= MaxBytes;
+    return isSound ? avatar : Json::object();
+}
+
+Json ChallengeRow(const std::string& userId, const Json& score, const Json& user) {
     return {{"userId", userId},
             {"nickname", TextOr(user, "nickname")},
             {"stars", score.at("stars")},
-            {"avatar", avatar.is_object() ? avatar : Json::object()}};
+            {"avatar", AvatarOf(user)}};
 }
 
 /// The name comes from the user document, where it has been checked and is up to date.

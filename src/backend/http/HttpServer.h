@@ -23,8 +23,8 @@ struct HttpServerOptions {
     std::filesystem::path privateKeyFile{};
     /// The origin that clients see when it is not this server's own, as behind a proxy.
     std::string publicOrigin{};
-    /// How many connections are served at once.
-    std::size_t numThreads = 64;
+    /// How many connections are served at once. A player who is saving holds one.
+    std::size_t numThreads = 256;
     bool logsRequests = true;
 };
 

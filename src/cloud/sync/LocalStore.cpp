@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/Task.h"
 #include "protocol/DocumentPath.h"
 #include "protocol/Secrets.h"
 #include "protocol/WireJson.h"
@@ -47,41 +46,37 @@ LocalStore::LocalStore(const std::filesystem::path& file)
 
 LocalStore::~LocalStore() = default;
 
-void LocalStore::Stage(const std::string& userId, std::vector<Write> writes) {
-    const std::lock_guard lock(stagingMutex);
-    ++numStaged;
-    for (const Write& write : writes) lastStagedAt[write.path] = numStaged;
-    staged.push_back({userId, std::move(writes)});
+Task<> LocalStore::Submit(std::string userId, std::vector<Write> writes) {
+    return Run(
+        [batch = StagedBatch{std::move(userId), std::move(writes)}, number = ++numSubmitted](LocalStore& self) mutable {
+            if (batch.writes.empty() || self.forgottenUsers.contains(batch.userId)) return;
+            for (const Write& write : batch.writes) self.lastSubmittedAt[write.path] = number;
+            self.staged.push_back(std::move(batch));
+            self.Persist();
+        });
 }
 
 void LocalStore::Persist() {
-    const std::lock_guard lock(databaseMutex);
-    const auto batches = Staged();
-    if (batches.empty()) return;
-    Database().WriteTransaction([&] {
-        for (const StagedBatch* batch : batches) {
-            if (!forgottenUsers.contains(batch->userId)) {
-                database->Execute("INSERT INTO pending (user, stream, writes) VALUES (?, ?, ?)", batch->userId, stream,
-                                  DumpJson(WritesToJson(batch->writes)));
-            }
+    if (staged.empty()) return;
+    database->WriteTransaction([&] {
+        for (const StagedBatch& batch : staged) {
+            database->Execute("INSERT INTO pending (user, stream, writes) VALUES (?, ?, ?)", batch.userId, stream,
+                              DumpJson(WritesToJson(batch.writes)));
         }
     });
-    const std::lock_guard stagingLock(stagingMutex);
-    staged.erase(staged.begin(), staged.begin() + std::ssize(batches));
+    staged.clear();
 }
 
 std::vector<PendingBatch> LocalStore::Pending(const std::string& userId, std::size_t limit) {
-    const std::lock_guard lock(databaseMutex);
     return ReadPending(userId, static_cast<std::int64_t>(limit));
 }
 
 void LocalStore::Settle(const std::string& userId, const CommitOutcome& outcome) {
-    const std::lock_guard lock(databaseMutex);
     if (forgottenUsers.contains(userId)) return;
-    Database().WriteTransaction([&] {
+    database->WriteTransaction([&] {
         for (const PendingBatch& batch : outcome.applied) {
             for (const Write& write : batch.writes) {
-                Knowledge copy = ReadCopy(userId, write.path);
+                Knowledge copy = Recall(userId, write.path);
                 if (copy.known || write.kind != Write::Kind::Merge) {
                     WriteCopy(userId, write.path, write.Apply(std::move(copy.fields), outcome.time));
                 }
@@ -93,29 +88,21 @@ void LocalStore::Settle(const std::string& userId, const CommitOutcome& outcome)
 }
 
 bool LocalStore::HasCopy(const std::string& userId, const std::string& path) {
-    const std::lock_guard lock(databaseMutex);
-    return Database()
-        .Select("SELECT 1 FROM copies WHERE user = ? AND collection = ? AND id = ?", userId, DocumentPath::Parent(path),
-                DocumentPath::Id(path))
+    return database
+        ->Select("SELECT 1 FROM copies WHERE user = ? AND collection = ? AND id = ?", userId,
+                 DocumentPath::Parent(path), DocumentPath::Id(path))
         .Next();
-}
-
-std::uint64_t LocalStore::Mark() {
-    const std::lock_guard lock(stagingMutex);
-    return numStaged;
 }
 
 void LocalStore::Remember(const std::string& userId, const std::string& path, const std::optional<Json>& fields,
                           std::uint64_t mark) {
-    const std::lock_guard lock(databaseMutex);
     if (!forgottenUsers.contains(userId) && !IsWrittenSince(path, mark)) WriteCopy(userId, path, fields);
 }
 
 void LocalStore::Remember(const std::string& userId, const QueryCriteria& query,
                           const std::vector<StoredDocument>& documents, std::uint64_t mark) {
-    const std::lock_guard lock(databaseMutex);
     if (forgottenUsers.contains(userId)) return;
-    Database().WriteTransaction([&] {
+    database->WriteTransaction([&] {
         std::map<std::string, std::optional<Json>> answers;
         if (query.IsWholeCollection()) {
             auto rows =
@@ -132,16 +119,10 @@ void LocalStore::Remember(const std::string& userId, const QueryCriteria& query,
     });
 }
 
-LocalStore::Knowledge LocalStore::Recall(const std::string& userId, const std::string& path) {
-    const std::lock_guard lock(databaseMutex);
-    return ReadCopy(userId, path);
-}
-
 std::optional<std::vector<StoredDocument>> LocalStore::Recall(const std::string& userId, const QueryCriteria& query) {
-    const std::lock_guard lock(databaseMutex);
-    const bool isAnswered = Database()
-                                .Select("SELECT 1 FROM answered_queries WHERE user = ? AND query IN (?, ?)", userId,
-                                        QueryKey(query), QueryKey({.collection = query.collection}))
+    const bool isAnswered = database
+                                ->Select("SELECT 1 FROM answered_queries WHERE user = ? AND query IN (?, ?)", userId,
+                                         QueryKey(query), QueryKey({.collection = query.collection}))
                                 .Next();
     if (!isAnswered) return std::nullopt;
     std::vector<StoredDocument> documents;
@@ -152,23 +133,22 @@ std::optional<std::vector<StoredDocument>> LocalStore::Recall(const std::string&
 }
 
 std::vector<Write> LocalStore::PendingWritesIn(const std::string& userId, std::string_view collection) {
-    const std::lock_guard lock(databaseMutex);
     std::vector<Write> found;
     const auto collect = [&](const std::vector<Write>& writes) {
         std::ranges::copy_if(writes, std::back_inserter(found),
                              [&](const Write& write) { return DocumentPath::Parent(write.path) == collection; });
     };
     for (const PendingBatch& batch : ReadPending(userId, NoLimit)) collect(batch.writes);
-    for (const StagedBatch* batch : Staged()) {
-        if (batch->userId == userId) collect(batch->writes);
+    for (const StagedBatch& batch : staged) {
+        if (batch.userId == userId) collect(batch.writes);
     }
     return found;
 }
 
 void LocalStore::Forget(const std::string& userId) {
-    const std::lock_guard lock(databaseMutex);
     forgottenUsers.insert(userId);
-    Database().WriteTransaction([&] {
+    std::erase_if(staged, [&](const StagedBatch& batch) { return batch.userId == userId; });
+    database->WriteTransaction([&] {
         database->Execute("DELETE FROM pending WHERE user = ?", userId);
         database->Execute("DELETE FROM copies WHERE user = ?", userId);
         database->Execute("DELETE FROM answered_queries WHERE user = ?", userId);
@@ -176,42 +156,26 @@ void LocalStore::Forget(const std::string& userId) {
 }
 
 void LocalStore::Close() {
+    worker.reset();
     Persist();
-    const std::lock_guard lock(databaseMutex);
     database.reset();
 }
 
-SqliteConnection& LocalStore::Database() {
-    if (!database) throw TaskDropped{};
-    return *database;
+bool LocalStore::IsWrittenSince(const std::string& path, std::uint64_t mark) const {
+    const auto last = lastSubmittedAt.find(path);
+    return last != lastSubmittedAt.end() && last->second > mark;
 }
 
-/// The pointers stay good while `databaseMutex` is held: appending to a deque moves nothing, and only `Persist`
-/// removes.
-std::vector<const LocalStore::StagedBatch*> LocalStore::Staged() {
-    const std::lock_guard lock(stagingMutex);
-    std::vector<const StagedBatch*> batches;
-    batches.reserve(staged.size());
-    for (const StagedBatch& batch : staged) batches.push_back(&batch);
-    return batches;
-}
-
-bool LocalStore::IsWrittenSince(const std::string& path, std::uint64_t mark) {
-    const std::lock_guard lock(stagingMutex);
-    const auto last = lastStagedAt.find(path);
-    return last != lastStagedAt.end() && last->second > mark;
-}
-
-LocalStore::Knowledge LocalStore::ReadCopy(const std::string& userId, const std::string& path) {
-    SqliteRows rows = Database().Select("SELECT fields FROM copies WHERE user = ? AND collection = ? AND id = ?",
-                                        userId, DocumentPath::Parent(path), DocumentPath::Id(path));
+LocalStore::Knowledge LocalStore::Recall(const std::string& userId, const std::string& path) {
+    SqliteRows rows = database->Select("SELECT fields FROM copies WHERE user = ? AND collection = ? AND id = ?", userId,
+                                       DocumentPath::Parent(path), DocumentPath::Id(path));
     Knowledge copy{.known = rows.Next()};
     if (copy.known && rows.Text(0) != "null") copy.fields.emplace(Json::parse(rows.Text(0)));
     return copy;
 }
 
 void LocalStore::WriteCopy(const std::string& userId, const std::string& path, const std::optional<Json>& fields) {
-    Database().Execute(
+    database->Execute(
         "INSERT INTO copies VALUES (?, ?, ?, ?) "
         "ON CONFLICT DO UPDATE SET fields = excluded.fields WHERE fields != excluded.fields",
         userId, DocumentPath::Parent(path), DocumentPath::Id(path), fields ? DumpJson(*fields) : "null");
@@ -219,7 +183,7 @@ void LocalStore::WriteCopy(const std::string& userId, const std::string& path, c
 
 std::vector<PendingBatch> LocalStore::ReadPending(const std::string& userId, std::int64_t limit) {
     std::vector<PendingBatch> batches;
-    SqliteRows rows = Database().Select(
+    SqliteRows rows = database->Select(
         "SELECT stream, sequence, writes FROM pending WHERE user = ? ORDER BY sequence LIMIT ?", userId, limit);
     while (rows.Next()) {
         batches.push_back({std::string(rows.Text(0)), rows.Integer(1), WritesFromJson(Json::parse(rows.Text(2))),

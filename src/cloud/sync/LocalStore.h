@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 
 #include "base/Worker.h"
@@ -37,7 +35,8 @@ struct CommitOutcome {
 };
 
 /// The device's side of the document database: for each account, the writes still to be sent and a copy of what the
-/// server was last known to hold. Safe on any thread; all but `Stage` and `Mark` may wait for the disk.
+/// server was last known to hold. The main thread uses `Run`, `Submit`, `Mark` and `Close`; the rest is for the jobs
+/// that it runs.
 class LocalStore {
 public:
     explicit LocalStore(const std::filesystem::path& file);
@@ -46,12 +45,13 @@ public:
     /// Runs `job` with this store on the store's own thread, after the jobs given before. A slow server never holds
     /// that thread up.
     template <class Job>
-    auto Run(Job job) {
-        return worker.Run([this, job = std::move(job)]() mutable { return job(*this); });
+    Task<std::invoke_result_t<Job&, LocalStore&>> Run(Job job) {
+        if (!worker) throw TaskDropped{};
+        return worker->Run([this, job = std::move(job)]() mutable { return job(*this); });
     }
 
-    /// Fixes the batch's place in the order of writes, in memory only.
-    void Stage(const std::string& userId, std::vector<Write> writes);
+    /// Stages a batch behind the earlier ones, and persists it.
+    Task<> Submit(std::string userId, std::vector<Write> writes);
 
     /// Makes the staged batches durable. When that fails they stay staged.
     void Persist();
@@ -65,7 +65,7 @@ public:
 
     /// Taken before a read is sent. A document written after it is not replaced by that read's answer, which may be
     /// older.
-    std::uint64_t Mark();
+    std::uint64_t Mark() const { return numSubmitted; }
 
     /// Keeps the server's answer. No value means that the document does not exist.
     void Remember(const std::string& userId, const std::string& path, const std::optional<Json>& fields,
@@ -90,7 +90,7 @@ public:
     /// Drops the account's copies and writes, and takes no more of them.
     void Forget(const std::string& userId);
 
-    /// Persists what is staged and lets go of the file. Later calls throw `TaskDropped`.
+    /// Finishes the jobs given so far, persists what is staged and lets go of the file. Later jobs are dropped.
     void Close();
 
 private:
@@ -99,27 +99,22 @@ private:
         std::vector<Write> writes;
     };
 
-    SqliteConnection& Database();
-    std::vector<const StagedBatch*> Staged();
-    bool IsWrittenSince(const std::string& path, std::uint64_t mark);
-    Knowledge ReadCopy(const std::string& userId, const std::string& path);
+    bool IsWrittenSince(const std::string& path, std::uint64_t mark) const;
     void WriteCopy(const std::string& userId, const std::string& path, const std::optional<Json>& fields);
     std::vector<PendingBatch> ReadPending(const std::string& userId, std::int64_t limit);
 
     const std::string stream;
-
-    /// Held across disk work, and so never taken by the main thread while the game runs. Taken before `stagingMutex`.
-    std::mutex databaseMutex;
     std::unique_ptr<SqliteConnection> database;
     std::set<std::string> forgottenUsers;
+    /// Empty between jobs, unless the disk is failing.
+    std::vector<StagedBatch> staged;
+    std::map<std::string, std::uint64_t> lastSubmittedAt;
 
-    std::mutex stagingMutex;
-    std::deque<StagedBatch> staged;
-    std::uint64_t numStaged = 0;
-    std::map<std::string, std::uint64_t> lastStagedAt;
+    /// The main thread's alone.
+    std::uint64_t numSubmitted = 0;
 
     /// Last, so that its jobs end before the rest is destroyed.
-    Worker worker;
+    std::unique_ptr<Worker> worker = std::make_unique<Worker>();
 };
 
 }  // namespace Tessal

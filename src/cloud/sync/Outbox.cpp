@@ -100,9 +100,7 @@ Outbox::Outbox(std::shared_ptr<CloudConnection> connection, std::shared_ptr<Loca
 
 Task<> Outbox::Submit(std::vector<Write> writes) {
     std::ranges::for_each(writes, &Write::Check);
-    const CloudSession session = connection->RequireSession();
-    if (!writes.empty()) store->Stage(session.user.id, std::move(writes));
-    Task<> durable = store->Run([](LocalStore& local) { local.Persist(); });
+    Task<> durable = store->Submit(connection->RequireSession().user.id, std::move(writes));
     Resume();
     return durable;
 }
