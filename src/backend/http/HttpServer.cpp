@@ -23,6 +23,19 @@ void Answer(const Reply& reply, httplib::Response& response) {
     response.set_content(reply.body, reply.contentType);
 }
 
+/// For a request whose body is left unread, so that a proxy does not take the remains for the next request's.
+void RefuseAndClose(const CloudError& error, httplib::Response& response) {
+    Answer(Reply::FromError(error), response);
+    response.set_header("Connection", "close");
+}
+
+/// The game asks for neither, and the library would repeat a reply for every range and compress it at great cost.
+void IgnoreRangesAndEncodings(const httplib::Request& request) {
+    auto& changeable = const_cast<httplib::Request&>(request);
+    changeable.ranges.clear();
+    changeable.headers.erase("Accept-Encoding");
+}
+
 void LogRequest(const httplib::Request& request, const httplib::Response& response) {
     // The query is left out, since a reset link has its secret there.
     constexpr std::size_t MaxShown = 200;
@@ -108,16 +121,19 @@ void HttpServer::InstallHandlers(Handler handler) {
     };
 
     server->set_pre_routing_handler([serve](const httplib::Request& http, httplib::Response& response) {
-        // Only a POST has its body read, and under a limit. Routing by pattern would recurse on every byte of the path.
+        // The library's routing by pattern recurses on every byte of the path.
         constexpr std::size_t MaxPathBytes = 1024;
+        const bool hasBody = http.has_header("Content-Length") || http.has_header("Transfer-Encoding");
+        IgnoreRangesAndEncodings(http);
         if (http.path.size() > MaxPathBytes || http.is_multipart_form_data()) {
-            Answer(Reply::FromError({StatusCode::InvalidArgument, "The request is malformed"}), response);
-        } else if (http.method == "POST") {
+            RefuseAndClose({StatusCode::InvalidArgument, "The request is malformed"}, response);
+        } else if (http.method == "POST" && hasBody) {
             return httplib::Server::HandlerResponse::Unhandled;
-        } else if (http.method == "GET" || http.method == "HEAD") {
+        } else if ((http.method == "GET" || http.method == "HEAD") && !hasBody) {
             Answer(serve(http, {}), response);
         } else {
-            Answer(Reply::FromError({StatusCode::Unimplemented, "Only GET and POST are served"}), response);
+            RefuseAndClose({StatusCode::InvalidArgument, "Only a GET without a body or a POST with one is served"},
+                           response);
         }
         return httplib::Server::HandlerResponse::Handled;
     });
@@ -130,9 +146,11 @@ void HttpServer::InstallHandlers(Handler handler) {
                 request.body.append(data, length);
                 return request.body.size() <= MaxRequestBytes;
             });
-            Answer(complete ? serve(http, std::move(request))
-                            : Reply::FromError({StatusCode::InvalidArgument, "The request is too large or incomplete"}),
-                   response);
+            if (complete) {
+                Answer(serve(http, std::move(request)), response);
+            } else {
+                RefuseAndClose({StatusCode::InvalidArgument, "The request is too large or incomplete"}, response);
+            }
         });
 
     server->set_error_handler([](const httplib::Request& /*http*/, httplib::Response& response) {
