@@ -1,10 +1,9 @@
 #include "engine/assets/AssetCache.h"
 
+#include <QCoreApplication>
 #include <list>
 #include <optional>
 #include <unordered_map>
-
-#include <QCoreApplication>
 
 namespace Tessal::AssetCache {
 namespace {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <memory>
-
-#include <QString>
 
 /// The one store of picture files and of what is drawn from them. Whatever is in use can be found in it; besides that
 /// it keeps what was used last, up to a budget. Main thread only.

@@ -1,10 +1,9 @@
 #include "engine/assets/SvgFile.h"
 
-#include <set>
-
 #include <QFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <set>
 
 #include "base/Files.h"
 #include "base/Json.h"

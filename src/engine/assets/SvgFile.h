@@ -1,14 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include <QByteArray>
 #include <QHash>
 #include <QRectF>
 #include <QSet>
 #include <QString>
+#include <memory>
+#include <string>
+#include <string_view>
 
 class QPainter;
 class QSvgRenderer;

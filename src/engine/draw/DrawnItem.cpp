@@ -1,10 +1,9 @@
 #include "engine/draw/DrawnItem.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QQuickWindow>
 #include <QSGNode>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/time/Time.h"
 

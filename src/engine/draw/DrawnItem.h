@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QQuickItem>
+#include <optional>
 
 namespace Tessal {
 

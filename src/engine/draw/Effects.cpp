@@ -1,11 +1,10 @@
 #include "engine/draw/Effects.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include <QPainter>
-#include <QPainterPath>
 
 #include "engine/draw/Raster.h"
 

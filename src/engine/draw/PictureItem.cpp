@@ -1,10 +1,9 @@
 #include "engine/draw/PictureItem.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <QPainter>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/SvgFile.h"
@@ -118,7 +117,9 @@ std::vector<Quad> PictureItem::Arrange(const RasterPtr& raster, QSizeF pixel) {
     const QRectF frame = Frame();
     const QRect all = raster->Pixels().rect();
     // On the screen's own grid it grows to whole pixels, so that it needs no filtering and leaves no gap.
-    const auto snapped = [&](QSizeF size) { return Grid() ? Times(Rasters::Covering(Over(size, pixel)), pixel) : size; };
+    const auto snapped = [&](QSizeF size) {
+        return Grid() ? Times(Rasters::Covering(Over(size, pixel)), pixel) : size;
+    };
 
     if (slice > 0) {
         return Sliced(raster, {QPointF(), snapped(frame.size())}, Over(Magnification() * slice, pixel), pixel);
@@ -140,8 +141,8 @@ bool PictureItem::HasEffects() const {
 Quad PictureItem::Compose(const std::vector<Quad>& quads, QSizeF pixel) {
     const QRectF frame = Frame();
     const QSizeF outlinePixels = Over({outline, outline}, pixel);
-    const QPoint margin = outline > 0 ? QPoint(qCeil(outlinePixels.width()) + 1, qCeil(outlinePixels.height()) + 1)
-                                      : QPoint();
+    const QPoint margin =
+        outline > 0 ? QPoint(qCeil(outlinePixels.width()) + 1, qCeil(outlinePixels.height()) + 1) : QPoint();
     const QRect inner(margin, Rasters::Covering(Over(frame.size(), pixel)));
     const QColor edge = ToQt(FromQt(outlineColor) * AmbientLightAt(*this));
     const qreal sector = fillMode == Radial ? std::clamp(fill, 0.0, 1.0) : 1;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <memory>
 #include <vector>
-
-#include <QColor>
 
 #include "engine/draw/DrawnItem.h"
 #include "engine/draw/QuadNode.h"

@@ -1,9 +1,8 @@
 #include "engine/draw/QuadNode.h"
 
-#include <cmath>
-
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <cmath>
 
 namespace Tessal {
 namespace {

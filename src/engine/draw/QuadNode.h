@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QSGNode>
 #include <optional>
 #include <vector>
-
-#include <QSGNode>
 
 #include "engine/draw/Raster.h"
 

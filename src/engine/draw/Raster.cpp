@@ -1,11 +1,10 @@
 #include "engine/draw/Raster.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGTexture>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/SvgFile.h"

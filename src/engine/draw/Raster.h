@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include <QImage>
 #include <QLinearGradient>
 #include <QVariantList>
+#include <functional>
+#include <memory>
 
 class QQuickWindow;
 class QSGTexture;

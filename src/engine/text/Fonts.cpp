@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace Tessal::Fonts {
 namespace {

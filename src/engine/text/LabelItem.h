@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <QColor>
 
 #include "engine/draw/DrawnItem.h"
 #include "engine/draw/QuadNode.h"

@@ -1,10 +1,9 @@
 #include "engine/text/RichText.h"
 
-#include <algorithm>
-#include <array>
-
 #include <QColor>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <array>
 
 #include "engine/scene/Items.h"
 

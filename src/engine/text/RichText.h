@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include <QRgb>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace Tessal {
 

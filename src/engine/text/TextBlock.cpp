@@ -1,9 +1,8 @@
 #include "engine/text/TextBlock.h"
 
-#include <algorithm>
-
 #include <QFontMetricsF>
 #include <QRawFont>
+#include <algorithm>
 
 #include "base/Lists.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <vector>
 
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"

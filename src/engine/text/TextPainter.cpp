@@ -1,9 +1,8 @@
 #include "engine/text/TextPainter.h"
 
+#include <QPainter>
 #include <cmath>
 #include <numbers>
-
-#include <QPainter>
 
 #include "engine/assets/SvgFile.h"
 
@@ -42,7 +41,8 @@ Quad TextPainter::Paint(const std::vector<const PlacedLetter*>& letters) const {
         bounds |= letter->shape.isEmpty() ? letter->cell : letter->shape.controlPointRect();
     }
     const QTransform toPixels = QTransform::fromScale(scale * density.width(), scale * density.height());
-    const QRect area = toPixels.mapRect(bounds.adjusted(-edge, -edge, edge, edge)).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect area =
+        toPixels.mapRect(bounds.adjusted(-edge, -edge, edge, edge)).toAlignedRect().adjusted(-2, -2, 2, 2);
 
     QImage image = Rasters::Blank(area.size());
     QPainter painter(&image);

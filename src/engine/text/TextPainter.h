@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QColor>
 #include <QStringList>
+#include <vector>
 
 #include "engine/draw/QuadNode.h"
 #include "engine/text/TextBlock.h"
