@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tessal {
+
+enum class GatheringType { Tree, Ore, DarkTree, DarkOre, DreamlightTree, DreamlightOre };
+
+}  // namespace Tessal

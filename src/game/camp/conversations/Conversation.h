@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/state/adventure/Milestones.h"
+#include "game/state/hero/HeroData.h"
+
+namespace Tessal {
+
+class HubData;
+class QuestData;
+class RegionNodeData;
+class SpeakerData;
+
+/// Who stands where during one line. Its text is in the line table.
+struct Dialogue {
+    enum class Speaker { Left, Right };
+
+    void Fields(Archive& field);
+
+    const SpeakerData* speakerLeft = nullptr;
+    const SpeakerData* speakerRight = nullptr;
+    Speaker speakerPosition{};
+    HeroData::ChatPose speakerPose{};
+};
+
+/// Small talk, and the base of a story conversation.
+class Conversation {
+public:
+    virtual ~Conversation() = default;
+
+    void Fields(Archive& field);
+    virtual bool IsReady() const;
+
+    std::string conversationLabel;
+    Milestones::Milestone milestoneToComplete{};
+    std::vector<Milestones::Milestone> prereqMilestones;
+    std::vector<const QuestData*> prereqQuests;
+    Milestones::Milestone exclusionMilestone{};
+    std::vector<Dialogue> dialogue;
+};
+
+/// A story conversation: it is played once, and has outcomes.
+class UniqueConversation : public Conversation {
+public:
+    void Fields(Archive& field);
+    bool IsReady() const override;
+
+    const QuestData* questToStart = nullptr;
+    const QuestData* questToComplete = nullptr;
+    std::vector<const RegionNodeData*> nodesToUnlock;
+    /// A template's name, or empty.
+    std::string cutsceneToStart;
+    const HubData* travelToHub = nullptr;
+};
+
+}  // namespace Tessal
