@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Tessal
 
 QtObject {
     // Lines and lettering. `text` and `textSoft` read on light surfaces, `textLight` on wood and in the dark.
