@@ -1,11 +1,11 @@
 import QtQuick
 import Tessal
 
-// The look of one choice among several, or of a tick box when `square`. Its owner sets `checked`.
+// The look of one choice among several, or of a tick box when `square`. Its owner sets `selected`.
 TapArea {
     id: control
 
-    property bool checked
+    property bool selected
     property bool square
     property alias text: label.text
     readonly property alias label: label
@@ -19,12 +19,12 @@ TapArea {
         anchors.verticalCenter: parent.verticalCenter
         width: 76; height: 76
         radius: control.square ? 20 : 38
-        color: control.checked ? Theme.green : Theme.white
+        color: control.selected ? Theme.green : Theme.white
         border { width: 5; color: Theme.ink }
         opacity: control.interactable ? 1 : 0.5
 
         Picture {
-            visible: control.checked
+            visible: control.selected
             anchors { fill: parent; margins: 15 }
             source: control.square ? "ui/check" : "ui/dot"
         }

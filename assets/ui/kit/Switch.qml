@@ -1,11 +1,11 @@
 import QtQuick
 import Tessal
 
-// The look of an on and off switch. Its owner sets `checked`.
+// The look of an on and off switch. Its owner sets `selected`.
 TapArea {
     id: control
 
-    property bool checked
+    property bool selected
 
     implicitWidth: 168
     implicitHeight: Theme.tapSize
@@ -14,12 +14,12 @@ TapArea {
         anchors.centerIn: parent
         width: 160; height: 76
         radius: 38
-        color: control.checked ? Theme.green : Theme.platformEdge
+        color: control.selected ? Theme.green : Theme.platformEdge
         border { width: 5; color: Theme.ink }
         opacity: control.interactable ? 1 : 0.5
 
         Slab {
-            x: control.checked ? parent.width - width + 4 : -4
+            x: control.selected ? parent.width - width + 4 : -4
             anchors.verticalCenter: parent.verticalCenter
             width: 88; height: 92
             radius: 42
@@ -32,8 +32,8 @@ TapArea {
             Picture {
                 anchors.centerIn: parent
                 width: 40; height: 40
-                source: control.checked ? "ui/check" : "ui/minus"
-                color: control.checked ? Colors.CorrectDark : Theme.textSoft
+                source: control.selected ? "ui/check" : "ui/minus"
+                color: control.selected ? Colors.CorrectDark : Theme.textSoft
             }
         }
     }
