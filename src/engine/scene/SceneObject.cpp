@@ -326,6 +326,10 @@ float SceneObject::Number(std::string_view property) const {
     return PropertyOf(*this, property).read(&state->item).toFloat();
 }
 
+bool SceneObject::Has(std::string_view property) const {
+    return state->item.metaObject()->indexOfProperty(std::string(property).c_str()) >= 0;
+}
+
 Owner SceneObject::AsTarget() const {
     return &*state;
 }

@@ -148,6 +148,7 @@ public:
     void Set(std::string_view property, std::string_view value) const;
     void Set(std::string_view property, const char* value) const { Set(property, std::string_view(value)); }
     float Number(std::string_view property) const;
+    bool Has(std::string_view property) const;
 
     // ---- Tweens
 
