@@ -11,11 +11,16 @@ class Cloud;
 ///     Game game(options, *cloud);
 ///     game.engine.Run();
 class Game {
+    /// Declared ahead of the engine, so that components can use App's services for as long as they exist.
+    struct Services {
+        explicit Services(Cloud& cloud);
+        ~Services();
+    } services;
+
 public:
     /// Loads the definitions and opens the window; the boot scene starts with the first frame. Throws when a definition
     /// is bad. `cloud` must outlive the game.
     Game(EngineOptions options, Cloud& cloud);
-    ~Game();
 
     /// Fills in the game's title, icon and palette.
     static EngineOptions WithIdentity(EngineOptions options);

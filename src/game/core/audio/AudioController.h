@@ -39,6 +39,7 @@ private:
     Routine FadeOutVolume(float step);
 
     Setting<Sound> backgroundMusic{this, "backgroundMusic"};
+    Setting<bool> playOnStart{this, "playOnStart", true};
     /// In the order of SfxType.
     Setting<std::vector<Sound>> vodizoSounds{this, "vodizoSounds"};
     Setting<std::vector<Sound>> platformSounds{this, "platformSounds"};

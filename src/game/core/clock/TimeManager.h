@@ -54,6 +54,7 @@ public:
     Clock clock;
 
 private:
+    void OnPause(bool paused) override;
     void OnQuit() override;
     Routine UpdateClock();
     Routine StartMinuteClock();

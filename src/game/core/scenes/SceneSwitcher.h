@@ -12,9 +12,10 @@ public:
 
     /// A request made during a load is dropped. Throws for a value that names no scene.
     void GoToScene(SceneName newScene);
+    bool IsLoading() const { return !readyToLoad; }
 
 private:
-    Routine Load(SceneName scene);
+    Task<> Load(SceneName scene);
 
     bool readyToLoad = true;
 };

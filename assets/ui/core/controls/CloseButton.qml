@@ -1,0 +1,8 @@
+import QtQuick
+import Tessal
+
+IconButton {
+    icon: "ui/close"
+
+    Script { type: "CloseButton" }
+}
