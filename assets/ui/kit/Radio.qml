@@ -21,7 +21,7 @@ TapArea {
         radius: control.square ? 20 : 38
         color: control.selected ? Theme.green : Theme.white
         border { width: 5; color: Theme.ink }
-        opacity: control.interactable || control.checked ? 1 : 0.5
+        opacity: control.interactable || control.selected ? 1 : 0.5
 
         Picture {
             visible: control.selected

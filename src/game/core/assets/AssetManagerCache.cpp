@@ -1,6 +1,7 @@
 #include <variant>
 
 #include "base/Enum.h"
+#include "base/Strings.h"
 #include "cloud/Cloud.h"
 #include "engine/assets/AssetLoader.h"
 #include "game/core/App.h"
@@ -12,6 +13,12 @@ namespace Tessal {
 namespace {
 
 constexpr int LoadAttempts = 3;
+
+/// Gear goes by labels such as "Headgear/3". Any other label is a picture's name.
+std::string PictureOf(const std::string& label) {
+    static const Strings::Pattern gear("(Headgear|Armor|Weapon|Offhand)/[0-9]+");
+    return gear.Matches(label) ? "gear/" + Strings::ToLower(label) : label;
+}
 
 }  // namespace
 
@@ -40,7 +47,7 @@ Task<Sprite> AssetManager::GetSpriteAsset(std::string label) {
     if (assetHandles.contains(label)) co_return assetHandles[label]->HoldAgain<Sprite>();
 
     for (int attempt = 0; attempt < LoadAttempts; ++attempt) {
-        const Loaded<Sprite> loaded = co_await AssetLoader::LoadSprite(label);
+        const Loaded<Sprite> loaded = co_await AssetLoader::LoadSprite(PictureOf(label));
         if (loaded.status == LoadStatus::Succeeded) co_return AddressableAsset::Hold(assetHandles[label], loaded);
     }
     co_return {};

@@ -1,6 +1,5 @@
 #include "game/core/controls/RadioButton.h"
 
-#include "game/core/controls/SelectedLook.h"
 #include "game/core/events/CommonEvents.h"
 
 namespace Tessal {
@@ -26,7 +25,7 @@ void RadioButton::Deselect() {
 
 void RadioButton::SetSelected(bool on) {
     selected = on;
-    SetSelectedLook(button, on);
+    button.Set("selected", on);
     button.SetInteractable(!on);
 }
 

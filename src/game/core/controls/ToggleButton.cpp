@@ -1,7 +1,6 @@
 #include "game/core/controls/ToggleButton.h"
 
 #include "base/Log.h"
-#include "game/core/controls/SelectedLook.h"
 
 namespace Tessal {
 
@@ -16,7 +15,7 @@ void ToggleButton::OnCreate() {
 
 void ToggleButton::Select(bool silent) {
     selected = !selected;
-    SetSelectedLook(self, selected);
+    self.Set("selected", selected);
     if (!silent) onClick.Raise();
 }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import Tessal
 
-// The rays that a `Link<Rays>` grows and turns.
 Picture {
     width: 700
     height: width

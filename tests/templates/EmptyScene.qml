@@ -1,0 +1,4 @@
+import QtQuick
+import Tessal
+
+SceneFrame { music: "music/camp" }

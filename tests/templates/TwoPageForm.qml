@@ -1,0 +1,4 @@
+import QtQuick
+import Tessal
+
+Form { pages: ["BlankFormPage", "BlankFormPage"] }
