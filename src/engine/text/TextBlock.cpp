@@ -79,6 +79,7 @@ std::vector<PlacedLetter> TextBlock::Place(qreal wrapWidth, QSizeF box, Qt::Alig
     const qreal lead = Lead(alignment, Qt::AlignLeft, Qt::AlignRight);
 
     std::vector<PlacedLetter> placed;
+    QPainterPath lastShape;
     for (int index = 0; index < Count(text.letters); ++index) {
         const RichText::Letter& letter = text.letters[index];
         if (text.IsBlank(letter) && !letter.style.underline) continue;
@@ -86,7 +87,7 @@ std::vector<PlacedLetter> TextBlock::Place(qreal wrapWidth, QSizeF box, Qt::Alig
         const QPointF corner((box.width() - line.naturalTextWidth()) * lead, top + line.lineNumber() * linePitch);
         PlacedLetter next = PlaceLetter(index, line, corner);
         // Each letter of a ligature comes with the whole of it.
-        if (!placed.empty() && next.shape == placed.back().shape) next.shape.clear();
+        if (std::exchange(lastShape, next.shape) == next.shape) next.shape = {};
         placed.push_back(std::move(next));
     }
     return placed;

@@ -10,7 +10,8 @@
 namespace Tessal {
 
 /// Shows a figure's parts, each as a quad that moves with its bone.
-class FigureNode : public QSGNode {
+/// It is a transform node because the software renderer forgets the placement of what changes below a plain one.
+class FigureNode : public QSGTransformNode {
 public:
     /// `density` is pixels to a unit of the sheets, and `tint` multiplies every part.
     void Show(QQuickWindow& window, const Figure& figure, qreal density, Color tint);
