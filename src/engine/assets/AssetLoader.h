@@ -12,7 +12,8 @@ namespace Tessal {
 
 enum class LoadStatus { None, Succeeded, Failed };
 
-/// Keeps a loaded asset in memory until it and all its copies are released or gone. What is on the screen stays there.
+/// Keeps a loaded picture in memory until it and all its copies are released or gone. What is on the screen stays
+/// there. Rigs and fonts are small or shared, and stay loaded in any case.
 class AssetHandle {
 public:
     AssetHandle() = default;

@@ -29,6 +29,8 @@ protected:
     /// The pixels to rasterise for a unit of the artwork. At rest they match the screen's; during a change of scale
     /// they move in a few large steps.
     QSizeF Density() const { return density; }
+    /// For new artwork, to which the old density does not apply.
+    void ForgetDensity() { density = {}; }
     /// For QuadNode::Show.
     std::optional<QSizeF> Grid() const { return grid; }
 

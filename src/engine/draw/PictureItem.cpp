@@ -78,6 +78,7 @@ void PictureItem::Load() {
     file = source.isEmpty() ? nullptr : SvgFile::OpenOrReport(PicturePath(source.toStdString()));
     const QSizeF natural = file ? file->Size() : QSizeF(0, 0);
     setImplicitSize(natural.width(), natural.height());
+    ForgetDensity();
     update();
 }
 
