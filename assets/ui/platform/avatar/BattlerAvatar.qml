@@ -1,0 +1,9 @@
+import QtQuick
+import Tessal
+
+// The hero in battle.
+Item {
+    Script { type: "BattlerAvatar" }
+
+    Avatar { id: avatar; animation: "idle-battle" }
+}
