@@ -36,6 +36,8 @@ QtObject {
     readonly property color purple: "#9a68d8"
     readonly property color pink: "#ec7fa9"
     readonly property color grey: Colors.disabledOpaque
+    // Of platform items, from Common to Legendary.
+    readonly property var itemRarities: [grey, green, blue, purple, gold]
 
     // Accents dark enough for lettering on a light surface.
     readonly property color goodText: Colors.CorrectDarkest
