@@ -1,0 +1,11 @@
+import QtQuick
+import Tessal
+
+DynamicGrid {
+    id: grid
+
+    targetSelectionWidth: 314
+    selectionAspectRatio: 1.2
+
+    Script { type: "CustomizerHeadgearSection" }
+}

@@ -1,0 +1,3 @@
+import QtQuick
+
+Row { spacing: 16 }
