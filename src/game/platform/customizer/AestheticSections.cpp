@@ -19,8 +19,8 @@ TESSAL_COMPONENT(CustomizerFaceSection);
 TESSAL_COMPONENT(CustomizerHairSection);
 TESSAL_COMPONENT(CustomizerExtraSection);
 
-using Customizing::OptionId;
 using Customizing::EditedAvatar;
+using Customizing::OptionId;
 
 namespace {
 
@@ -146,7 +146,8 @@ void CustomizerHairSection::OnStart() {
     const AvatarAssets& assets = AvatarAssets::Get();
     hairColorSelections = MakeSwatches(*colorScroll, assets.hairColors, EditedAvatar()->hairColorId);
     hairSelections = MakeOptions(*hairScroll, Hairstyles, assets.GetHair(), EditedAvatar()->hairId);
-    facialHairSelections = MakeOptions(*facialHairScroll, FacialHair, assets.GetFacialHair(), EditedAvatar()->facialHairId);
+    facialHairSelections =
+        MakeOptions(*facialHairScroll, FacialHair, assets.GetFacialHair(), EditedAvatar()->facialHairId);
 }
 
 void CustomizerHairSection::SyncSelection() {

@@ -28,10 +28,11 @@ using Customizing::EditedAvatar;
 
 namespace {
 
+/// Then by name, which no two pieces share.
 template <class Gear>
 std::vector<const GearOption*> RarestFirst(const std::vector<const Gear*>& catalogue) {
     std::vector<const GearOption*> sorted(catalogue.begin(), catalogue.end());
-    std::ranges::stable_sort(sorted, [](const GearOption* a, const GearOption* b) {
+    std::ranges::sort(sorted, [](const GearOption* a, const GearOption* b) {
         return a->rarity != b->rarity ? a->rarity > b->rarity : Strings::Compare(a->ItemName(), b->ItemName()) < 0;
     });
     return sorted;
