@@ -38,7 +38,7 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mess
     Log::Write(isChatter              ? Log::Level::Info
                : type == QtWarningMsg ? Log::Level::Warning
                                       : Log::Level::Error,
-               message.toStdString());
+               (isChatter ? "" : "Qt: ") + message.toStdString());
 }
 
 void RegisterItems() {

@@ -9,10 +9,7 @@
 
 namespace Tessal {
 
-namespace {
-
-/// Definitions last as long as the process, which may run the game more than once.
-void LoadDefinitions() {
+void Game::LoadDefinitions() {
     static bool loaded = false;
     if (std::exchange(loaded, true)) return;
 #ifdef TESSAL_PARTIAL_LINK
@@ -25,8 +22,6 @@ void LoadDefinitions() {
     Definitions::Load(Files::InProject("assets/data"));
 #endif
 }
-
-}  // namespace
 
 Game::Services::Services(Cloud& cloud) {
     App::cloud = &cloud;

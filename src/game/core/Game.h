@@ -24,6 +24,8 @@ public:
 
     /// Fills in the game's title, icon and palette.
     static EngineOptions WithIdentity(EngineOptions options);
+    /// Loads them once: they last as long as the process, which may run the game more than once.
+    static void LoadDefinitions();
 
     Engine engine;
 };

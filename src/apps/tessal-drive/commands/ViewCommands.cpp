@@ -1,0 +1,75 @@
+#include "apps/tessal-drive/Command.h"
+#include "apps/tessal-drive/Session.h"
+#include "apps/tessal-drive/Sight.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+
+namespace Tessal::Drive {
+namespace {
+
+SceneObject ViewParent() {
+    const SceneObject overlay = Scenes::FindWithTag("OverlayParent");
+    return overlay ? overlay : Scenes::Root();
+}
+
+void Open(Session& session, const Arguments& args) {
+    session.Start();
+    Instantiate(args[0], ViewParent());
+    session.RunFrames(2);
+}
+
+void Show(Session& session, const Arguments& args) {
+    session.Start();
+    const SceneObject made = Inspector::InstantiateInert(args[0], ViewParent());
+    // Many a view waits for its class to fade it in.
+    made.SetActive(true);
+    made.SetAlpha(1);
+    session.RunFrames(2);
+}
+
+void LoadScene(Session& session, const Arguments& args) {
+    session.Start();
+    Scenes::Load(args[0]);
+    session.RunFrames(2);
+}
+
+void Set(Session& session, const Arguments& args) {
+    session.Start();
+    const SceneObject object = Sight::Object(args[0]);
+    if (args[2] == "true" || args[2] == "false") {
+        object.Set(args[1], args[2] == "true");
+    } else {
+        object.Set(args[1], args[2]);
+    }
+    session.RunFrames();
+}
+
+void CheckTemplates(Session& session, const Arguments&) {
+    Engine& engine = session.Start();
+    const std::vector<std::string> names = Inspector::TemplateNames();
+    std::vector<std::string> faults;
+    for (const std::string& name : names) {
+        Log::Guarded([&] {
+            const SceneObject made = Inspector::InstantiateInert(name, Scenes::Root());
+            Scenes::ForceLayout();
+            engine.Draw();
+            made.Destroy();
+        });
+        engine.Step(0);
+        for (const std::string& error : session.errors.TakeUnexpected()) faults.push_back(name + ": " + error);
+    }
+    if (!faults.empty()) Fail("Among {} templates:\n{}", names.size(), Strings::Join(faults, "\n"));
+}
+
+const Command commands[] = {
+    {"open TEMPLATE", "Makes a view over the scene, as the game would", Open},
+    {"show TEMPLATE", "Makes a template for looking at: none of its code runs", Show},
+    {"scene NAME", "Loads a scene", LoadScene},
+    {"set ID PROPERTY VALUE", "Sets an item's property, to try a look or a long text", Set},
+    {"check-templates", "Makes and draws every template, and binds all its fields", CheckTemplates},
+};
+
+}  // namespace
+}  // namespace Tessal::Drive
