@@ -2,16 +2,27 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace Tessal {
 
-/// By rising `key`, a function or a member, keeping equal elements in their order. It allocates nothing, and is meant
-/// for short lists.
-template <class List, class Key>
-void StableSortBy(List& list, Key key) {
-    for (auto next = list.begin(); next != list.end(); ++next) {
-        std::rotate(std::ranges::upper_bound(list.begin(), next, std::invoke(key, *next), {}, key), next, next + 1);
-    }
+/// Sorts by rising key, and keeps the order of equals. `key` is a function or a member, and is asked once for each
+/// element, in order, so it may be random. (Our standard library's stable_sort draws a deprecation warning.)
+template <class T, class Key, class Less = std::less<>>
+void StableSortBy(std::vector<T>& list, Key key, Less less = {}) {
+    using Value = std::remove_cvref_t<std::invoke_result_t<Key&, const T&>>;
+    std::vector<std::pair<Value, std::size_t>> keyed;
+    keyed.reserve(list.size());
+    for (const T& element : list) keyed.emplace_back(std::invoke(key, element), keyed.size());
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        return less(a.first, b.first) || (!less(b.first, a.first) && a.second < b.second);
+    });
+
+    std::vector<T> sorted;
+    sorted.reserve(list.size());
+    for (const auto& entry : keyed) sorted.push_back(std::move(list[entry.second]));
+    list = std::move(sorted);
 }
 
 }  // namespace Tessal

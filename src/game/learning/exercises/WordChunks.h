@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tessal {
+
+/// An answer cut into the lower-case pieces that the word builder offers. Lengths count characters.
+struct WordChunks {
+    /// Without tags and punctuation, and with single spaces between its words.
+    static std::string GetSanitizedAnswer(std::string_view startingAnswer);
+    /// The last piece takes what is left over.
+    static std::vector<std::string> ChunkWord(std::string_view word, int minLettersPerButton);
+    /// Of an answer that is sanitised.
+    static WordChunks GetButtonContent(std::string_view answer, int minLettersPerButton);
+    /// Sanitises it, and chooses the length that gives about ten pieces.
+    static WordChunks Cut(std::string_view answer, int maxButtons);
+
+    /// In an order that does not spell the answer, if there is one.
+    std::vector<std::string> Shuffled() const;
+    /// The line that these pieces make when placed in this order. The spaces follow their count, not their letters.
+    std::string Spell(const std::vector<std::string>& placed) const;
+
+    /// In the answer's order.
+    std::vector<std::string> chunks;
+    /// For each word, the number of pieces up to its end.
+    std::vector<int> spaceIndexes;
+};
+
+}  // namespace Tessal
