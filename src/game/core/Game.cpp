@@ -1,8 +1,9 @@
 #include "game/core/Game.h"
 
+#include <fmt/core.h>
+
 #include "base/Definition.h"
 #include "base/Files.h"
-#include "base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/App.h"
 #include "game/devtools/DebugTool.h"
@@ -16,7 +17,7 @@ void Game::LoadDefinitions() {
     try {
         Definitions::Load(Files::InProject("assets/data"));
     } catch (const FormatError& error) {
-        Log::Info("Going on without some definitions:\n{}", error.what());
+        fmt::print(stderr, "Going on with the definitions incomplete and not linked:\n{}\n", error.what());
     }
 #else
     Definitions::Load(Files::InProject("assets/data"));
