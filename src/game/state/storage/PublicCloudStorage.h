@@ -17,6 +17,7 @@ public:
 
     /// Once a run. When every try fails it raises CommonEvents::OnRequiredDownloadFail, and still completes.
     Task<> AuthorizeAccount();
+    bool IsAuthorized() const { return !accountAuthorizationToken.empty(); }
 
     std::string GetFileUrl(std::string_view bucketName, std::string_view fileName) const;
 
