@@ -10,6 +10,7 @@
 namespace Tessal {
 
 class ChampionsSaveData;
+class DocumentSnapshot;
 class EducationSaveData;
 class GameSaveData;
 class InventorySaveData;
@@ -84,8 +85,11 @@ public:
 private:
     /// Exists, DoesNotExist, or CannotConnect when no read succeeded.
     Task<DataStatus> ReadUserData();
+    void SetUserData(const std::string& userId, const DocumentSnapshot& document);
     Task<> RequireUserData();
     Task<> LoadRecords();
+    /// Whether the records are whole, and those of the player who is signed in.
+    bool OwnsRecords() const;
 
     RepeatingTimer saveTimer;
     /// The account that all the records belong to. Empty during a load and after a failed one, when some may be missing

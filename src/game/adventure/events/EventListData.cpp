@@ -1,0 +1,41 @@
+#include "game/adventure/events/EventListData.h"
+
+#include "base/Lists.h"
+#include "base/Random.h"
+#include "game/adventure/events/EventSchedule.h"
+#include "game/core/App.h"
+#include "game/state/adventure/CardAdventureState.h"
+
+namespace Tessal {
+
+TESSAL_DEFINITION(EventListData);
+
+void ZoneEvent::Fields(Archive& field) {
+    field.Required("eventTemplate", eventTemplate);
+    field("active", active);
+}
+
+void EventListData::Fields(Archive& field) {
+    field.Required("id", id);
+    field.Required("eventOptions", eventOptions);
+}
+
+void EventListData::Check() const {
+    Require(id >= 0, "the id must not be negative");
+    Require(!ActiveEvents().empty(), "a pool needs an active event");
+    const auto hasMyId = [this](const EventListData* pool) { return pool->id == id; };
+    Require(CountIf(Definitions::All<EventListData>(), hasMyId) == 1, "another pool has the same id");
+}
+
+std::vector<ZoneEvent> EventListData::ActiveEvents() const {
+    return Where(eventOptions, [](const ZoneEvent& event) { return event.active; });
+}
+
+std::string EventListData::GetEvent() const {
+    const int place = App::CurCardAdventure()->eventSchedule->GetNextEventId(this);
+    const std::vector<ZoneEvent> events = ActiveEvents();
+    // The bag may have been filled when the pool was larger.
+    return (place >= 0 && place < Count(events) ? events[place] : Random::Pick(events)).eventTemplate;
+}
+
+}  // namespace Tessal
