@@ -21,6 +21,20 @@ const typename List::value_type& Pick(const List& list) {
     return list.at(Range(0, static_cast<int>(list.size())));
 }
 
+/// The first element whose running sum of `weight` reaches a draw from 0 to the total. Throws when the list is empty.
+template <class List, class Element>
+const Element& PickWeighted(const List& list, float Element::* weight) {
+    float total = 0;
+    for (const Element& element : list) total += element.*weight;
+    const float draw = Range(0.f, total);
+    float sum = 0;
+    for (const Element& element : list) {
+        sum += element.*weight;
+        if (sum >= draw) return element;
+    }
+    return list.at(0);
+}
+
 template <class List>
 void Shuffle(List& list) {
     for (int last = static_cast<int>(list.size()) - 1; last > 0; --last) {

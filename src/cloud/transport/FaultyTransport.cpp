@@ -35,6 +35,10 @@ FaultyTransport::FaultyTransport(std::shared_ptr<Transport> inner, std::shared_p
 
 Task<Reply> FaultyTransport::Send(Request request) {
     if (!Hits(*fault, request)) return inner->Send(std::move(request));
+    if (fault->after > 0) {
+        --fault->after;
+        return inner->Send(std::move(request));
+    }
     if (fault->times) --*fault->times;
     return SendBadly(inner, std::move(request), *fault);
 }

@@ -36,6 +36,8 @@ struct NetworkFault {
     bool storageOnly = false;
     /// Spares the requests whose path does not start with this.
     std::string route{};
+    /// Spares this many requests first.
+    int after = 0;
     /// How many more requests are hit; without a value, all of them.
     std::optional<int> times{};
 };
