@@ -11,7 +11,7 @@
 #include "game/core/events/CampEvents.h"
 #include "game/core/services/Analytics.h"
 #include "game/onboarding/notifications/NotificationsManager.h"
-#include "game/platform/avatar/SkinOptions.h"
+#include "game/platform/avatar/GearOption.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/Inventory.h"

@@ -4,7 +4,7 @@
 #include "game/battle/cards/BattlerData.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
-#include "game/platform/avatar/SkinOptions.h"
+#include "game/platform/avatar/GearOption.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/CollectionData.h"

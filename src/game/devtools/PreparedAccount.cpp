@@ -1,0 +1,61 @@
+#include "game/devtools/PreparedAccount.h"
+
+#include <algorithm>
+
+#include "cloud/Cloud.h"
+#include "game/battle/cards/BattlerData.h"
+#include "game/camp/quests/QuestData.h"
+#include "game/camp/quests/QuestLog.h"
+#include "game/core/App.h"
+#include "game/core/assets/AssetManager.h"
+#include "game/state/adventure/CardAdventureGameData.h"
+#include "game/state/adventure/CardAdventureState.h"
+#include "game/state/hero/HeroState.h"
+#include "game/state/save/GameSaveData.h"
+#include "game/state/save/SaveData.h"
+#include "game/state/save/UserSaveData.h"
+
+namespace Tessal {
+
+Task<> PreparedAccount::Register(std::string email, int languagePairId) {
+    App::save->InitializePreRegistrationData();
+    co_await App::auth->CreateUser(email, Password);
+    App::save->RegisterBase(languagePairId, 0);
+}
+
+void PreparedAccount::BeginStory() {
+    App::save->games->InitializeCardAdventure(App::assets->StoryData());
+}
+
+void PreparedAccount::FinishTutorials() {
+    using enum Milestones::Milestone;
+    const CardAdventureState& story = *App::StoryState();
+    for (const auto milestone : {IntroCutsceneComplete, BattleTutorialComplete, BattleSystemTutorialComplete,
+                                 CardTutorialComplete, RouteTutorialComplete, ChampionTutorialComplete,
+                                 WeaponAbilityTutorialComplete, WoundTutorialComplete}) {
+        story.milestones->SetMilestoneComplete(milestone);
+    }
+    story.hero->SetExp(std::max(story.hero->exp, 1));
+    App::save->user->SetMilestoneComplete(UserSaveData::MilestoneOnboarding);
+}
+
+void PreparedAccount::ReachLevel(int level) {
+    App::StoryState()->hero->SetExp(BattlerData::GetTotalExpToReachLevel(level));
+}
+
+void PreparedAccount::ReachQuest(int questId) {
+    QuestLog& log = *App::StoryState()->questLog;
+    for (const QuestData* quest : App::assets->StoryData()->quests) {
+        if (quest->id >= questId) break;
+        log.StartQuest(quest->id);
+        log.GetQuestState(quest->id)->ForceComplete();
+        log.CompleteQuest(quest->id);
+    }
+}
+
+Task<> PreparedAccount::Store() {
+    App::save->ProcessSaves();
+    return App::cloud->documents.WaitForPendingWrites();
+}
+
+}  // namespace Tessal
