@@ -12,6 +12,8 @@ class HeroState;
 /// The run in progress. Every change that matters for resuming it queues a game save. Make it with make_shared.
 class AdventureState : public std::enable_shared_from_this<AdventureState> {
 public:
+    AdventureState() = default;
+
     void Fields(Archive& field);
     /// Queues no save.
     void Initialize(int routeId, int goalId, int maxHealth);

@@ -162,7 +162,7 @@ bool RouteGoalData::IsAvailable() const {
 }
 
 bool RouteGoalData::HasBoss() const {
-    return IsVeryShort() && enemy && enemy->enemyType == EnemyData::EnemyType::Boss;
+    return IsVeryShort() && enemy && enemy->IsBoss();
 }
 
 }  // namespace Tessal

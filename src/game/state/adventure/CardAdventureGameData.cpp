@@ -34,7 +34,7 @@ namespace {
 template <class T>
 std::vector<const T*> Catalogue() {
     std::vector<const T*> all = Definitions::All<T>();
-    std::ranges::stable_sort(all, {}, &T::id);
+    std::ranges::sort(all, {}, &T::id);
     if (const auto twin = std::ranges::adjacent_find(all, {}, &T::id); twin != all.end()) {
         throw FormatError(fmt::format("{} and {} share the id {}", twin[0]->place, twin[1]->place, twin[0]->id));
     }

@@ -1,6 +1,7 @@
 #include "game/state/loot/LootDropList.h"
 
 #include <algorithm>
+#include <list>
 
 #include "base/Lists.h"
 #include "base/Random.h"
@@ -22,10 +23,11 @@ void LootDrop::Fields(Archive& field) {
 
 std::vector<LootInstance> LootDropList::GetLootDrop(int minLoot) const {
     const Inventory& inventory = *App::CurCardAdventure()->inventory;
-    std::vector<LootDrop> ordered =
-        Where(lootDrops, [&](const LootDrop& drop) { return drop.dropRate > 0 && inventory.CanPickupLoot(drop.lootData); });
-    // The certain ones as listed, then the rarest first.
-    std::ranges::stable_sort(ordered, {}, [](const LootDrop& drop) { return drop.dropRate >= 1 ? 0 : drop.dropRate; });
+    std::list<LootDrop> ordered(lootDrops.begin(), lootDrops.end());
+    ordered.remove_if([&](const LootDrop& drop) { return drop.dropRate <= 0 || !inventory.CanPickupLoot(drop.lootData); });
+    // The certain ones first, then from the rarest up. Equals keep their order.
+    const auto rank = [](const LootDrop& drop) { return drop.dropRate >= 1 ? 0 : drop.dropRate; };
+    ordered.sort([&](const LootDrop& a, const LootDrop& b) { return rank(a) < rank(b); });
 
     std::vector<LootInstance> loot;
     const auto canDrop = [&](const LootDrop& drop) {
