@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/common/OpenCloud.h"
+#include "base/DateTime.h"
 #include "base/Definition.h"
 #include "game/core/Game.h"
 #include "game/core/assets/AssetManager.h"

@@ -232,7 +232,7 @@ Task<> SaveData::LoadEduData() {
     edu = std::make_shared<EducationSaveData>();
     if (document.Exists()) {
         // The language pair's progress goes on loading by itself.
-        edu->InitializeFromState(document.Data());
+        edu->InitializeFromState(document);
     } else {
         SaveEdu();
     }
