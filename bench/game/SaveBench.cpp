@@ -41,11 +41,13 @@ public:
         for (int quest = 0; quest < 56; ++quest) {
             story.questLog->CompleteQuest(quest);
             for (const char* stage : {"start", "complete"}) {
-                story.conversationLog->SetConversationComplete(quest % 7, fmt::format("{}-quest-number-{}", stage, quest));
+                story.conversationLog->SetConversationComplete(quest % 7,
+                                                               fmt::format("{}-quest-number-{}", stage, quest));
             }
         }
         for (int route = 0; route < 20; ++route) story.milestones->SetRouteFound(route);
-        for (std::size_t copy = 0; copy < 300; ++copy) story.cardLibrary->AddCard(data.cards.at(copy % data.cards.size())->id);
+        for (std::size_t copy = 0; copy < 300; ++copy)
+            story.cardLibrary->AddCard(data.cards.at(copy % data.cards.size())->id);
         for (const LootData* loot : Definitions::All<LootData>()) story.inventory->AddGenericLoot({{loot, 1}});
         Wait(App::save->starPass->SyncLevelRewards());
         Wait(PreparedAccount::Store());

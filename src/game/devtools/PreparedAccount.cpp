@@ -30,9 +30,9 @@ void PreparedAccount::BeginStory() {
 void PreparedAccount::FinishTutorials() {
     using enum Milestones::Milestone;
     const CardAdventureState& story = *App::StoryState();
-    for (const auto milestone : {IntroCutsceneComplete, BattleTutorialComplete, BattleSystemTutorialComplete,
-                                 CardTutorialComplete, RouteTutorialComplete, ChampionTutorialComplete,
-                                 WeaponAbilityTutorialComplete, WoundTutorialComplete}) {
+    for (const auto milestone :
+         {IntroCutsceneComplete, BattleTutorialComplete, BattleSystemTutorialComplete, CardTutorialComplete,
+          RouteTutorialComplete, ChampionTutorialComplete, WeaponAbilityTutorialComplete, WoundTutorialComplete}) {
         story.milestones->SetMilestoneComplete(milestone);
     }
     story.hero->SetExp(std::max(story.hero->exp, 1));

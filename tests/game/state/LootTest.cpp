@@ -2,9 +2,9 @@
 
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "game/camp/home/CampState.h"
 #include "game/core/events/AudioEvents.h"
 #include "game/platform/avatar/GearOption.h"
-#include "game/camp/home/CampState.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/hero/LevelContainer.h"
 #include "game/state/loot/Inventory.h"
@@ -77,7 +77,8 @@ TEST_F(Bag, ACollectableIsShownOnlyWhileItsCollectionHasRoom) {
 TEST_F(Bag, ARecipeCanBeCraftedOnceAndItsGearOutlastsALoad) {
     const RecipeLootData* recipe = Story().inventory->GetHeroRecipes().at(0);
     EXPECT_FALSE(Story().hero->CanCraftCosmetic());
-    for (const auto& material : recipe->resources) Story().inventory->AddResource({material.resourceData, material.quantity});
+    for (const auto& material : recipe->resources)
+        Story().inventory->AddResource({material.resourceData, material.quantity});
     EXPECT_TRUE(Story().hero->CanCraftCosmetic());
 
     App::save->inventory->TryAddItemFromClient(recipe->reward, true);
@@ -109,7 +110,8 @@ TEST_F(Drops, TheRateDrawRepeatsUntilItHasEnoughOrNothingCanDrop) {
         {{{Loot("apple"), 1, 1, 0.01f}}, 2, {"apple", "apple"}},
     };
     Random::Seed(1);
-    for (const auto& [drops, minLoot, expected] : cases) EXPECT_EQ(Names(LootDropList{drops}.GetLootDrop(minLoot)), expected);
+    for (const auto& [drops, minLoot, expected] : cases)
+        EXPECT_EQ(Names(LootDropList{drops}.GetLootDrop(minLoot)), expected);
 }
 
 TEST_F(Drops, OnlyTheWeightedDrawReachesTheMaximumAndIgnoresWhatIsOwned) {

@@ -83,7 +83,8 @@ TEST_F(Challenges, RanksFollowTheConfiguredThresholds) {
     SetConfig("stars_to_advance_ranks", "10,20,30,40,50");
     MoveToNewDevice();
     const ChallengeManager& ranks = *App::challengeManager;
-    for (const auto& [stars, name] : {std::pair{9, "Bronze I"}, {10, "Bronze II"}, {40, "Silver I"}, {99999, "Legend"}}) {
+    for (const auto& [stars, name] :
+         {std::pair{9, "Bronze I"}, {10, "Bronze II"}, {40, "Silver I"}, {99999, "Legend"}}) {
         EXPECT_EQ(ranks.GetRank(stars)->RankName(), name);
     }
     EXPECT_FLOAT_EQ(ranks.GetRankPercentComplete(ranks.GetRank(14), 14), 0.4f);
@@ -125,7 +126,8 @@ TEST_F(Referrals, AFriendCountsOnReachingLevelFive) {
     Await(PreparedAccount::Register("bob@example.com"));
     PreparedAccount::BeginStory();
     Store();
-    const Json referrer = Await(App::functions->Call("referrals-setReferredBy", {{"referralCode", code}, {"level", 1}}));
+    const Json referrer =
+        Await(App::functions->Call("referrals-setReferredBy", {{"referralCode", code}, {"level", 1}}));
     App::save->user->SetReferred(referrer.get<std::string>());
     Story().hero->AddExp(15);
     EXPECT_FALSE(App::save->user->referralValidated);
@@ -148,7 +150,8 @@ TEST_F(Training, TheMultiplierSlowsAsItRisesAndTheDaysCountStartsAgain) {
         record.RecordTrainingAnswer(true);
         progress.push_back(record.trainingData->multiplierProgress);
     }
-    EXPECT_THAT(progress, ElementsAre(50, 100, 120, 140, 160, 180, 200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 300, 300));
+    EXPECT_THAT(progress,
+                ElementsAre(50, 100, 120, 140, 160, 180, 200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 300, 300));
     Await(record.trainingData->ProcessLoot(true));
     EXPECT_EQ(record.trainingData->nextLoot, "ludo:20");
 

@@ -17,9 +17,7 @@
 namespace Tessal {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 constexpr const char* GameDoc = "/games/tessal_saga";
 
@@ -46,8 +44,9 @@ std::vector<std::string> KeysOf(const Json& document) {
 }
 
 TEST_F(Saving, RegistrationWritesTheDocumentsWithTheirKeysInOrder) {
-    EXPECT_THAT(KeysOf(Stored()), ElementsAre("dateRegistered", "nativeLanguageId", "numCompletedFlashCards",
-                                              "scheduledEvents", "milestones", "avatar", "curHomeScreenId", "lastVersion"));
+    EXPECT_THAT(KeysOf(Stored()),
+                ElementsAre("dateRegistered", "nativeLanguageId", "numCompletedFlashCards", "scheduledEvents",
+                            "milestones", "avatar", "curHomeScreenId", "lastVersion"));
     EXPECT_THAT(KeysOf(Stored(GameDoc)), ElementsAre("vodizoGame", "curGameId", "reviewed", "muteTextToSpeech",
                                                      "curSfxVolume", "curBgmVolume", "lastDevice", "casualModeOn"));
     EXPECT_EQ(Stored()["dateRegistered"], "2026-03-10");
@@ -62,7 +61,8 @@ TEST_F(Saving, RegistrationWritesTheDocumentsWithTheirKeysInOrder) {
 TEST_F(Saving, AFullAdventureSurvivesALoadAndAWriteUnchanged) {
     Json sample = ParseJson(Files::Read(Files::InProject("tests/game/state/adventure.json")));
     Json& shown = sample["campState"]["activeCollectables"];
-    while (shown.size() < App::assets->StoryData()->collections.size()) shown.push_back({{"collectables", Json::array()}});
+    while (shown.size() < App::assets->StoryData()->collections.size())
+        shown.push_back({{"collectables", Json::array()}});
     Document(GameDoc).Merge({{"vodizoGame", DumpJson(sample)}});
     SetConfig("level_rewards", R"({"tiers": []})");
     MoveToNewDevice();
@@ -240,7 +240,8 @@ TEST_F(Saving, SideDocumentsReachTheirPaths) {
     App::save->SaveQuestionError(1101, "A typo");
     Store();
 
-    const Json presence = Await(cloud->documents.Document("location_states/hub_2/players/" + App::UserId()).Get()).Data();
+    const Json presence =
+        Await(cloud->documents.Document("location_states/hub_2/players/" + App::UserId()).Get()).Data();
     EXPECT_EQ(presence["nickname"], "Farmhand");
     EXPECT_EQ(presence["avatar"].size(), 16);
     // Nobody may read the other two. A write that the server refused would have been logged.

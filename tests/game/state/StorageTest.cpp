@@ -26,7 +26,8 @@ protected:
 
     Files::TemporaryFolder folder;
     std::shared_ptr<NetworkFault> fault = std::make_shared<NetworkFault>();
-    std::unique_ptr<Cloud> cloud = OpenCloud({.dataFolder = folder.Path(), .contentFolder = folder.Path(), .fault = fault});
+    std::unique_ptr<Cloud> cloud =
+        OpenCloud({.dataFolder = folder.Path(), .contentFolder = folder.Path(), .fault = fault});
     PublicCloudStorage storage;
     int alarms = 0;
     Subscription watch = CommonEvents::OnRequiredDownloadFail.Subscribe([this] { ++alarms; });

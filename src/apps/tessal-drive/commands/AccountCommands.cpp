@@ -6,6 +6,7 @@
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/devtools/PreparedAccount.h"
+#include "game/learning/curriculum/CurriculumManager.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/Inventory.h"
@@ -40,13 +41,16 @@ CardAdventureState& Story(Session& session) {
     return *App::StoryState();
 }
 
+void LoadCourse(Session& session) {
+    Await(session, App::curriculumManager->Initialize());
+}
+
 void Account(Session& session, const Arguments& args) {
     AwaitStartUp(session);
     if (App::save->signedIn) App::save->SaveAndLogout();
     Await(session, PreparedAccount::Register(args[0], args.Integer(1, 0)));
     Await(session, PreparedAccount::Store());
-    // A new account's course is loaded by the first load of its records.
-    Await(session, App::save->LoadOrCreateAll(true));
+    LoadCourse(session);
 }
 
 void SignIn(Session& session, const Arguments& args) {
@@ -54,6 +58,7 @@ void SignIn(Session& session, const Arguments& args) {
     if (App::save->signedIn) App::save->SaveAndLogout();
     Await(session, App::auth->SignIn(args[0], PreparedAccount::Password));
     Await(session, App::save->LoadOrCreateAll(true));
+    LoadCourse(session);
 }
 
 void PrepareStory(Session& session, const Arguments& args) {
@@ -87,7 +92,8 @@ Json ReadStored(Session& session, std::string path, const std::string& member) {
     if (!document.Exists()) return nullptr;
 
     Json fields = document.Data();
-    if (const std::string story = fields.value("vodizoGame", ""); !story.empty()) fields["vodizoGame"] = ParseJson(story);
+    if (const std::string story = fields.value("vodizoGame", ""); !story.empty())
+        fields["vodizoGame"] = ParseJson(story);
     const Json::json_pointer place(member.empty() ? "" : "/" + member);
     return fields.contains(place) ? fields.at(place) : Json();
 }
@@ -114,7 +120,8 @@ const Command commands[] = {
     {"give LOOT [QUANTITY]", "Adds loot, by its definition's name", Give},
     {"milestone NAME", "Completes one of the adventure's milestones", Reach},
     {"start-story", "Enters the adventure, as the home page does", StartStory},
-    {"stored PATH [MEMBER]", "Prints a stored document. ~ is the player's own; a member is like avatar/hairId", PrintStored},
+    {"stored PATH [MEMBER]", "Prints a stored document. ~ is the player's own; a member is like avatar/hairId",
+     PrintStored},
     {"expect-stored PATH MEMBER VALUE", "Waits for a save to store that value", ExpectStored},
 };
 

@@ -28,9 +28,10 @@ namespace {
 
 /// Of region 0, by id.
 constexpr std::array RouteNames{
-    "Emerald Acres", "Rosewood Way", "The Hollow", "Elderstone Pass", "Riverside", "Deadwood", "Invasion", "Thistlemoor",
-    "Twilight Clearing", "Snaregrove", "Sanguinary Fens", "The Divide", "The Divide Frontier", "Slitherspan",
-    "Hazy Hamlet", "The Oracle", "Enchanted Glades", "Specter's Veil", "Slumbering Caverns",
+    "Emerald Acres",   "Rosewood Way",     "The Hollow",          "Elderstone Pass",    "Riverside",
+    "Deadwood",        "Invasion",         "Thistlemoor",         "Twilight Clearing",  "Snaregrove",
+    "Sanguinary Fens", "The Divide",       "The Divide Frontier", "Slitherspan",        "Hazy Hamlet",
+    "The Oracle",      "Enchanted Glades", "Specter's Veil",      "Slumbering Caverns",
 };
 
 bool IsUnderWay(const QuestData* quest) {

@@ -75,9 +75,11 @@ void CampState::SendScavengerAway() {
 
     using Type = NotificationsManager::NotificationType;
     App::notificationsManager->ScheduleNotification(Type::ScavengerTwo, "Riruriz has returned",
-        "Check out the loot he brought back!", TimeSpan::FromHours(hours), "scavenger-2");
+                                                    "Check out the loot he brought back!", TimeSpan::FromHours(hours),
+                                                    "scavenger-2");
     App::notificationsManager->ScheduleNotification(Type::ScavengerThree, "Riruriz is waiting for you",
-        "He brought you back some awesome loot, check it out!", TimeSpan::FromHours(3 * hours), "scavenger-3");
+                                                    "He brought you back some awesome loot, check it out!",
+                                                    TimeSpan::FromHours(3 * hours), "scavenger-3");
 }
 
 void CampState::SetScavengerReturnTime(std::int64_t time) {

@@ -28,7 +28,8 @@ const InvasionData* InvasionState::Data() const {
 
 bool InvasionState::IsComplete() const {
     const InvasionData* data = Data();
-    return data && All(data->waves, [this](const InvasionWaveData* wave) { return Contains(completedWaves, wave->id); });
+    return data &&
+           All(data->waves, [this](const InvasionWaveData* wave) { return Contains(completedWaves, wave->id); });
 }
 
 void InvasionState::SetWaveComplete(int waveId) {
@@ -38,7 +39,8 @@ void InvasionState::SetWaveComplete(int waveId) {
 void InvasionState::PrepNextWave() {
     const DateTime tomorrow = DateTime::Now().AddDays(1);
     nextWave = DateTime(DateTime::Zone::Local, tomorrow.Year(), tomorrow.Month(), tomorrow.Day(),
-                        NotificationsManager::MORNING_HOUR).ToBinary();
+                        NotificationsManager::MORNING_HOUR)
+                   .ToBinary();
     App::notificationsManager->ScheduleInvasionNotification();
 }
 

@@ -26,7 +26,8 @@ namespace {
 
 std::string Written(const std::string& text, std::string_view what, int questId) {
     if (!text.empty()) return text;
-    throw std::logic_error(fmt::format("No {} for quest tag: V{}:Q{}", what, App::assets->StoryData()->GameId(), questId));
+    throw std::logic_error(
+        fmt::format("No {} for quest tag: V{}:Q{}", what, App::assets->StoryData()->GameId(), questId));
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ bool QuestLog::QuestConditionsMet(int id) const {
 }
 
 bool QuestLog::LastQuestComplete() const {
-    return All(App::assets->StoryData()->quests, [this](const QuestData* quest) { return QuestIsCompleted(quest->id); });
+    return All(App::assets->StoryData()->quests,
+               [this](const QuestData* quest) { return QuestIsCompleted(quest->id); });
 }
 
 void QuestLog::StartQuest(int id) {

@@ -33,7 +33,8 @@ Task<> ChampionsSaveData::LoadData() {
 
 void ChampionsSaveData::Save() const {
     if (!stateKnown) return;
-    ChampionsDoc().Merge({{"lastUpdated", FieldValue::ServerTimestamp()}, {"trainingData", trainingData->GetSaveState()}});
+    ChampionsDoc().Merge(
+        {{"lastUpdated", FieldValue::ServerTimestamp()}, {"trainingData", trainingData->GetSaveState()}});
 }
 
 void ChampionsSaveData::RecordTrainingAnswer(bool wasCorrect) {

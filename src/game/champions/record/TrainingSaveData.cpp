@@ -62,7 +62,8 @@ void TrainingSaveData::RecordAnswer(bool wasCorrect) {
 Task<> TrainingSaveData::ProcessLoot(bool oneHitLeftInRound) {
     nextLoot = "none:0";
     try {
-        const Json loot = co_await App::functions->Call("champions-processTrainingLoot",
+        const Json loot = co_await App::functions->Call(
+            "champions-processTrainingLoot",
             {{"multiplier", TrainingMultiplier() + 1}, {"oneHitLeftInRound", oneHitLeftInRound}});
         nextLoot = loot.is_string() ? loot.get<std::string>() : DumpJson(loot);
         Log::Info("Next loot: {}", nextLoot);

@@ -57,7 +57,8 @@ Task<> ReferralSaveData::LoadState() {
 Task<> ReferralSaveData::SetReferralValidated() {
     UserSaveData& user = *App::save->user;
     user.referralValidated = true;
-    co_await App::functions->Call("referrals-validateReferral",
+    co_await App::functions->Call(
+        "referrals-validateReferral",
         {{"level", App::AdventurerLevel()}, {"nickname", user.nickname}, {"referrerId", user.referrerId}});
 }
 

@@ -13,7 +13,8 @@ TESSAL_DEFINITION(BoosterPackData);
 
 namespace {
 
-std::vector<const PlayerCardData*> OfRarity(const std::vector<const PlayerCardData*>& cards, CardData::CardRarity rarity) {
+std::vector<const PlayerCardData*> OfRarity(const std::vector<const PlayerCardData*>& cards,
+                                            CardData::CardRarity rarity) {
     return Where(cards, [rarity](const PlayerCardData* card) { return card->rarity == rarity; });
 }
 

@@ -1,10 +1,10 @@
 #include "game/state/loot/LootDropList.h"
 
 #include <algorithm>
-#include <list>
 
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "base/Sort.h"
 #include "game/core/App.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/Inventory.h"
@@ -23,11 +23,10 @@ void LootDrop::Fields(Archive& field) {
 
 std::vector<LootInstance> LootDropList::GetLootDrop(int minLoot) const {
     const Inventory& inventory = *App::CurCardAdventure()->inventory;
-    std::list<LootDrop> ordered(lootDrops.begin(), lootDrops.end());
-    ordered.remove_if([&](const LootDrop& drop) { return drop.dropRate <= 0 || !inventory.CanPickupLoot(drop.lootData); });
-    // The certain ones first, then from the rarest up. Equals keep their order.
-    const auto rank = [](const LootDrop& drop) { return drop.dropRate >= 1 ? 0 : drop.dropRate; };
-    ordered.sort([&](const LootDrop& a, const LootDrop& b) { return rank(a) < rank(b); });
+    auto ordered = Where(
+        lootDrops, [&](const LootDrop& drop) { return drop.dropRate > 0 && inventory.CanPickupLoot(drop.lootData); });
+    // The certain ones first, then from the rarest up.
+    StableSortBy(ordered, [](const LootDrop& drop) { return drop.dropRate >= 1 ? 0 : drop.dropRate; });
 
     std::vector<LootInstance> loot;
     const auto canDrop = [&](const LootDrop& drop) {

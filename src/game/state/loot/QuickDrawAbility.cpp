@@ -18,9 +18,10 @@ void QuickDrawAbility::Fields(Archive& field) {
 }
 
 bool QuickDrawAbility::IsUnlocked() const {
-    const RecipeLootData* carrier = FirstOrNull(App::assets->StoryData()->recipes, [this](const RecipeLootData* recipe) {
-        return recipe->HasQuickDrawAbility() && recipe->quickDrawAbility->id == id;
-    });
+    const RecipeLootData* carrier =
+        FirstOrNull(App::assets->StoryData()->recipes, [this](const RecipeLootData* recipe) {
+            return recipe->HasQuickDrawAbility() && recipe->quickDrawAbility->id == id;
+        });
     return carrier && carrier->IsCrafted();
 }
 

@@ -130,6 +130,7 @@ Task<> SaveData::LoadOrCreateAll(bool controlSaving) {
         throw;
     }
 
+    edu->SyncCompletedCards();
     App::AddDebugControlsIfAppropriate();
     // No game is running yet, and any other title would hide the adventure.
     games->curGameId = static_cast<int>(GameTitle::Ombervale);
@@ -229,13 +230,10 @@ Task<> SaveData::LoadEduData() {
     const DocumentSnapshot document = co_await ReadDocument(App::db->FlashCardsDoc());
 
     Log::Info("Setting edu data");
-    edu = std::make_shared<EducationSaveData>();
-    if (document.Exists()) {
-        // The language pair's progress goes on loading by itself.
-        edu->InitializeFromState(document);
-    } else {
-        SaveEdu();
-    }
+    const auto record = std::make_shared<EducationSaveData>();
+    co_await record->InitializeFromState(document);
+    if (!document.Exists()) SaveEdu();
+    edu = record;
 }
 
 void SaveData::InitializePreRegistrationData() {

@@ -72,10 +72,11 @@ void SaveData::SaveQuestionError(int questionId, std::string_view message) const
 
 void SaveData::SaveAvatarAtHub(int hubId) const {
     const std::string userId = App::UserId();
-    App::db->HubStateDoc(hubId).Collection("players").Document(userId).Set({{"id", userId},
-              {"avatar", user->avatar->GetSaveState()},
-              {"nickname", user->Nickname()},
-              {"timestamp", FieldValue::ServerTimestamp()}});
+    App::db->HubStateDoc(hubId).Collection("players").Document(userId).Set(
+        {{"id", userId},
+         {"avatar", user->avatar->GetSaveState()},
+         {"nickname", user->Nickname()},
+         {"timestamp", FieldValue::ServerTimestamp()}});
 }
 
 }  // namespace Tessal

@@ -72,10 +72,10 @@ Task<std::string> PublicCloudStorage::GetFileContents(std::string bucketName, st
 Task<std::string> PublicCloudStorage::GetFileContentsSync(std::string bucketName, std::string fileName,
                                                           int attemptNumber) const {
     // One byte over the limit tells a file that is too long from one that just fits.
-    std::string body = co_await App::cloud->http.Get(GetFileUrl(bucketName, fileName),
-                                                     {.authorization = accountAuthorizationToken,
-                                                      .timeout = std::min(attemptNumber * 3s, 8s),
-                                                      .maxBytes = MaxFileBytes + 1});
+    std::string body =
+        co_await App::cloud->http.Get(GetFileUrl(bucketName, fileName), {.authorization = accountAuthorizationToken,
+                                                                         .timeout = std::min(attemptNumber * 3s, 8s),
+                                                                         .maxBytes = MaxFileBytes + 1});
     if (body.size() > MaxFileBytes) throw std::runtime_error(fmt::format("The file is over {} bytes", MaxFileBytes));
     co_return body;
 }
