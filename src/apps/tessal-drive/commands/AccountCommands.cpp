@@ -7,6 +7,7 @@
 #include "game/core/assets/AssetManager.h"
 #include "game/devtools/PreparedAccount.h"
 #include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/progress/EducationSaveData.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/Inventory.h"
@@ -42,7 +43,7 @@ CardAdventureState& Story(Session& session) {
 }
 
 void LoadCourse(Session& session) {
-    Await(session, App::curriculumManager->Initialize());
+    Await(session, App::save->edu->StartLoadingCurriculum(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
 }
 
 void Account(Session& session, const Arguments& args) {
