@@ -19,14 +19,15 @@ constexpr double LeastAlpha = 0.05;
 /// From this alpha on, a blocker hides the texts under it.
 constexpr double CoveringAlpha = 0.5;
 
-std::string PathOf(QQuickItem* item) {
+/// The item itself is always in it; those around it only if they have an id, a template's name or a component.
+std::string PathOf(QQuickItem* item, bool isEnd = true) {
     if (!item) return {};
-    const std::string outer = PathOf(item->parentItem());
+    const std::string outer = PathOf(item->parentItem(), false);
     const QQmlContext* context = qmlContext(item);
     const ObjectState* state = ObjectState::Find(*item);
     const bool named = !item->objectName().isEmpty() || (context && !context->nameForObject(item).isEmpty()) ||
                        (state && !state->components.empty());
-    if (!named || item == Stage::Get().contentItem()) return outer;
+    if (!(named || isEnd) || item == Stage::Get().contentItem()) return outer;
     return outer + (outer.empty() ? "" : "/") + ObjectOf(item).Name();
 }
 

@@ -23,7 +23,6 @@ Item {
         line: Math.min(Theme.line, plate.height * 0.05)
         lip: plate.height * 0.06
         radius: plate.height * (plate.round ? 0.5 : 0.26)
-        glossy: !plate.round
 
         Picture { id: picture; anchors { fill: parent; margins: plate.height * (plate.round ? 0.14 : 0.1) } color: plate.iconColor }
     }

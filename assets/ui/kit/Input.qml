@@ -35,7 +35,7 @@ InputArea {
         wrap: input.wrap
         align: line.horizontalAlignment
         verticalAlign: line.verticalAlignment
-        color: Theme.alpha(Theme.textSoft, 0.75)
+        color: Theme.textSoft
     }
     TextInput {
         id: line

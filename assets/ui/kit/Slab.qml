@@ -34,11 +34,12 @@ Item {
 
         Rectangle {
             visible: slab.glossy
-            anchors { fill: parent; margins: 7; bottomMargin: parent.height * 0.5 }
-            radius: Math.max(0, face.radius - 7)
+            anchors { fill: parent; margins: 6 }
+            radius: Math.max(0, face.radius - 6)
             gradient: Gradient {
-                GradientStop { position: 0; color: Theme.alpha(Theme.white, 0.34) }
-                GradientStop { position: 1; color: Theme.alpha(Theme.white, 0.06) }
+                GradientStop { position: 0; color: Theme.alpha(Theme.white, 0.36) }
+                GradientStop { position: 0.48; color: Theme.alpha(Theme.white, 0.1) }
+                GradientStop { position: 0.52; color: Theme.alpha(Theme.white, 0) }
             }
         }
     }

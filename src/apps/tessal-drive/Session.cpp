@@ -37,6 +37,7 @@ void RunState::Fields(Archive& archive) {
     archive("height", height);
     archive("development", development);
     archive("verbose", verbose);
+    archive("window", window);
     archive("failureShot", failureShot);
     archive("bare", bare);
     archive("link", link);
@@ -72,7 +73,7 @@ Engine& Session::Start() {
     Random::Seed(state.seed + state.restarts);
     const EngineOptions options{.version = TESSAL_VERSION,
                                 .dataFolder = state.dataFolder,
-                                .headless = true,
+                                .headless = !state.window,
                                 .developmentBuild = state.development,
                                 .width = state.width,
                                 .height = state.height,
@@ -137,6 +138,13 @@ std::string Session::ConfigFile() const {
 void Session::SaveScreenshot(const std::string& path) {
     fs::create_directories(fs::absolute(path).parent_path());
     Start().SaveScreenshot(path);
+}
+
+void Session::HandOver() {
+    Start();
+    RepeatingTimer wallClock;
+    wallClock.Start(1, [] { WallClock::Advance(TimeSpan::FromSeconds(1)); });
+    engine->Run();
 }
 
 void Session::Stop() {

@@ -30,6 +30,8 @@ struct RunState {
     int height = 960;
     bool development = false;
     bool verbose = false;
+    /// The game is shown on the display, and left to the player once the script has ended.
+    bool window = false;
     /// Where a failure leaves a picture of the screen; empty for nowhere.
     std::string failureShot;
     /// The engine runs by itself, with no game in it.
@@ -75,6 +77,8 @@ public:
     std::string ConfigFile() const;
     void SaveScreenshot(const std::string& path);
 
+    /// Runs on the real clock until the window is closed.
+    void HandOver();
     /// Quits the game as a player would, and closes the cloud services.
     void Stop();
     /// Stops, then replaces this process by one that carries on with the next line.

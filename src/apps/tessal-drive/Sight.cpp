@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "apps/tessal-drive/Command.h"
+#include "base/DateTime.h"
 #include "base/Strings.h"
 #include "engine/scene/Scenes.h"
 
@@ -125,7 +126,8 @@ std::string OneLine(std::string_view text) {
 }
 
 std::string Describe(bool all) {
-    std::string text = fmt::format("Scene: {}\n", Scenes::ActiveName().empty() ? "none" : Scenes::ActiveName());
+    std::string text = fmt::format("{} at {}\n", Scenes::ActiveName().empty() ? "No scene" : Scenes::ActiveName(),
+                                   DateTime::Now().Format("yyyy-MM-dd HH:mm:ss"));
     SceneObject control;
     int unseen = 0;
     for (const Sighting& sighting : Inspector::Look()) {

@@ -38,6 +38,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
         ->expected(2)
         ->excludes(script);
     app.add_option("--failure-shot", state.failureShot, "Where a failure leaves a picture")->type_name("FILE.png");
+    app.add_flag("--window", state.window, "Open a window, and play on by hand from where the script ends");
     app.add_flag("--verbose", state.verbose, "Print each line, and the game's whole log");
     app.add_option("--resume", options.resume)->group("");
     app.footer("Commands:\n" + Command::Help());
@@ -106,6 +107,7 @@ bool Run(const Options& options) {
     Log::SetConsoleLevel(session.state.verbose ? Log::Level::Debug : Log::Level::Warning);
     try {
         options.show.empty() ? Play(session) : Show(session, options.show[0], options.show[1]);
+        if (session.state.window) session.HandOver();
         session.Stop();
         for (const std::string& piece : session.state.errors.awaited) Fail("No error with \"{}\" was logged", piece);
         return true;

@@ -35,7 +35,7 @@ Templates::Templates(const EngineOptions& options) {
 
 void Templates::AddFolder(const std::string& folder) {
     for (const std::filesystem::path path : Files::List(folder, ".qml")) {
-        const bool isScene = path.parent_path().filename() == "scenes";
+        const bool isScene = path.parent_path() == std::filesystem::path(folder) / "scenes";
         const bool isSingleton = Files::Read(path).find("pragma Singleton") != std::string::npos;
         const std::string name = (isScene ? "scenes/" : "") + path.stem().string();
         if (const auto twin = entries.find(name); twin != entries.end()) {
