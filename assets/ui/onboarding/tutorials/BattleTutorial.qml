@@ -1,0 +1,14 @@
+import QtQuick
+import Tessal
+
+Tutorial {
+    tutorialTag: "battle"
+    completionMilestone: "BattleTutorialComplete"
+    stepDataList: [{}, {arrow: "CardHand"}, {arrow: "Energy"}, {arrow: "EnemyIntent"}, {arrow: "EnemyIntent"}, {}]
+    arrows: [
+        TutorialArrow { pointsAt: "CardHand" },
+        TutorialArrow { pointsAt: "Energy"; direction: "Left" },
+        TutorialArrow { pointsAt: "EnemyIntent"; direction: "Right" }
+    ]
+    panelY: 0.42
+}
