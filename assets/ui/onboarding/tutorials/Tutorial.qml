@@ -9,7 +9,7 @@ Item {
     property bool tutorialEndsItself: true
     property string prereqMilestone: "None"
     property string completionMilestone
-    property var showOnEnemy: null
+    property string showOnEnemy
     // For each step {}, or {arrow: <what one of `arrows` points at>, hideButton: true}.
     property var stepDataList
     property alias arrows: arrowParent.children
