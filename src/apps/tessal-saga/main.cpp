@@ -32,7 +32,8 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--server", settings.cloud.serverUrl, "A tessal-server to play on, in place of this computer alone")
         ->type_name("URL");
     app.add_option("--trust", settings.cloud.trustedCertificates, "PEM certificates to verify that server against")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
     app.add_option("--size", settings.size, "The window's size in pixels")
         ->delimiter('x')
         ->check(CLI::Range(120, 8192).description(""))

@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "game/core/App.h"
+#include "game/core/events/CommonEvents.h"
 #include "game/core/events/TitleEvents.h"
 #include "game/core/loading/LoadingNotice.h"
 #include "game/core/scenes/SceneSwitcher.h"
@@ -68,6 +69,8 @@ TESSAL_COMPONENT(LoadingScreen);
 
 void LoadingScreen::OnCreate() {
     Subscribe(TitleEvents::OnTryLoadAgain, &LoadingScreen::OnTryLoadAgain);
+    // The records have loaded. A spinner left turning under the platform would have it redrawn every frame.
+    Subscribe(CommonEvents::OnSceneOverlayFadeOut, [this] { self.Set("busy", false); });
 }
 
 void LoadingScreen::InitializeScreen(LoadingSource newSource) {
