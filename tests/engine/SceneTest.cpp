@@ -245,5 +245,19 @@ TEST_F(SceneTest, AStillScreenIsNotRedrawn) {
     EXPECT_EQ(engine.DrawCount(), draws + 1);
 }
 
+TEST_F(SceneTest, ATapDoesNotStopAViewThatIsSnapping) {
+    const ScrollView list = Instantiate<ProbeBoard>(Scenes::Root())->list;
+    list.Set("snap", 300.f);
+    const Vec2 middle = list.ScreenRect().Center();
+    Pointer::Press(middle);
+    Pointer::Move(middle + Vec2{0, 170});
+    RunSeconds(0.5);
+    Pointer::Release(middle + Vec2{0, 170});
+    RunFrames(2);
+    TapAt(middle);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(list.Scroll(), 300);
+}
+
 }  // namespace
 }  // namespace Tessal

@@ -64,7 +64,8 @@ public:
     float Along(QPointF point) const { return static_cast<float>(horizontal ? point.x() : point.y()); }
 
     bool TakesDrag(Vec2 travel) const override;
-    void OnDrag(Vec2 delta) override { SetScroll(scroll + ScrollFor(delta)); }
+    void OnTouch() override;
+    void OnDrag(Vec2 delta) override;
     void OnDragEnd(Vec2 velocity) override;
     bool OnWheel(float distance) override;
 

@@ -66,6 +66,16 @@ bool ScrollItem::TakesDrag(Vec2 travel) const {
     return draggable && MaxScroll() > 0 && (std::abs(travel.x) > std::abs(travel.y)) == horizontal;
 }
 
+void ScrollItem::OnTouch() {
+    // A mere tap must not leave a view that snaps between two of its stops.
+    if (snap <= 0) glide.Kill();
+}
+
+void ScrollItem::OnDrag(Vec2 delta) {
+    glide.Kill();
+    SetScroll(scroll + ScrollFor(delta));
+}
+
 void ScrollItem::OnDragEnd(Vec2 velocity) {
     const float end = Snapped(scroll + ScrollFor(Carry(velocity)));
     if (end != scroll) GlideTo(end, snap > 0 ? SnapSeconds : GlideSeconds).SetEase(GlideEase).InRealTime();

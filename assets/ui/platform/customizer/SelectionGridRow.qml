@@ -2,6 +2,6 @@ import QtQuick
 
 // The only row of a list that wraps, at as many columns as its parent says.
 Grid {
-    columns: parent ? parent.columns : 1
-    spacing: parent ? parent.spacing : 0
+    columns: parent?.columns ?? 1
+    spacing: parent?.spacing ?? 0
 }
