@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "game/battle/cards/AnimationData.h"
 #include "game/core/App.h"
 #include "game/core/events/AudioEvents.h"
 #include "game/core/events/PlatformEvents.h"
@@ -101,6 +102,16 @@ void Avatar::SetAnimation(std::string_view animName, Callback onComplete, bool l
 
 void Avatar::SetIdleAnimation(std::string_view animName) {
     skeleton.Play(animName, true);
+}
+
+void Avatar::StartActionAnimation(const AnimationData& animation, Callback onComplete) {
+    SetAnimation(animation.animName, std::move(onComplete), false);
+    for (const AnimationSfx& sound : animation.sfx) AudioEvents::FirePlaySfx(sound.sfx, animation.hitTime);
+
+    const float step = animation.animMovement.x;
+    if (step == 0) return;
+    MoveX(step, 0.5f, Ease::OutQuint);
+    DelaySeconds(animation.totalTime, [this, step] { MoveX(-step, 0.2f, Ease::OutQuad); });
 }
 
 void Avatar::MoveX(float amount, float duration, Ease ease) {
