@@ -4,16 +4,13 @@
 #include "apps/common/OpenCloud.h"
 #include "base/Log.h"
 #include "base/MainQueue.h"
-#include "game/battle/cards/CardData.h"
 #include "game/battle/collection/CardLibrary.h"
 #include "game/camp/conversations/ConversationLog.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/core/App.h"
 #include "game/core/Game.h"
-#include "game/core/assets/AssetManager.h"
 #include "game/devtools/PreparedAccount.h"
 #include "game/platform/starpass/StarPassSaveData.h"
-#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
@@ -37,7 +34,6 @@ public:
         PreparedAccount::ReachLevel(40);
 
         const CardAdventureState& story = *App::StoryState();
-        const CardAdventureGameData& data = *App::assets->StoryData();
         for (int quest = 0; quest < 56; ++quest) {
             story.questLog->CompleteQuest(quest);
             for (const char* stage : {"start", "complete"}) {
@@ -46,8 +42,7 @@ public:
             }
         }
         for (int route = 0; route < 20; ++route) story.milestones->SetRouteFound(route);
-        for (std::size_t copy = 0; copy < 300; ++copy)
-            story.cardLibrary->AddCard(data.cards.at(copy % data.cards.size())->id);
+        for (int copy = 0; copy < 300; ++copy) story.cardLibrary->AddCard(copy % 60);
         for (const LootData* loot : Definitions::All<LootData>()) story.inventory->AddGenericLoot({{loot, 1}});
         Wait(App::save->starPass->SyncLevelRewards());
         Wait(PreparedAccount::Store());
@@ -82,13 +77,7 @@ BENCHMARK(SaveTickOfAFinishedStory)->Unit(benchmark::kMillisecond)->Iterations(2
 /// Budget: 50 ms.
 void LoadAllRecords(benchmark::State& state) {
     const FinishedStory story;
-    for (auto _ : state) {
-        Wait(App::save->LoadOrCreateAll(true));
-        // The course goes on loading by itself.
-        state.PauseTiming();
-        Wait(Delay(0.5));
-        state.ResumeTiming();
-    }
+    for (auto _ : state) Wait(App::save->LoadOrCreateAll(true));
 }
 BENCHMARK(LoadAllRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 

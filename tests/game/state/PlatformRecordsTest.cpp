@@ -1,6 +1,7 @@
 #include "game/champions/record/ChampionsSaveData.h"
 #include "game/platform/challenges/ChallengeData.h"
 #include "game/platform/challenges/ChallengeManager.h"
+#include "game/platform/challenges/RankBadge.h"
 #include "game/platform/referrals/ReferralSaveData.h"
 #include "game/platform/starpass/StarPassSaveData.h"
 #include "game/state/hero/HeroState.h"
@@ -113,6 +114,27 @@ TEST_F(Challenges, TheLeaderboardIsReadFromTheServersText) {
     EXPECT_EQ(board.leaderboard[0].userId, App::UserId());
     EXPECT_EQ(board.leaderboard[0].stars, 3);
     EXPECT_EQ(board.MinutesUntilRefresh(), 5);
+}
+
+TEST_F(Challenges, TheRankUpBadgesChangePlaces) {
+    const auto show = [](int rankId, float opacity, float scale) {
+        const auto badge = Instantiate<RankBadge>(App::OverlayParent());
+        badge->self.SetScreenPosition({540, 960});
+        badge->Initialize(App::challengeManager->GetRankById(rankId), opacity, scale);
+        return badge;
+    };
+    const auto before = show(3, 0, 1);
+    const auto after = show(4, 0, 2);
+    before->FadeIn(0, 5);
+    before->FadeOut(0.5f, 1);
+    after->SlamIn(0.5f, 2);
+    after->StartShine(2.5f);
+
+    RunFrames();
+    EXPECT_TRUE(Shows("Bronze IV") && !Shows("Silver I"));
+    RunSeconds(3);
+    EXPECT_TRUE(!Shows("Bronze IV") && Shows("Silver I"));
+    EXPECT_EQ(after->self.Scale().x, 1);
 }
 
 using Referrals = StoryTest;

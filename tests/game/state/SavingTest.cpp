@@ -5,6 +5,7 @@
 #include "game/camp/quests/QuestLog.h"
 #include "game/champions/record/ChampionsSaveData.h"
 #include "game/core/events/CommonEvents.h"
+#include "game/learning/progress/EducationSaveData.h"
 #include "game/platform/avatar/AvatarSaveData.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/hero/HeroState.h"
@@ -136,6 +137,8 @@ TEST_F(Saving, NoFailedRequestOfALoadHarmsTheStoredRecords) {
     Story().inventory->AddResource(LootInstance::GoldInstance(77));
     App::save->user->SetMilestoneComplete("kept");
     App::save->champions->RecordTrainingAnswer(true);
+    // A load itself brings the user's count of completed cards up to date.
+    App::save->edu->SyncCompletedCards();
     Store();
     const Json before = MainDocuments();
 
@@ -244,8 +247,15 @@ TEST_F(Saving, SideDocumentsReachTheirPaths) {
         Await(cloud->documents.Document("location_states/hub_2/players/" + App::UserId()).Get()).Data();
     EXPECT_EQ(presence["nickname"], "Farmhand");
     EXPECT_EQ(presence["avatar"].size(), 16);
-    // Nobody may read the other two. A write that the server refused would have been logged.
-    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+
+    // No player may read the other two, so they are looked for in the backend's files.
+    std::string backend;
+    for (const std::string& file : Files::List(dataFolder.Path() + "/backend", "")) backend += Files::Read(file);
+    for (const char* text :
+         {"feedback_monthly/2026-03/5", R"("feedback":"Lovely","level":1,"languageId":0,"percentCorrect":"None")",
+          "question_errors_monthly/2026-03/EnglishSpanish/1101/2026-03-10", R"("message":"A typo")"}) {
+        EXPECT_TRUE(backend.find(text) != std::string::npos) << text;
+    }
 }
 
 }  // namespace
