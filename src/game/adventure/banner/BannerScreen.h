@@ -13,10 +13,10 @@ namespace Tessal {
 
 class BannerContent;
 class BannerTitle;
-class ChallengeRankData;
+struct ChallengeRankData;
 class GearOption;
 class QuickDrawAbility;
-class StarPassTierData;
+struct StarPassTierData;
 
 /// The game's one overlay for rewards and summaries: a queue of pages under a title, stepped through with Continue.
 /// A page grants its reward when it is queued, whether or not the player ever sees it.

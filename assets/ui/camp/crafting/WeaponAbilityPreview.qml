@@ -1,0 +1,18 @@
+import QtQuick
+import Tessal
+
+Item {
+    id: cg
+    anchors.fill: parent
+
+    Script { type: "WeaponAbilityPreview" }
+
+    Scrim {}
+    BaseCardView { id: cardView; anchors.centerIn: parent; width: 690; height: 960 }
+    TapArea {
+        id: closeButton
+        anchors.fill: parent
+
+        OutlinedText { anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 560 } text: "Tap to close" }
+    }
+}
