@@ -232,6 +232,7 @@ def add_catalogue(out: Output) -> None:
     slots = {f"{group}{field}Slots": [slot for slot in SLOTS if slot.startswith(prefixes) and slot.endswith(layer)]
              for group, prefixes in tints.items() for field, layer in (("Color", "-colour"), ("Shade", "-shader"))}
     slots["epidermisShadeSlots"] += ["nose", "hair-shadow"]
+    skins_light_to_dark = sorted(enumerate(body.SKIN_COLOURS), key=lambda skin: -sum(bytes.fromhex(skin[1][0][1:])))
     parcel = stack(solid(box(-44, -26, 44, 46, 8), TAN, (box(-9, -50, 9, 50), RED)),
                    solid(leaf(0, -36, 40, 26, 58), RED, width=5).paired(),
                    solid(box(-50, -36, 50, -12, 6), TAN, (box(-9, -50, 9, 50), RED)))
@@ -239,7 +240,7 @@ def add_catalogue(out: Output) -> None:
         "catalogue", "avatar-assets", "AvatarAssets", defaultItemSprite=out.picture("gear/default", icon(parcel)),
         epidermisOption="epidermis-0", **{field: out.named(kind) for field, kind in lists.items()},
         epidermisColors=[colour(n, base, shade) | {"faceDetailColor": marking, "defaultMouthColorId": lips}
-                         for n, (base, shade, marking, lips) in enumerate(body.SKIN_COLOURS)],
+                         for n, (base, shade, marking, lips) in skins_light_to_dark],
         hairColors=[colour(n, *pair) for n, pair in enumerate(body.HAIR_COLOURS)],
         mouthColors=[colour(n, *pair) for n, pair in enumerate(body.LIP_COLOURS)], **slots)
 

@@ -23,7 +23,7 @@ Backdrop {
                 Avatar {
                     readonly property var names: sheet.animations.split(" ")
 
-                    x: parent.width / 2
+                    x: parent.width * 0.4
                     y: parent.height - 20
                     scale: parent.height / 620
                     animation: names[index % names.length]

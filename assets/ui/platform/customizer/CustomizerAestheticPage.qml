@@ -23,7 +23,7 @@ Item {
         id: randomizeButton
         anchors { right: header.right; verticalCenter: header.verticalCenter }
         anchors.rightMargin: page.standalone ? 0 : header.closeButton.width + Theme.gap
-        icon: "icon:perspective-dice-six-faces-five"
+        icon: "icon:dice-six-faces-five"
         tone: "purple"
     }
     TabBar {

@@ -1,5 +1,6 @@
 #include "game/platform/avatar/PlayerDiorama.h"
 
+#include "game/adventure/world/RegionData.h"
 #include "game/adventure/world/RegionNodeData.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
@@ -8,6 +9,7 @@
 #include "game/platform/avatar/AvatarSaveData.h"
 #include "game/platform/avatar/PlatformAvatar.h"
 #include "game/platform/avatar/PlayerBanner.h"
+#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/save/SaveData.h"
 #include "game/state/save/UserSaveData.h"
 
@@ -29,8 +31,13 @@ void PlayerDiorama::Initialize(const std::shared_ptr<const UserSaveData>& user) 
 }
 
 void PlayerDiorama::SetBackground(int regionNodeId) {
-    const RegionNodeData* node = App::assets->GetRegionNode(regionNodeId);
-    if (node && !node->battleBackgrounds.empty()) bgImage.SetSprite(node->battleBackgrounds.front());
+    // Not AssetManager::GetRegionNode: the platform also shows while the current game is not the adventure.
+    for (const RegionData* region : App::assets->StoryData()->regions) {
+        for (const RegionNodeData* node : region->nodes) {
+            if (node->id != regionNodeId || node->battleBackgrounds.empty()) continue;
+            return bgImage.SetSprite(node->battleBackgrounds.front());
+        }
+    }
 }
 
 void PlayerDiorama::OnCosmeticEquipped() {
