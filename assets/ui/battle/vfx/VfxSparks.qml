@@ -5,7 +5,7 @@ import Tessal
 Item {
     id: sparks
 
-    property Vfx vfx
+    property Vfx vfx: Vfx {}
     property real reach: 240
 
     Repeater {
