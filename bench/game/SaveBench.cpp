@@ -10,6 +10,9 @@
 #include "game/core/App.h"
 #include "game/core/Game.h"
 #include "game/devtools/PreparedAccount.h"
+#include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/curriculum/FlashCardData.h"
+#include "game/learning/progress/EducationSaveData.h"
 #include "game/platform/starpass/StarPassSaveData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/Inventory.h"
@@ -21,7 +24,7 @@ namespace {
 
 using MainQueue::Wait;
 
-/// A signed-in game whose records are as large as those of a player who has finished the story.
+/// A signed-in game whose records are as large as those of a player who has finished the story and the course.
 class FinishedStory {
 public:
     FinishedStory() {
@@ -45,7 +48,14 @@ public:
         for (int copy = 0; copy < 300; ++copy) story.cardLibrary->AddCard(copy % 60);
         for (const LootData* loot : Definitions::All<LootData>()) story.inventory->AddGenericLoot({{loot, 1}});
         Wait(App::save->starPass->SyncLevelRewards());
+
+        Wait(App::curriculumManager->LoadTables(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+        for (const auto& card : App::curriculumManager->allFlashCards) {
+            for (int answer = 0; answer < 5; ++answer) CurEducationState().AddAnswer(*card, true, true);
+        }
+        App::save->SaveEdu();
         Wait(PreparedAccount::Store());
+        Wait(App::save->LoadOrCreateAll(true));
     }
 
 private:
@@ -63,6 +73,7 @@ private:
 void SaveTickOfAFinishedStory(benchmark::State& state) {
     const FinishedStory story;
     for (auto _ : state) {
+        CurEducationState().AddAnswer(*App::curriculumManager->allFlashCards.front(), true, true);
         App::save->SaveGame();
         App::save->SaveEdu();
         App::save->SaveUser();
