@@ -75,8 +75,8 @@ Blocker {
 
                 Picture {
                     required property int index
-                    x: index % 2 ? parent.width - width - 14 : 14
-                    y: index > 1 ? parent.height - height - 14 : 14
+                    x: index % 2 ? (parent?.width ?? 0) - width - 14 : 14
+                    y: index > 1 ? (parent?.height ?? 0) - height - 14 : 14
                     width: 20; height: 20
                     source: "ui/nail"
                 }
