@@ -9,6 +9,7 @@ InputArea {
     property alias icon: picture.source
     property alias maxLength: line.maximumLength
     property alias align: line.horizontalAlignment
+    property string family: Theme.family
     property bool password
     property bool invalid
     // Lets a long text run on over several lines. Give it the height for them.
@@ -46,7 +47,7 @@ InputArea {
         wrapMode: input.wrap ? TextInput.Wrap : TextInput.NoWrap
         echoMode: input.password ? TextInput.Password : TextInput.Normal
         passwordCharacter: "•"
-        font { family: Theme.family; pixelSize: 42; bold: true }
+        font { family: input.family; pixelSize: 42; bold: true }
         color: Theme.text
         selectionColor: Theme.pale(Theme.teal)
         selectedTextColor: Theme.ink
