@@ -54,7 +54,7 @@ Item {
 
         Picture { id: bannerImage; x: -20; y: 302; width: 460; height: 100; color: cg.tint }
         OutlinedText { id: titleText; x: 30; y: 312; width: 360; height: 62; size: 46; minSize: 26; fit: true; wrap: false }
-        BodyText { id: descriptionText; x: 44; y: 394; width: 332; height: 188; size: 38; minSize: 22; fit: true; lineSpacing: 0.92 }
+        BodyText { id: descriptionText; x: 44; y: 394; width: 332; height: 188; size: 38; minSize: 22; fit: true; lineSpacing: 0.92; color: Theme.ink }
 
         Picture { id: backwardsAdrenalineContainer; x: -6; y: 50; width: 100; height: 190; source: "cards/pennant"; visible: false }
         Picture {

@@ -8,37 +8,33 @@ Item {
 
     Page {
         id: cg
-        title: "Deck"
         look: "forest"
 
-        Column {
-            id: header
-            anchors { top: cg.body.top; topMargin: 30; horizontalCenter: parent.horizontalCenter }
-            spacing: 16
+        TabBar {
+            z: 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14; width: 700
+            color: Theme.woodDark
 
-            QuickDrawContainer { id: quickDraw; visible: false }
-            TabBar {
-                color: Theme.alpha(Theme.black, 0.3)
-
-                Tab {
-                    id: allCardsButton
-                    text: "All Cards"
-                    restColor: Theme.textLight
-                    Script { type: "RadioButton"; property string groupId: "deck-view"; property string buttonId: "all" }
-                }
-                Tab {
-                    id: deckCardsButton
-                    text: "In Deck"
-                    restColor: Theme.textLight
-                    Script { type: "RadioButton"; property string groupId: "deck-view"; property string buttonId: "deck" }
-                }
+            Tab {
+                id: allCardsButton
+                text: "All Cards"
+                restColor: Theme.textLight
+                Script { type: "RadioButton"; property string groupId: "deck-view"; property string buttonId: "all" }
+            }
+            Tab {
+                id: deckCardsButton
+                text: "In Deck"
+                restColor: Theme.textLight
+                Script { type: "RadioButton"; property string groupId: "deck-view"; property string buttonId: "deck" }
             }
         }
+        QuickDrawContainer { id: quickDraw; anchors { top: cg.body.top; topMargin: 26; horizontalCenter: parent.horizontalCenter } visible: false }
         CardGrid {
             id: scrollRect
-            anchors { top: header.bottom; topMargin: Theme.gapSmall; bottom: footer.top; bottomMargin: Theme.gapSmall }
+            anchors { top: quickDraw.visible ? quickDraw.bottom : cg.body.top; bottom: footer.top; margins: 20 }
             width: parent.width
-            cardAspectRatio: Math.max(0.58, 350 / grid.cellHeight)
+            cardAspectRatio: Math.max(0.58, 370 / grid.cellHeight)
         }
         Item {
             id: footer

@@ -22,7 +22,7 @@ CardCell {
         anchors.fill: cg.strip
         visible: false
 
-        IconButton { id: removeButton; icon: "ui/minus"; tone: "red"; round: true; scale: 0.88 }
-        IconButton { id: addButton; anchors.right: parent.right; icon: "ui/plus"; tone: "green"; round: true; scale: 0.88 }
+        IconButton { id: removeButton; icon: "ui/minus"; tone: "red"; round: true }
+        IconButton { id: addButton; anchors.right: parent.right; icon: "ui/plus"; tone: "green"; round: true }
     }
 }

@@ -1,5 +1,6 @@
 #include "game/battle/cards/BaseCardView.h"
 
+#include "base/Strings.h"
 #include "game/battle/cards/BattleCardState.h"
 #include "game/core/App.h"
 #include "game/core/events/AdventureEvents.h"
@@ -47,7 +48,8 @@ void BaseCardView::OnUpdate() {
 void BaseCardView::SyncViewWithData() {
     const CardData& card = *cardState->cardData;
     titleText.SetText(card.cardName);
-    descriptionText.SetText(cardState->GetCardDescription());
+    // No-break spaces keep a count on the line of its status.
+    descriptionText.SetText(Strings::ReplaceAll(cardState->GetCardDescription(), " × ", "\u00A0×\u00A0"));
     illustration.SetSprite(card.icon);
     self.Set("iconColor", card.iconColor);
     self.Set("skyColor", card.color);
