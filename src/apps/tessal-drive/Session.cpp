@@ -77,7 +77,8 @@ Engine& Session::Start() {
                                 .developmentBuild = state.development,
                                 .width = state.width,
                                 .height = state.height,
-                                .link = std::exchange(state.link, {})};
+                                .link = std::exchange(state.link, {}),
+                                .templateFolders = {Files::InProject("tests/scenarios/templates")}};
     if (state.bare) {
         Game::LoadDefinitions();
         bareEngine = std::make_unique<Engine>(Game::WithIdentity(options));

@@ -10,12 +10,14 @@ void Exercise::OnCreate() {
     Subscribe(EduEvents::OnQuestionComplete, [this] { Destroy(); });
 }
 
-void Exercise::Initialize(std::shared_ptr<QuestionData> question, ExerciseData::ExerciseType type) {
+void Exercise::Initialize(std::shared_ptr<QuestionData> question, ExerciseData::ExerciseType exerciseType) {
     questionData = std::move(question);
-    Ask(type);
+    type = exerciseType;
+    Ask();
 }
 
-void Exercise::Report(bool correct, bool saveData) const {
+void Exercise::Report(bool correct, bool saveData) {
+    reported = true;
     EduEvents::FireQuestionAnswered(questionData, correct, saveData);
 }
 

@@ -13,18 +13,23 @@ namespace Tessal {
 class Exercise : public Component {
 public:
     /// The question's direction is set by now.
-    void Initialize(std::shared_ptr<QuestionData> question, ExerciseData::ExerciseType type);
+    void Initialize(std::shared_ptr<QuestionData> question, ExerciseData::ExerciseType exerciseType);
 
     const QuestionData& Question() const { return *questionData; }
+    ExerciseData::ExerciseType Type() const { return type; }
+    bool IsReported() const { return reported; }
 
 protected:
-    virtual void Ask(ExerciseData::ExerciseType type) = 0;
-    void Report(bool correct, bool saveData = true) const;
+    virtual void Ask() = 0;
+    /// Read the question before this: the deck may turn it round for its next turn.
+    void Report(bool correct, bool saveData = true);
 
 private:
     void OnCreate() final;
 
     std::shared_ptr<QuestionData> questionData;
+    ExerciseData::ExerciseType type{};
+    bool reported = false;
 };
 
 }  // namespace Tessal

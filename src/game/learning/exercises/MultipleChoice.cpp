@@ -48,12 +48,12 @@ FlashCardList MultipleChoice::GetIncorrectAnswers(const FlashCardData& card, int
     return chosen;
 }
 
-void MultipleChoice::Ask(ExerciseData::ExerciseType type) {
+void MultipleChoice::Ask() {
     Subscribe(EduEvents::OnMultipleChoiceAnswer, &MultipleChoice::SelectAnswer);
     const QuestionData& question = Question();
     Log::Debug("curQuestionData.answer: {}, curQuestionData.question: {}", question.answer, question.question);
 
-    const bool twoMc = type == ExerciseData::ExerciseType::TwoMultipleChoice && !App::settings->alwaysFourAnswers;
+    const bool twoMc = Type() == ExerciseData::ExerciseType::TwoMultipleChoice && !App::settings->alwaysFourAnswers;
     FlashCardList offered = GetIncorrectAnswers(*question.cardData, twoMc ? 1 : 3);
     if (App::tts) App::tts->LoadClipsInParallel(CardIds(offered));
     offered.push_back(question.cardData->shared_from_this());

@@ -19,7 +19,7 @@ public:
     std::vector<Ref<MultipleChoiceButton>> answerButtons;
 
 private:
-    void Ask(ExerciseData::ExerciseType type) override;
+    void Ask() override;
     Routine LayOut();
     void SizeCells() const;
     void SyncFontSizes() const;

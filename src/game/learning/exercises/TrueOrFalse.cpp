@@ -26,7 +26,7 @@ bool IsValidRandomQuestion(const FlashCardData& card, const FlashCardData& answe
 
 }  // namespace
 
-void TrueOrFalse::Ask(ExerciseData::ExerciseType) {
+void TrueOrFalse::Ask() {
     Subscribe(AdventureEvents::OnAnswerButtonSelect, &TrueOrFalse::SelectAnswer);
     const FlashCardData& card = *Question().cardData;
     const auto others =

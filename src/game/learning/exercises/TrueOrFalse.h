@@ -15,7 +15,7 @@ public:
     Links<AnswerButton> answerButtons{this, "answerButtons"};
 
 private:
-    void Ask(ExerciseData::ExerciseType type) override;
+    void Ask() override;
     Routine ShowButtons();
     void SelectAnswer(const Ref<AnswerButton>& button);
     Routine ShowCorrectAnswerAndMoveOn(bool correct);

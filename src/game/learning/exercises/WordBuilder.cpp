@@ -23,7 +23,7 @@ constexpr float ShineDelay = 2;
 
 }  // namespace
 
-void WordBuilder::Ask(ExerciseData::ExerciseType) {
+void WordBuilder::Ask() {
     Subscribe(AdventureEvents::OnWordBuilderButtonSelect, &WordBuilder::OnChunkSelect);
     backButton.OnTap(this, &WordBuilder::GoBack);
     nextButton.OnTap(this, &WordBuilder::GoForward);
@@ -106,7 +106,7 @@ Routine WordBuilder::StartReview() {
     nextButton.PropertyTo("shine", 1, 0.6f).SetEase(Ease::InOutSine);
 }
 
-void WordBuilder::QuestionComplete() const {
+void WordBuilder::QuestionComplete() {
     nextButton.SetInteractable(false);
     backButton.SetInteractable(false);
     Report(wasCorrect);

@@ -25,7 +25,7 @@ public:
     const IconButton nextButton{this, "nextButton"};
 
 private:
-    void Ask(ExerciseData::ExerciseType type) override;
+    void Ask() override;
     void InitializeAnswerButtons(const std::vector<std::string>& buttonContent);
     Routine SyncTextSize();
 
@@ -34,7 +34,7 @@ private:
     void GoForward();
     void ShowVerdict() const;
     Routine StartReview();
-    void QuestionComplete() const;
+    void QuestionComplete();
 
     SceneObject rowOne{this, "rowOne"};
     SceneObject rowTwo{this, "rowTwo"};

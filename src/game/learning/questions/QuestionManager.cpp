@@ -17,6 +17,7 @@
 #include "game/learning/exercises/ReviewNewCardExercise.h"
 #include "game/learning/pages/EduPackDescription.h"
 #include "game/learning/pages/QuestionErrorMenu.h"
+#include "game/learning/pages/WordListMenu.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/speech/TextToSpeechManager.h"
 #include "game/learning/tracing/TraceCharacterMenu.h"
@@ -186,6 +187,8 @@ void QuestionManager::OpenTraceCharacterMenu(const CharacterTracingData* data, c
 }
 
 void QuestionManager::OpenQuestionError(int questionId) {
+    // A word list that lies over the questions opens a form of its own.
+    if (Scenes::FindComponent<WordListMenu>()) return;
     Instantiate<QuestionErrorMenu>(App::OverlayParent())->Initialize(questionId);
 }
 

@@ -11,7 +11,7 @@ namespace Tessal {
 
 TESSAL_COMPONENT(TraceCharacterIntro);
 
-void TraceCharacterIntro::Ask(ExerciseData::ExerciseType) {
+void TraceCharacterIntro::Ask() {
     traceButton.OnTap(this, &TraceCharacterIntro::Show);
     Subscribe(EduEvents::OnTraceCharacterComplete, &TraceCharacterIntro::Done);
 }

@@ -11,7 +11,7 @@ public:
     const Button traceButton{this, "traceButton"};
 
 private:
-    void Ask(ExerciseData::ExerciseType type) override;
+    void Ask() override;
     /// Throws when the course has no strokes for the card.
     void Show();
     void Done();
