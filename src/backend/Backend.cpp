@@ -8,6 +8,7 @@
 #include "backend/hosting/ObjectStore.h"
 #include "backend/storage/Storage.h"
 #include "base/Log.h"
+#include "protocol/Secrets.h"
 #include "protocol/WireJson.h"
 
 namespace Tessal {
@@ -105,7 +106,11 @@ Json Backend::SignInWithProvider(const Json& body, DateTime now) {
     if (!options.acceptsLocalProvider || provider != LocalProviderName || identityToken.empty()) {
         throw CloudError(StatusCode::Unauthenticated, "The identity token cannot be verified");
     }
-    return services->accounts.SignInAs(provider, identityToken, now);
+    const std::size_t dot = identityToken.find('.');
+    if (dot != std::string::npos && identityToken.substr(dot + 1) != Secrets::Sha256(RequireText(body, "rawNonce"))) {
+        throw CloudError(StatusCode::Unauthenticated, "The token was issued for another nonce");
+    }
+    return services->accounts.SignInAs(provider, identityToken.substr(0, dot), now);
 }
 
 }  // namespace Tessal

@@ -50,7 +50,9 @@ Task<AuthUser> Auth::SignIn(const std::string& email, const std::string& passwor
 }
 
 Task<AuthUser> Auth::SignInWithCredential(const ProviderCredential& credential) const {
-    const Json body{{"provider", credential.provider}, {"identityToken", credential.identityToken}};
+    const Json body{{"provider", credential.provider},
+                    {"identityToken", credential.identityToken},
+                    {"rawNonce", credential.rawNonce}};
     return OpenSession(connection, outbox, Request::Post(Endpoint::SignInWithProvider, body));
 }
 

@@ -17,6 +17,8 @@ class Outbox;
 struct ProviderCredential {
     std::string provider;
     std::string identityToken;
+    /// For a token that was asked for with a nonce's hash: the nonce.
+    std::string rawNonce = {};
 };
 
 /// Accounts. A sign-in outlasts a restart. Main thread only.

@@ -6,9 +6,10 @@
 
 namespace Tessal {
 
-Task<ProviderCredential> LocalSignInProvider::SignIn() const {
+Task<ProviderCredential> LocalSignInProvider::SignIn(std::string nonceHash) const {
     if (!Files::Exists(identityFile)) Files::Write(identityFile, Secrets::NewToken(), Files::Access::OwnerOnly);
-    co_return ProviderCredential{std::string(LocalProviderName), Files::Read(identityFile)};
+    const std::string nonceClaim = nonceHash.empty() ? "" : "." + nonceHash;
+    co_return ProviderCredential{std::string(LocalProviderName), Files::Read(identityFile) + nonceClaim};
 }
 
 }  // namespace Tessal

@@ -13,7 +13,8 @@ public:
     explicit LocalSignInProvider(std::string identityFile) : identityFile(std::move(identityFile)) {}
 
     /// The credential for `Auth::SignInWithCredential`. Fails when the identity cannot be stored on first use.
-    Task<ProviderCredential> SignIn() const;
+    /// With a `nonceHash`, the token is good only together with the nonce.
+    Task<ProviderCredential> SignIn(std::string nonceHash = "") const;
 
 private:
     std::string identityFile;

@@ -59,6 +59,14 @@ std::string Secrets::Digest(std::string_view text) {
     return sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
 }
 
+std::string Secrets::Sha256(std::string_view text) {
+    EnsureSodium();
+    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
+    crypto_hash_sha256(digest.data(), Bytes(text), text.size());
+    std::array<char, crypto_hash_sha256_BYTES * 2 + 1> hex{};
+    return sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+}
+
 bool Secrets::Equal(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }

@@ -21,6 +21,9 @@ std::string NewToken();
 /// 64 hexadecimal digits from which `text` cannot be recovered.
 std::string Digest(std::string_view text);
 
+/// The SHA-256 digest, as 64 lower-case hexadecimal digits, for peers that ask for that one.
+std::string Sha256(std::string_view text);
+
 /// Takes the same time wherever the texts differ.
 bool Equal(std::string_view a, std::string_view b);
 

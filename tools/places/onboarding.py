@@ -8,6 +8,13 @@ from nature import bush, cloud, flower, leaves, mountain, mushroom, oak, pine, r
 from props import cottage, signpost, tower
 
 WIDTH, HEIGHT = 1000, 760
+CLOTH = "M10 44q65-26 130 0t130 0t130 0v250q-65-26-130 0t-130 0t-130 0Z"
+# The colour of the cloth, and the stripes on it.
+FLAGS = {
+    "spanish": ("#c9362f", [("M10 106q65-26 130 0t130 0t130 0v126q-65-26-130 0t-130 0t-130 0Z", "#f7c531")]),
+    "french": (WHITE, [("M10 44q65-26 130 0v250q-65-26-130 0Z", "#2f55a8"),
+                       ("M270 44q65-26 130 0v250q-65-26-130 0Z", "#d8423a")]),
+}
 
 
 def meadow(name: str, *sky: str) -> Canvas:
@@ -87,6 +94,22 @@ def audio() -> Canvas:
     return c
 
 
+def course(name: str, cloth: str, stripes: list[tuple[str, str]]) -> Canvas:
+    """The wordsmith arrives under a country's flag."""
+    c = meadow(name, "#4aa4dc", "#9fd8ee", "#ffe0b0")
+    c.put(cottage, 840, 640, 0.5, "#d4553c")
+    with c.at(500, 50):
+        c.rod("M0 20V660", "#b57a46", 16)
+        for shape, colour in [(CLOTH, cloth), *stripes]:
+            c.path(shape, colour)
+        c.path(CLOTH, None, INK, 7)
+        c.dot(0, 16, 20, "#ffc33d", INK)
+    c.put(bush, 520, 730, 0.5, "#4f9f44", INK, "#e2503c")
+    c.put(traveller, 230, 715, 0.85)
+    c.put(magpie, 330, 170, 0.5, angle=-8)
+    return c
+
+
 def guide() -> Canvas:
     """The magpie before a disc of sky."""
     c = Canvas(320, 320, "guide")
@@ -96,6 +119,8 @@ def guide() -> Canvas:
 
 
 def pictures() -> Iterator[tuple[str, Canvas]]:
-    """Three slides and the guide."""
+    """The first three slides, the guide, and the slides of the courses."""
     for painter in (welcome, everyone, audio, guide):
         yield f"onboarding/{painter.__name__}", painter()
+    for name, flag in FLAGS.items():
+        yield f"onboarding/{name}", course(name, *flag)

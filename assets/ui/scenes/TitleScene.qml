@@ -5,7 +5,8 @@ SceneFrame {
     music: "music/title"
     playMusicOnStart: false
 
-    Script { type: "TitleScreen" }
+    Script { type: "TitleScreen"; property string vodizoGame: "ombervale" }
+    Script { type: "RegistrationController" }
 
     TitleBackdrop {}
     Column {
@@ -19,6 +20,8 @@ SceneFrame {
         Button { id: loginButton; width: 720; tone: "parchment"; text: "Log In" }
     }
     Item { id: formContainer; anchors.fill: parent }
+    Item { id: menuTransform; anchors.fill: parent }
+    Item { id: closeButtonParent; x: parent.width - 156; y: 36 }
     LoadingScreen { id: loadingScreen }
     Item { id: platformContainer; anchors.fill: parent }
 }

@@ -6,6 +6,7 @@
 
 #include "backend/storage/Storage.h"
 #include "base/Strings.h"
+#include "base/Utf16.h"
 #include "protocol/Secrets.h"
 #include "protocol/Status.h"
 #include "protocol/WireJson.h"
@@ -13,7 +14,7 @@
 namespace Tessal {
 namespace {
 
-constexpr std::size_t MinPasswordUnits = 8;
+constexpr int MinPasswordUnits = 8;
 constexpr std::size_t MaxPasswordBytes = 1024;
 constexpr std::size_t MaxAddressBytes = 254;
 constexpr std::int64_t FreeAttempts = 5;
@@ -46,15 +47,6 @@ std::string AddressPath(std::string_view address) {
         throw CloudError(StatusCode::InvalidArgument, "The address is not valid");
     }
     return IdentityPath("password", Strings::ToLower(address));
-}
-
-/// The length as the game's forms count it, so that no password they accept is refused here.
-std::size_t Utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (const unsigned char byte : text) {
-        if ((byte & 0xc0) != 0x80) units += byte >= 0xf0 ? 2 : 1;
-    }
-    return units;
 }
 
 std::string HashNewPassword(std::string_view password) {

@@ -6,7 +6,7 @@ Item {
     id: panelCG
 
     property alias picture: picture.source
-    property var dialogue
+    property var dialogue: []
     property real textFadeDuration: 0.5
     // A whole line shows, and a tap moves on.
     property bool waiting

@@ -2,6 +2,7 @@ import QtQuick
 import Tessal
 
 Tutorial {
+    Scene.tag: "BattleTutorial"
     tutorialTag: "battle"
     completionMilestone: "BattleTutorialComplete"
     stepDataList: [{}, {arrow: "CardHand"}, {arrow: "Energy"}, {arrow: "EnemyIntent"}, {arrow: "EnemyIntent"}, {}]

@@ -8,10 +8,10 @@ Item {
     property string tutorialTag
     property bool tutorialEndsItself: true
     property string prereqMilestone: "None"
-    property string completionMilestone
+    property string completionMilestone: "None"
     property string showOnEnemy
     // For each step {}, or {arrow: <what one of `arrows` points at>, hideButton: true}.
-    property var stepDataList
+    property var stepDataList: []
     property alias arrows: arrowParent.children
     // Where the middle of the panel is, as a part of the height.
     property real panelY: 0.5

@@ -15,6 +15,10 @@ public:
         field("slideTag", slideTag);
     }
 
+    /// Both throw for a tag that has no texts.
+    std::string_view GetTitle() const;
+    std::string_view GetParagraph() const;
+
     Sprite imageSprite;
     std::string slideTag;
 };

@@ -1,0 +1,7 @@
+import QtQuick
+import Tessal
+
+Notice {
+    confirmText: "Yes, leave"
+    cancelText: "No, stay"
+}
