@@ -8,7 +8,7 @@ Item {
     Script { type: "WeaponAbilityPreview" }
 
     Scrim {}
-    BaseCardView { id: cardView; anchors.centerIn: parent; width: 690; height: 960 }
+    BaseCardView { id: cardView; anchors.centerIn: parent; scale: 1.55 }
     TapArea {
         id: closeButton
         anchors.fill: parent

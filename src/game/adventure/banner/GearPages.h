@@ -2,10 +2,10 @@
 
 #include "game/adventure/banner/LootPages.h"
 #include "game/platform/items/ItemIcon.h"
+#include "game/platform/shell/PlatformButton.h"
 
 namespace Tessal {
 
-class PlatformButton;
 class QuickDrawContainer;
 
 /// Adds the recipe to the inventory.
@@ -28,7 +28,7 @@ private:
     void OnCreate() override;
     void OnEquipTapped();
 
-    Link<PlatformButton> equipButton{this, "equipButton"};
+    PlatformButton equipButton{this, "equipButton"};
 };
 
 class GotCosmeticContent : public EquipContent {

@@ -1,0 +1,90 @@
+#include "game/adventure/banner/BannerScreen.h"
+#include "game/core/events/CommonEvents.h"
+#include "game/platform/games/GameData.h"
+#include "game/platform/starpass/StarPassSaveData.h"
+#include "game/state/hero/HeroState.h"
+#include "game/state/loot/Inventory.h"
+#include "game/state/loot/LootData.h"
+#include "game/state/save/GameSaveData.h"
+#include "support/StoryTest.h"
+
+namespace Tessal {
+namespace {
+
+LootInstance Loot(std::string_view name, int quantity = 1) {
+    return {&Definitions::Get<LootData>(name), quantity};
+}
+
+class BannerTest : public StoryTest {
+protected:
+    static Ref<BannerScreen> Open(bool silent = false) { return BannerScreen::Open(App::OverlayParent(), silent); }
+
+    /// Steps through the pages as a player would, and counts them.
+    int PlayThrough(const Ref<BannerScreen>& banner) {
+        banner->StartContent();
+        int pages = 0;
+        for (RunSeconds(1.5); banner; RunSeconds(1.5), ++pages) Tap("Continue");
+        return pages;
+    }
+};
+
+TEST_F(BannerTest, LootIsGrantedWhenQueuedAndShownOnceForEachKind) {
+    const int keys = Story().inventory->GetNumSkeletonKeys();
+    const Ref<BannerScreen> banner = Open();
+    banner->AddGotItemContent({Loot("gold", 2), Loot("skeleton-key"), Loot("gold", 3)}, true, true);
+    EXPECT_EQ(Story().inventory->GetNumGold(), 5);
+    EXPECT_EQ(Story().inventory->GetNumSkeletonKeys(), keys + 1);
+
+    banner->StartContent();
+    RunSeconds(1);
+    EXPECT_THROW(Tap("Continue"), std::exception);
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("×5"));
+    EXPECT_TRUE(Shows(Loot("skeleton-key").lootData->lootName));
+    EXPECT_FALSE(Shows("×1"));
+}
+
+TEST_F(BannerTest, LootGoesToTheStoryWhileAnotherGameIsCurrent) {
+    App::save->games->curGameId = GameTitle::ChampionsOfOmbervale;
+    Open()->AddGotItemContent({Loot("gold", 7)}, true, true);
+    EXPECT_EQ(Story().inventory->GetNumGold(), 7);
+}
+
+TEST_F(BannerTest, OnlyNewRecipesGetAPage) {
+    const Ref<BannerScreen> banner = Open();
+    banner->AddGotItemContent({Loot("recipe-blade-of-grass"), Loot("recipe-can-it"), Loot("recipe-can-it")}, true,
+                              true);
+    EXPECT_EQ(PlayThrough(banner), 1);
+    EXPECT_TRUE(Story().inventory->HasLoot(Loot("recipe-can-it").lootData));
+}
+
+TEST_F(BannerTest, ReachingATiersLevelAddsItsPageAndPaysIt) {
+    const StarPassTierData& tier = App::save->starPass->passData.tiers.at(0);
+    const Ref<BannerScreen> banner = Open();
+    banner->AddRouteCompleteExpContent((tier.level - 1) * (tier.level - 1));
+    EXPECT_EQ(Story().hero->Level(), tier.level);
+    EXPECT_EQ(PlayThrough(banner), 2);
+    EXPECT_TRUE(App::save->starPass->FreeTierRewardReceived(tier.id));
+}
+
+TEST_F(BannerTest, ClosingAnnouncesTheEndOrStartsTheCutscene) {
+    std::string heard;
+    const Subscription subscriptions[] = {
+        CommonEvents::OnBannerScreenEnd.Subscribe([&] { heard += "end "; }),
+        CommonEvents::OnCheckForNewDialogue.Subscribe([&] { heard += "dialogue "; }),
+        CommonEvents::OnCutsceneStart.Subscribe([&](const std::string& name) { heard += name; }),
+    };
+    const std::tuple<bool, std::string, std::string> cases[] = {
+        {false, "", "end dialogue "}, {true, "", "dialogue "}, {false, "Rescue", "Rescue"}};
+    for (const auto& [silent, cutscene, expected] : cases) {
+        heard.clear();
+        const Ref<BannerScreen> banner = Open(silent);
+        banner->AddStoryModeCompleteContent();
+        banner->AddCutscene(cutscene);
+        PlayThrough(banner);
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+}  // namespace
+}  // namespace Tessal
