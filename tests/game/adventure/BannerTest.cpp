@@ -45,7 +45,7 @@ TEST_F(BannerTest, LootIsGrantedWhenQueuedAndShownOnceForEachKind) {
 }
 
 TEST_F(BannerTest, LootGoesToTheStoryWhileAnotherGameIsCurrent) {
-    App::save->games->curGameId = GameTitle::ChampionsOfOmbervale;
+    App::save->games->curGameId = static_cast<int>(GameTitle::ChampionsOfOmbervale);
     Open()->AddGotItemContent({Loot("gold", 7)}, true, true);
     EXPECT_EQ(Story().inventory->GetNumGold(), 7);
 }
