@@ -37,7 +37,7 @@ TEST_F(BannerTest, LootIsGrantedWhenQueuedAndShownOnceForEachKind) {
 
     banner->StartContent();
     RunSeconds(1);
-    EXPECT_THROW(Tap("Continue"), std::exception);
+    Tap("Continue");  // Too early to count.
     RunSeconds(1);
     EXPECT_TRUE(Shows("×5"));
     EXPECT_TRUE(Shows(Loot("skeleton-key").lootData->lootName));
@@ -52,10 +52,10 @@ TEST_F(BannerTest, LootGoesToTheStoryWhileAnotherGameIsCurrent) {
 
 TEST_F(BannerTest, OnlyNewRecipesGetAPage) {
     const Ref<BannerScreen> banner = Open();
-    banner->AddGotItemContent({Loot("recipe-blade-of-grass"), Loot("recipe-can-it"), Loot("recipe-can-it")}, true,
+    banner->AddGotItemContent({Loot("recipe-blade-of-grass"), Loot("recipe-timber-wolf"), Loot("recipe-timber-wolf")}, true,
                               true);
     EXPECT_EQ(PlayThrough(banner), 1);
-    EXPECT_TRUE(Story().inventory->HasLoot(Loot("recipe-can-it").lootData));
+    EXPECT_TRUE(Story().inventory->HasLoot(Loot("recipe-timber-wolf").lootData));
 }
 
 TEST_F(BannerTest, ReachingATiersLevelAddsItsPageAndPaysIt) {

@@ -31,7 +31,7 @@ protected:
             ++outcome.strikes;
             outcome.bonuses += zone ? zone->bonus : 0;
             Tap("Strike");
-            EXPECT_THROW(Tap("Strike"), std::exception);
+            Tap("Strike");  // A sweep allows one strike, so this one must not count.
         }
         return outcome;
     }

@@ -11,7 +11,7 @@ namespace {
 using CraftingTest = StoryTest;
 
 TEST_F(CraftingTest, CraftingSpendsMaterialsThatOtherRecipesThenLack) {
-    const auto& shield = Definitions::Get<RecipeLootData>("recipe-steeltusk-barrier");
+    const auto& shield = Definitions::Get<RecipeLootData>("recipe-carapavise");
     const auto& blade = Definitions::Get<RecipeLootData>("recipe-blade-of-grass");
     const LootData* wood = &Definitions::Get<LootData>("wood");
     Story().inventory->AddGenericLoot({{&shield, 1}, {wood, 10}, {&Definitions::Get<LootData>("ore"), 10}});

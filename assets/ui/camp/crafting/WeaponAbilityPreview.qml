@@ -7,7 +7,7 @@ Item {
 
     Script { type: "WeaponAbilityPreview" }
 
-    Scrim {}
+    Scrim { color: Theme.alpha(Theme.night, 0.9) }
     BaseCardView { id: cardView; anchors.centerIn: parent; scale: 1.55 }
     TapArea {
         id: closeButton

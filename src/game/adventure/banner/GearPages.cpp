@@ -40,7 +40,7 @@ void EquipContent::OnEquipTapped() {
     AudioEvents::FirePlayPlatformSfx(SfxType::Good, 0);
     equipButton.SetInteractable(false);
     equipButton.SetText("Equipped");
-    equipButton.SetTextColor(App::Colors::CorrectDark);
+    equipButton.SetTextColor(App::Colors::CorrectDarkest);
     equipButton.SetBackgroundColor(App::Colors::CorrectDark);
     Equip();
 }
