@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 
+#include "engine/draw/PaintSurfaceItem.h"
 #include "engine/scene/ObjectState.h"
 #include "engine/scene/QtInternals.h"
 #include "engine/scene/Stage.h"
@@ -34,7 +35,9 @@ std::string PathOf(QQuickItem* item, bool isEnd = true) {
 std::optional<Kind> ControlKind(QQuickItem& item) {
     if (qobject_cast<TapArea*>(&item)) return Kind::Button;
     if (qobject_cast<InputArea*>(&item)) return Kind::Input;
-    if (qobject_cast<ScrollItem*>(&item) || qobject_cast<DragItem*>(&item)) return Kind::Scroller;
+    if (qobject_cast<ScrollItem*>(&item) || qobject_cast<DragItem*>(&item) || qobject_cast<PaintSurfaceItem*>(&item)) {
+        return Kind::Scroller;
+    }
     return std::nullopt;
 }
 
