@@ -109,9 +109,20 @@ void SaveAndGoToTitle() {
     App::GoToScene(SceneName::TitleScene);
 }
 
+/// The story's quests are written apart from this panel, so a checkpoint may name some that are not there yet.
+bool HasQuests(int count, std::string_view command) {
+    for (int id = 0; id < count; ++id) {
+        if (!Any(StoryDefinition().quests, [id](const QuestData* quest) { return quest->id == id; })) {
+            Log::Warning("{} needs quest {}, which the story does not have yet", command, id);
+            return false;
+        }
+    }
+    return true;
+}
+
 template <class Change>
-void ChangeState(std::string_view command, Change change) {
-    if (!HasRecords(command)) return;
+void ChangeState(std::string_view command, Change change, int questsNeeded = 0) {
+    if (!HasRecords(command) || !HasQuests(questsNeeded, command)) return;
     App::save->DisableSaving();
     change();
     SaveAndGoToTitle();
@@ -183,35 +194,35 @@ void DebugTool::SetStoryCheckpoint(int quests, int routes, const std::vector<int
 }
 
 void DebugTool::SetDataAfterTimberKing() {
-    ChangeState("SetDataAfterTimberKing", [] { SetStoryCheckpoint(2, 2, {}); });
+    ChangeState("SetDataAfterTimberKing", [] { SetStoryCheckpoint(2, 2, {}); }, 2);
 }
 
 void DebugTool::SetDataToLab() {
-    ChangeState("SetDataToLab", [] { SetStoryCheckpoint(5, 3, {1}); });
+    ChangeState("SetDataToLab", [] { SetStoryCheckpoint(5, 3, {1}); }, 5);
 }
 
 void DebugTool::SetDataToOdys() {
-    ChangeState("SetDataToOdys", [] { SetStoryCheckpoint(13, 6, {1}); });
+    ChangeState("SetDataToOdys", [] { SetStoryCheckpoint(13, 6, {1}); }, 13);
 }
 
 void DebugTool::CompleteWanderingWoods() {
-    ChangeState("CompleteWanderingWoods", [] { SetStoryCheckpoint(14, 7, {1, 2}); });
+    ChangeState("CompleteWanderingWoods", [] { SetStoryCheckpoint(14, 7, {1, 2}); }, 14);
 }
 
 void DebugTool::FightNogelvi() {
-    ChangeState("FightNogelvi", [] { SetStoryCheckpoint(32, 12, {1, 2}); });
+    ChangeState("FightNogelvi", [] { SetStoryCheckpoint(32, 12, {1, 2}); }, 32);
 }
 
 void DebugTool::CompleteUndergrowth() {
-    ChangeState("CompleteUndergrowth", [] { SetStoryCheckpoint(34, 13, {1, 2}); });
+    ChangeState("CompleteUndergrowth", [] { SetStoryCheckpoint(34, 13, {1, 2}); }, 34);
 }
 
 void DebugTool::BasicLuminookHsub() {
-    ChangeState("BasicLuminookHsub", [] { SetStoryCheckpoint(38, 15, {1, 2, 3}); });
+    ChangeState("BasicLuminookHsub", [] { SetStoryCheckpoint(38, 15, {1, 2, 3}); }, 38);
 }
 
 void DebugTool::CompleteLuminookHub() {
-    ChangeState("CompleteLuminookHub", [] { SetStoryCheckpoint(40, 15, {1, 2, 3}); });
+    ChangeState("CompleteLuminookHub", [] { SetStoryCheckpoint(40, 15, {1, 2, 3}); }, 40);
 }
 
 void DebugTool::CompleteDreamlight() {

@@ -38,6 +38,8 @@ void DeveloperPanelRow::OnTap() {
         case DebugMember::Kind::Button:
             Log::Info("Developer command: {}", member.name);
             member.press();
+            // A command may change what the fields show.
+            if (const auto panel = self.GetComponentInParent<DeveloperPanel>()) panel->Refresh();
             break;
         case DebugMember::Kind::Switch: member.write(member.read() == "true" ? "false" : "true"); break;
         case DebugMember::Kind::Choice: {
@@ -78,6 +80,10 @@ void DeveloperPanel::Close() {
     page.SetActive(false);
     openButton.SetActive(true);
     AudioEvents::FirePlayPlatformSfx(SfxType::Close, 0);
+}
+
+void DeveloperPanel::Refresh() {
+    for (const Ref<DeveloperPanelRow>& row : list.GetComponentsInChildren<DeveloperPanelRow>()) row->Refresh();
 }
 
 void DeveloperPanel::Build() {

@@ -32,6 +32,8 @@ class DeveloperPanel : public Component {
 public:
     /// Once a run, and only in a debug build.
     static void Register();
+    /// Every field reads its value again.
+    void Refresh();
 
 private:
     void OnCreate() override;
