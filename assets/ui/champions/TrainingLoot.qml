@@ -1,7 +1,7 @@
 import QtQuick
 import Tessal
 
-// A coin from a special strike. It flies towards the streak bar and fades where it lands.
+// A coin from a special strike. It bursts from the dummy's chest up towards the streak bar, and fades on the way.
 Picture {
     id: spriteRenderer
 
@@ -10,8 +10,8 @@ Picture {
     Script {
         type: "TrainingLoot"
         property real endScale: 1
-        property var baseTarget: [-250, 330]
-        property var distanceVariation: [0.45, 0.25]
-        property var startingPosOffset: [0, 200]
+        property var baseTarget: [-430, 540]
+        property var distanceVariation: [0.35, 0.12]
+        property var startingPosOffset: [0, 220]
     }
 }

@@ -32,12 +32,13 @@ Item {
 
     TrainingStreakBar {
         id: streakBar
-        anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: Theme.margin }
-        width: parent.width - 2 * Theme.margin - Theme.tapSize - Theme.gap
+        x: (parent.width - width - Theme.gap - Theme.tapSize) / 2
+        anchors { top: parent.top; topMargin: Theme.margin }
+        width: Math.min(parent.width, Theme.contentWidth + 2 * Theme.margin) - 2 * Theme.margin - Theme.tapSize - Theme.gap
     }
     IconButton {
         id: endSessionButton
-        anchors { right: parent.right; rightMargin: Theme.margin; top: streakBar.top; topMargin: 12 }
+        anchors { left: streakBar.right; leftMargin: Theme.gap; top: streakBar.top; topMargin: 12 }
         icon: "ui/close"
         round: true
     }

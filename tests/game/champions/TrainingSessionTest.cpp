@@ -2,6 +2,7 @@
 #include "game/champions/record/TrainingSaveData.h"
 #include "game/champions/training/TrainingManager.h"
 #include "game/champions/views/TrainingAvatar.h"
+#include "game/core/assets/AssetManager.h"
 #include "game/core/events/ChampionsEvents.h"
 #include "game/core/events/EduEvents.h"
 #include "game/learning/curriculum/CurriculumManager.h"
@@ -9,8 +10,10 @@
 #include "game/learning/progress/EducationState.h"
 #include "game/learning/questions/QuestionManager.h"
 #include "game/platform/avatar/PlatformAvatar.h"
+#include "game/platform/games/GameData.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
+#include "game/state/save/GameSaveData.h"
 #include "game/state/save/UserSaveData.h"
 #include "support/StoryTest.h"
 
@@ -164,6 +167,13 @@ TEST_F(TrainingSession, AStaleFocusMovesOnAndAFocusWithNothingToAskEndsTheSessio
     RunFrames(2);
     EXPECT_FALSE(empty);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TrainingSession, TheGamesEntryMakesTrainingCurrentAndOpensItsScene) {
+    App::assets->GetGame(GameTitle::ChampionsOfOmbervale)->StartGame();
+    RunUntil([] { return Scenes::ActiveName() == "ZazaduvazIziv"; });
+    EXPECT_EQ(App::save->games->curGameId, static_cast<int>(GameTitle::ChampionsOfOmbervale));
+    RunUntilShown("Training Grounds");
 }
 
 }  // namespace

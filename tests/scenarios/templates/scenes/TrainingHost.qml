@@ -10,6 +10,7 @@ SceneFrame {
 
     Script { type: "TrainingHost" }
 
+    Backdrop { look: "forest" }
     // The scenery's feet line lies under the figures'.
     Picture { x: (frame.width - width) / 2; y: 760 - 1200; width: 2160; height: 2400; source: "places/woods/scene" }
     TrainingAvatar { id: trainingAvatar; x: frame.width / 2 - 170; y: 760; avatarScale: 27 }
