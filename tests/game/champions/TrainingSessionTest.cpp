@@ -2,6 +2,7 @@
 #include "game/champions/record/TrainingSaveData.h"
 #include "game/champions/training/TrainingManager.h"
 #include "game/champions/views/TrainingAvatar.h"
+#include "game/champions/views/TrainingStreakBar.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/ChampionsEvents.h"
 #include "game/core/events/EduEvents.h"
@@ -167,6 +168,26 @@ TEST_F(TrainingSession, AStaleFocusMovesOnAndAFocusWithNothingToAskEndsTheSessio
     RunFrames(2);
     EXPECT_FALSE(empty);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TrainingSession, AMissCountsTheBonusDownAStepEveryHalfSecond) {
+    Record().multiplierProgress = 200;
+    Record().curTrainingStreak = Record().bestTrainingStreak = 7;
+    const Ref<TrainingStreakBar> bar = Instantiate<TrainingStreakBar>(App::OverlayParent());
+    bar->Initialize();
+    RunFrames();
+    EXPECT_TRUE(Shows("x3"));
+
+    App::save->champions->RecordTrainingAnswer(false);
+    ChampionsEvents::FireTrainingQuestionRecorded(false);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 3; ++step) {
+        RunSeconds(0.5);
+        shown.push_back(Shows("x3") ? "x3" : Shows("x2") ? "x2" : Shows("x1") ? "x1" : "none");
+    }
+    EXPECT_THAT(shown, ElementsAre("x2", "x1", "x1"));
+    EXPECT_TRUE(Shows("Streak: 0"));
+    EXPECT_TRUE(Shows("Best: 7"));
 }
 
 TEST_F(TrainingSession, TheGamesEntryMakesTrainingCurrentAndOpensItsScene) {
