@@ -7,6 +7,7 @@ Panel {
 
     property alias tapArea: tapArea
     property color gaugeColor: Theme.teal
+    property color subTitleColor: Theme.textSoft
 
     look: "platform"
     implicitWidth: Theme.contentWidth
@@ -39,6 +40,6 @@ Panel {
 
             OutlinedText { id: progressText; anchors.centerIn: parent; size: Theme.captionSize; visible: text !== "" }
         }
-        BodyText { id: subTitleText; width: parent.width; align: Text.AlignLeft; visible: text !== ""; color: Theme.textSoft }
+        BodyText { id: subTitleText; width: parent.width; align: Text.AlignLeft; visible: text !== ""; color: panel.subTitleColor }
     }
 }

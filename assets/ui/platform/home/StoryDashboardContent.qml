@@ -12,6 +12,7 @@ Column {
         type: "StoryDashboardContent"
         property string storyGameData: "ombervale"
         property string frontierMedalData: "medallion"
+        property var levelRewardsButton: heroLevelWidget.tapArea
     }
 
     Panel {
@@ -38,12 +39,7 @@ Column {
             text: "Play"
         }
     }
-    ProgressBarWidget { id: heroLevelWidget; width: parent.width; gaugeColor: Theme.green }
-    LinkButton {
-        id: levelRewardsButton
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: "View Level Rewards"
-    }
+    ProgressBarWidget { id: heroLevelWidget; width: parent.width; gaugeColor: Theme.green; tapArea.interactable: true; subTitleColor: Theme.linkText }
     ProgressBarWidget { id: activeQuestWidget; width: parent.width; gaugeColor: Theme.orange }
     Panel {
         id: noQuestWidget

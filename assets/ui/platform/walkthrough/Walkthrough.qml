@@ -1,7 +1,7 @@
 import QtQuick
 import Tessal
 
-// The tour of the shell. It leaves the menu bar uncovered, so that its arrows can be seen.
+// The tour of the shell. It leaves the menu bar and the arrows above it uncovered.
 Item {
     anchors.fill: parent
 
@@ -21,7 +21,7 @@ Item {
 
     Item {
         id: mainCg
-        anchors { fill: parent; bottomMargin: 232 }
+        anchors { fill: parent; bottomMargin: 400 }
 
         Blocker { anchors.fill: parent }
         Scrim {}

@@ -35,7 +35,8 @@ void ChallengeSummaryPage::Initialize(bool gameActive) {
     PlatformPage::Initialize(gameActive);
     const auto& manager = App::challengeManager;
     if (const ChallengeRankData* rank = manager->CurRank()) rankBadge->Initialize(rank, 1, 1);
-    starsText.SetText(Extensions::Pluralizer(manager->CurStars(), "star", "stars"));
+    const int stars = manager->CurStars();
+    starsText.SetText(fmt::format("{} {}", stars, Extensions::Pluralizer(stars, "star", "stars")));
     statusText.SetText(ChallengeManager::ChallengeActive()
                            ? "Answer questions in your games to earn stars before the month's challenge ends."
                            : "This month's challenge is over. The next one starts on the 1st.");
