@@ -29,6 +29,8 @@ Item {
             GradientStop { position: 1; color: Theme.alpha(Theme.shadow, 0.25) }
         }
     }
+    // The tour's arrows stand on the menu bar, which stays clear of its shade.
+    Item { id: walkthroughParent; anchors.fill: parent }
     Blocker {
         id: menuBarCg
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -46,7 +48,6 @@ Item {
             PageButton { page: "Store"; id: storeButton; text: "Store"; icon: "icon:shop"; tone: "gold" }
         }
     }
-    Item { id: walkthroughParent; anchors.fill: parent }
     Item { id: slideshowParent; anchors.fill: parent }
     Blocker {
         id: loadingObj

@@ -1,7 +1,7 @@
 import QtQuick
 import Tessal
 
-// The tour of the shell. It leaves the menu bar and the arrows above it uncovered.
+// The tour of the shell. The shell keeps its menu bar above it, so that the arrows there can be seen.
 Item {
     anchors.fill: parent
 
@@ -21,7 +21,7 @@ Item {
 
     Item {
         id: mainCg
-        anchors { fill: parent; bottomMargin: 400 }
+        anchors.fill: parent
 
         Blocker { anchors.fill: parent }
         Scrim {}
