@@ -17,16 +17,17 @@ Panel {
 
         IconPlate { id: avatarPlate; anchors { left: parent.left; leftMargin: panel.padding; verticalCenter: parent.verticalCenter } source: "ui/person"; tone: "teal"; round: true }
         Column {
-            anchors { left: avatarPlate.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+            id: nameColumn
+            anchors { left: avatarPlate.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             CaptionText { text: "Nickname"; color: Theme.textSoft }
             Row {
                 spacing: Theme.gapSmall
-                HeadingText { id: nickName; width: Math.min(implicitWidth, 360); wrap: false; fit: true; minSize: 36; align: Text.AlignLeft }
+                HeadingText { id: nickName; width: Math.min(implicitWidth, nameColumn.width - 44 - Theme.gapSmall); wrap: false; fit: true; minSize: 34; align: Text.AlignLeft }
                 Picture { anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; source: "ui/edit"; color: Theme.textSoft }
             }
         }
     }
-    Rectangle { id: divider; x: parent.width * 0.56; y: 36; width: 4; height: parent.height - 72; color: Theme.platformEdge }
+    Rectangle { id: divider; x: parent.width * 0.6; y: 36; width: 4; height: parent.height - 72; color: Theme.platformEdge }
     TapArea {
         id: challengeButton
         anchors { left: divider.right; top: parent.top; bottom: parent.bottom; right: parent.right }
