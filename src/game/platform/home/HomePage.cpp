@@ -1,6 +1,7 @@
 #include "game/platform/home/HomePage.h"
 
 #include "base/Log.h"
+#include "game/battle/encounter/BattleEncounter.h"
 #include "game/core/App.h"
 #include "game/core/events/AudioEvents.h"
 #include "game/core/events/ChampionsEvents.h"
@@ -48,7 +49,17 @@ void HomePage::OpenOmbervale() {
     storyModeData->StartGame();
 }
 
+bool HomePage::BattleRunning() {
+    const auto battle = Scenes::FindComponent<BattleEncounter>();
+    return battle && !battle->IsOver();
+}
+
 void HomePage::OpenTraining() {
+    // A battle under the shell would take training's questions and answers for its own.
+    if (BattleRunning()) {
+        Log::Info("Home: No training during a battle");
+        return;
+    }
     Log::Info("Home: Training is not part of this build yet");
 }
 

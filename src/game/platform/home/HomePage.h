@@ -26,6 +26,8 @@ public:
     void OpenAvatarGearCustomization();
     void OpenAvatarCustomization(CustomizerSection section);
     void OnAvatarCustomizationComplete();
+    /// Training waits until it is over.
+    static bool BattleRunning();
 
     SceneObject curDashboardContent;
     bool openGearAfterCustomizationComplete = false;

@@ -11,6 +11,7 @@
 #include "game/core/events/PlatformEvents.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/platform/avatar/AvatarAssets.h"
+#include "game/platform/home/HomePage.h"
 #include "game/platform/home/HomeWidgets.h"
 #include "game/platform/starpass/StarPassMenu.h"
 #include "game/state/adventure/CardAdventureGameData.h"
@@ -56,6 +57,11 @@ Routine StoryDashboardContent::WaitForCurriculum() {
         trainingButton.SetInteractable(false, true);
         trainingSubheading.SetText("Loading...");
         co_await Seconds(CurriculumPollSeconds);
+    }
+    if (HomePage::BattleRunning()) {
+        trainingSubheading.SetText("Finish your battle first");
+        trainingButton.SetInteractable(false, true);
+        co_return;
     }
     trainingSubheading.SetText("Rapid-fire questions");
     trainingButton.SetInteractable(true, true);
