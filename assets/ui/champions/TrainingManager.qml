@@ -1,14 +1,12 @@
 import QtQuick
 import Tessal
 
-// A training session. It lies over the home page, whose figure of the player stands left of the dummy, and the ground
-// of both is `groundY` from the top.
+// A training session, over the whole screen. The home page's figure of the player stands left of the dummy, in front
+// of this, and the ground of both is `groundY` from the top.
 Item {
     id: session
 
     readonly property real groundY: 760
-
-    anchors.fill: parent
 
     Script {
         type: "TrainingManager"
@@ -21,6 +19,10 @@ Item {
         property string sfxEndTraining: "sfx/training-end"
         property string bgm: "music/training"
     }
+
+    Backdrop { look: "forest" }
+    // The scenery's feet line lies under the figures'.
+    Picture { x: (session.width - width) / 2; y: session.groundY - 1200; width: 2160; height: 2400; source: "places/woods/scene" }
 
     TrainingDummy {
         id: dummy

@@ -50,4 +50,7 @@ Item {
         }
     }
     AvatarCustomizer { id: avatarCustomizer }
+    Item { id: menuParent; anchors.fill: parent }
+    // Above the training session, which shows the ground that it stands on.
+    TrainingAvatar { id: trainingAvatar; x: cg.width / 2 - 170; y: 760; avatarScale: 27; visible: false }
 }

@@ -6,6 +6,7 @@
 #include "base/Enum.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "engine/device/Device.h"
 #include "engine/time/Time.h"
 #include "game/adventure/banner/BannerScreen.h"
 #include "game/battle/cards/AnimationData.h"
@@ -62,6 +63,9 @@ std::string TrainingManager::LoggingLabel(float value) {
 }
 
 void TrainingManager::OnCreate() {
+    // The whole screen, whatever the parent: the home page ends above the shell's menu bar, which this hides too.
+    self.SetSize(Screen::Size());
+    self.SetScreenPosition(Screen::Size() / 2);
     endSessionButton.OnTap(this, &TrainingManager::EndTraining);
     nextRoundButton.OnTap(this, &TrainingManager::OnSelectStartNextRound);
     if (spoofButton) {

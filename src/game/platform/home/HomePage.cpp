@@ -2,14 +2,18 @@
 
 #include "base/Log.h"
 #include "game/battle/encounter/BattleEncounter.h"
+#include "game/champions/training/TrainingManager.h"
+#include "game/champions/views/TrainingAvatar.h"
 #include "game/core/App.h"
 #include "game/core/events/AudioEvents.h"
 #include "game/core/events/ChampionsEvents.h"
 #include "game/core/events/PlatformEvents.h"
+#include "game/platform/avatar/PlatformAvatar.h"
 #include "game/platform/avatar/PlayerDiorama.h"
 #include "game/platform/customizer/AvatarCustomizer.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/save/SaveData.h"
+#include "game/state/save/UserSaveData.h"
 
 namespace Tessal {
 
@@ -60,10 +64,16 @@ void HomePage::OpenTraining() {
         Log::Info("Home: No training during a battle");
         return;
     }
-    Log::Info("Home: Training is not part of this build yet");
+    ShowProfile(false);
+    LockScrolling();
+    trainingAvatar->GetComponent<PlatformAvatar>()->Initialize(App::save->user->avatar, true);
+    trainingAvatar->self.SetActive(true);
+    Instantiate<TrainingManager>(*trainingTemplate, menuParent)->StartTraining(trainingAvatar);
 }
 
 void HomePage::CloseTraining() {
+    // The session took its ground with it; the diorama shows the player again.
+    trainingAvatar->self.SetActive(false);
     ShowProfile(true);
     DelayFrames(1, [this] { diorama->UpdatePlayerData(); });
     AudioEvents::FirePlayNewBgm(bgm, 0);

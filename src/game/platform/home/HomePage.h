@@ -10,6 +10,7 @@ namespace Tessal {
 class AvatarCustomizer;
 class CardAdventureGameData;
 class PlayerDiorama;
+class TrainingAvatar;
 enum class CustomizerSection;
 
 /// The first page of the shell: the player's figure, their widgets and the adventure's dashboard.
@@ -38,6 +39,11 @@ private:
 
     Setting<std::string> dashboardTemplate{this, "dashboardTemplate", "StoryDashboardContent"};
     Setting<std::string> settingsTemplate{this, "settingsTemplate", "AccountMenu"};
+    Setting<std::string> trainingTemplate{this, "trainingTemplate", "TrainingManager"};
+    /// The parent of the training session.
+    SceneObject menuParent{this, "menuParent"};
+    /// The player's figure as a fighter, shown only while training runs.
+    Link<TrainingAvatar> trainingAvatar{this, "trainingAvatar"};
     Widgets<SceneObject> homePageObjects{this, "homePageObjects"};
     SceneObject gameContentParent{this, "gameContentParent"};
     Link<PlayerDiorama> diorama{this, "diorama"};

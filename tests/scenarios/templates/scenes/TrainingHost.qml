@@ -1,8 +1,7 @@
 import QtQuick
 import Tessal
 
-// A stand-in for the home page: the player's figure in the woods, and a button that starts training as the dashboard's
-// does.
+// A stand-in for the home page: the player's figure, and a button that starts training as the dashboard's does.
 SceneFrame {
     id: frame
 
@@ -10,9 +9,8 @@ SceneFrame {
 
     Script { type: "TrainingHost" }
 
-    Backdrop { look: "forest" }
-    // The scenery's feet line lies under the figures'.
-    Picture { x: (frame.width - width) / 2; y: 760 - 1200; width: 2160; height: 2400; source: "places/woods/scene" }
+    Backdrop { look: "platform" }
+    Item { id: menuParent; anchors.fill: parent }
     TrainingAvatar { id: trainingAvatar; x: frame.width / 2 - 170; y: 760; avatarScale: 27 }
     Button {
         id: trainingButton
@@ -20,5 +18,4 @@ SceneFrame {
         text: "Train"
         tone: "orange"
     }
-    Item { id: menuParent; anchors.fill: parent }
 }
