@@ -76,7 +76,7 @@ Item {
 
         Dialog {
             id: nextRoundObj
-            anchors { centerIn: undefined; horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: session.groundY + Theme.gap }
+            anchors { centerIn: undefined; horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: session.groundY + 100 }
             title: "Round Complete"
             tone: "gold"
             visible: false
