@@ -7,6 +7,8 @@ Item {
 
     property real fill: 0.5
     property color color: Theme.green
+    // The fill shades from `color` at its left end to this at its right.
+    property color endColor: color
     // A paler bar behind the fill: what was just lost, or is about to be gained.
     property real trail
     // "adventure" or "platform".
@@ -44,6 +46,11 @@ Item {
             Bar {
                 amount: gauge.fill
                 color: gauge.color
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: gauge.color }
+                    GradientStop { position: 1; color: gauge.endColor }
+                }
 
                 Rectangle {
                     x: parent.height * 0.35

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/services/RemoteConfig.h"
+#include "game/devtools/DeveloperPanel.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/hero/HeroState.h"
@@ -113,6 +114,7 @@ bool IsDebugBuild() {
 void AddDebugControlsIfAppropriate() {
     if (debugToolsEnabled || !IsDebugBuild()) return;
     debugToolsEnabled = true;
+    DeveloperPanel::Register();
     Log::Info("The developer tools are on");
 }
 

@@ -104,8 +104,9 @@ void RegistrationController::OnCloseButtonPressed() {
                      NoticeButton::Both);
 }
 
-void RegistrationController::OnNoticeButtonSelect(const std::string&, NoticeButton button) {
-    if (button != NoticeButton::Primary) return;
+void RegistrationController::OnNoticeButtonSelect(const std::string& noticeId, NoticeButton button) {
+    // Other notices, such as a lost connection's, share the bus.
+    if (noticeId != CloseId || button != NoticeButton::Primary) return;
     registrationInProgress = false;
     avatarCreateObj.Destroy();
     closeButtonObj.Destroy();

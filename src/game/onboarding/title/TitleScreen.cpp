@@ -7,6 +7,7 @@
 #include "game/core/loading/LoadingScreen.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/onboarding/accounts/LoginForm.h"
+#include "game/platform/shell/Platform.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/save/SaveData.h"
 
@@ -71,6 +72,7 @@ Task<> TitleScreen::OpenPlatform() {
         co_return CommonEvents::FireRequiredDownloadFail();
     }
     App::curriculumManager->Initialize(true);
+    Instantiate<Platform>(platformContainer)->InitializeFromTitleScreen();
 
     // Their spinners would go on turning, unseen, and have the screen redrawn.
     DelaySeconds(PlatformOpenSeconds, [this] {

@@ -1,0 +1,96 @@
+#include "base/Lists.h"
+#include "engine/Inspector.h"
+#include "game/adventure/run/AdventureState.h"
+#include "game/battle/collection/CardLibrary.h"
+#include "game/battle/encounter/BattleEncounter.h"
+#include "game/camp/cutscenes/CutsceneController.h"
+#include "game/core/App.h"
+#include "game/core/events/CommonEvents.h"
+#include "game/core/scenes/SceneSwitcher.h"
+#include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/progress/EducationSaveData.h"
+#include "game/onboarding/newgame/NewGameManager.h"
+#include "game/platform/shell/Platform.h"
+#include "game/state/adventure/CardAdventureState.h"
+#include "game/state/adventure/Milestones.h"
+#include "game/state/save/SaveData.h"
+#include "game/state/save/UserSaveData.h"
+#include "support/StoryTest.h"
+
+namespace Tessal {
+namespace {
+
+using namespace testing;
+using Milestone = Milestones::Milestone;
+
+class NewGameTest : public StoryTest {
+protected:
+    void EnterNewGame() {
+        App::GoToScene(SceneName::NewGame);
+        RunUntil([] { return Scenes::ActiveName() == "NewGame"; });
+        RunFrames(2);
+    }
+    void LoadCourse() {
+        Await(App::save->edu->StartLoadingCurriculum(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+    }
+    static Ref<BattleEncounter> Battle() { return Scenes::FindComponent<BattleEncounter>(); }
+    static Ref<CutsceneController> Intro() { return Scenes::FindComponent<CutsceneController>(); }
+};
+
+TEST_F(NewGameTest, TheTutorialDeckIsSevenFixedCards) {
+    const CardDeck deck = NewGameManager::GetTutorialCardDeck();
+    std::vector<int> ids;
+    for (const auto& card : deck.cards) ids.push_back(card->id);
+    EXPECT_THAT(ids, ElementsAre(0, 0, 0, 3, 1, 1, 1));
+}
+
+TEST_F(NewGameTest, TheIntroPlaysOnceAndTheBattleWaitsForTheCourse) {
+    EnterNewGame();
+    ASSERT_TRUE(Intro());
+    Intro()->SkipCutscene();
+    RunSeconds(1.5);
+    EXPECT_FALSE(Battle());
+    LoadCourse();
+    RunSeconds(0.15);
+    ASSERT_TRUE(Battle());
+    EXPECT_EQ(Battle()->battleType, BattleEncounter::BattleType::Tutorial);
+    EXPECT_TRUE(Story().milestones->IsMilestoneComplete(Milestone::IntroCutsceneComplete));
+    ASSERT_TRUE(Story().curAdventure);
+    EXPECT_EQ(Story().curAdventure->routeId, -1);
+
+    EnterNewGame();
+    EXPECT_FALSE(Intro());
+    RunSeconds(0.5);
+    EXPECT_TRUE(Battle());
+}
+
+TEST_F(NewGameTest, ClosingTheBannerEndsTheRunBeforeTheCamp) {
+    Story().milestones->SetMilestoneComplete(Milestone::IntroCutsceneComplete);
+    LoadCourse();
+    EnterNewGame();
+    RunSeconds(0.5);
+    ASSERT_TRUE(Story().curAdventure);
+    CommonEvents::FireBannerScreenEnd();
+    EXPECT_FALSE(Story().curAdventure);
+    CommonEvents::FireBannerScreenEnd();
+    RunSeconds(1.5);
+    // Until the camp has its scene, the change of scene says so.
+    EXPECT_THAT(errors.Take(), Each(HasSubstr("scenes/Camp.qml")));
+}
+
+TEST_F(NewGameTest, TrainingCannotStartFromAShellOverABattle) {
+    Story().milestones->SetMilestoneComplete(Milestone::IntroCutsceneComplete);
+    LoadCourse();
+    EnterNewGame();
+    RunSeconds(0.5);
+    ASSERT_TRUE(Battle());
+    const auto shell = Instantiate<Platform>(App::OverlayParent());
+    App::save->user->nickname = "Ann";
+    shell->InitializeFromGame(Platform::Page::Home);
+    RunSeconds(2);
+    EXPECT_TRUE(shell->isGameActive);
+    EXPECT_TRUE(Any(Inspector::Look(), [](const auto& seen) { return seen.text == "Finish your battle first"; }));
+}
+
+}  // namespace
+}  // namespace Tessal
