@@ -43,7 +43,7 @@ void ChatBubble::Initialize(const Sprite& sprite, float bubbleSize, Vec2 startin
 Routine ChatBubble::PlaceImage() {
     co_await EndOfFrame();
     bubbleImage.SetLocalPosition(restingPosition);
-    bubbleImage.SetSize(Vec2{size, size} * PixelsPerUnit);
+    bubbleImage.SetSize({size, size});
 }
 
 void ChatBubble::Show(float delay) {
@@ -109,7 +109,7 @@ void Speaker::CreateConversationIcon() {
     chatBubble = Instantiate<ChatBubble>(*chatBubbleTemplate, speakerCanvas);
     chatBubble->Initialize(story ? *questConversationIcon : *casualConversationIcon, chatBubbleSize,
                            chatBubbleStartingPosition, [this] { OnClick(); });
-    chatBubble->self.SetPosition(skeletonTransform.Position() + Vec2{0, speakerCollider.Size().y / PixelsPerUnit});
+    chatBubble->self.SetPosition(skeletonTransform.Position() + Vec2{0, speakerCollider.Size().y});
     chatBubble->Show(1);
 }
 

@@ -29,7 +29,7 @@ private:
     Routine PlaceImage();
 
     Image bubbleImage{this, "bubbleImage"};
-    Button bubbleButton{this, "bubbleImage"};
+    Button bubbleButton{this, "bubbleButton"};
     Setting<Sound> sfx{this, "sfx", {}};
     std::function<void()> onClick;
     float size = 1;
@@ -61,7 +61,7 @@ private:
     void OnStart() override;
 
     SceneObject speakerCanvas{this, "speakerCanvas"};
-    /// Its height, in template units, puts the bubble over the figure.
+    /// Its height puts the bubble over the figure.
     SceneObject speakerCollider{this, "speakerCollider"};
     SceneObject skeletonTransform{this, "skeletonTransform"};
     Setting<std::string> chatBubbleTemplate{this, "chatBubbleTemplate", "ChatBubble"};
