@@ -19,7 +19,6 @@ Item {
         anchors.centerIn: parent
         width: 940; height: 1320
 
-        Rays { id: rays; anchors.centerIn: badgeImage }
         Dialog {
             id: questMenuObj
             anchors.fill: parent
@@ -64,10 +63,12 @@ Item {
                 Button { id: emptyCloseButton; anchors.horizontalCenter: parent.horizontalCenter; text: "Close"; tone: "white" }
             }
         }
+        Rays { id: rays; anchors.centerIn: badgeImage; width: 420; z: 1 }
         Picture {
             id: badgeImage
-            anchors { right: parent.right; top: parent.top; topMargin: 120; rightMargin: 40 }
-            width: 200; height: 200
+            anchors { right: parent.right; top: parent.top; topMargin: 200; rightMargin: 90 }
+            z: 2
+            width: 170; height: 170
             source: "ui/check"
             color: Theme.green
             outline: 8
