@@ -1,0 +1,109 @@
+#include "engine/scene/Scenes.h"
+#include "game/camp/conversations/ConversationController.h"
+#include "game/camp/conversations/ConversationLog.h"
+#include "game/camp/conversations/SpeakerData.h"
+#include "game/camp/hubs/HubController.h"
+#include "game/camp/quests/QuestData.h"
+#include "game/camp/quests/QuestLog.h"
+#include "game/core/events/CampEvents.h"
+#include "game/core/events/CommonEvents.h"
+#include "game/core/scenes/SceneName.h"
+#include "game/state/save/SaveData.h"
+#include "support/StoryTest.h"
+
+namespace Tessal {
+namespace {
+
+class HubsTest : public StoryTest {
+protected:
+    Ref<HubController> OpenCamp() {
+        App::GoToScene(SceneName::Camp);
+        RunUntil([] { return Scenes::FindComponent<HubController>() != nullptr; });
+        RunSeconds(2);
+        return Scenes::FindComponent<HubController>();
+    }
+
+    static const SpeakerData& Marlow() { return Definitions::Get<SpeakerData>("marlow"); }
+};
+
+TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
+    const std::string ann = App::UserId();
+    App::save->Logout();
+    RunFrames(2);
+    Await(PreparedAccount::Register("bob@example.com"));
+    const std::string bob = App::UserId();
+    App::save->SaveAvatarAtHub(0);
+    Store();
+    App::save->Logout();
+    RunFrames(2);
+    Await(App::auth->SignIn(Email, PreparedAccount::Password));
+    Await(App::save->LoadOrCreateAll(true));
+    ASSERT_EQ(App::UserId(), ann);
+
+    const Ref<HubController> hub = OpenCamp();
+    ASSERT_EQ(hub->hubAvatars.size(), 2u);
+    EXPECT_EQ(hub->playersAvatarState.id, ann);
+    int shown = 0;
+    for (const Ref<HubAvatar>& spot : hub->avatarSpots) {
+        if (*spot->isPlayerAvatar) {
+            EXPECT_EQ(spot->state.id, ann);
+        } else if (spot->self.IsActive()) {
+            EXPECT_EQ(spot->state.id, bob);
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(HubsTest, StoryConversationsComeInOrderAndSmallTalkChangesNothing) {
+    const SpeakerData& marlow = Marlow();
+    const Conversation* first = marlow.GetConversation(false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->conversationLabel, "start-getting-an-edge");
+
+    const QuestData* started = nullptr;
+    const auto onStart = CommonEvents::OnQuestStart.Subscribe([&](const QuestData* quest, float) { started = quest; });
+    bool completeRaised = false;
+    const auto onComplete =
+        CommonEvents::OnQuestComplete.Subscribe([&](const QuestData*, bool, float) { completeRaised = true; });
+
+    const auto play = [this, &marlow](const Conversation* conversation) {
+        const Ref<ConversationController> overlay =
+            Instantiate<ConversationController>("ConversationOverlay", App::OverlayParent());
+        overlay->Initialize(&marlow, std::shared_ptr<const Conversation>(std::shared_ptr<void>(), conversation));
+        RunSeconds(1);
+        overlay->ProcessOutcomes();
+        overlay->Close();
+        RunSeconds(2);
+    };
+    play(first);
+    EXPECT_EQ(started, &Definitions::Get<QuestData>("quest-getting-an-edge"));
+    EXPECT_FALSE(completeRaised);
+    EXPECT_TRUE(Story().conversationLog->IsConversationCompleted(marlow.id, "start-getting-an-edge"));
+
+    // The hand-in waits for the wood; meanwhile only small talk is left, and only until Marlow has spoken once.
+    Story().questLog->StartQuest(started->id);
+    const Conversation* next = marlow.GetConversation(false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->conversationLabel.starts_with("casual-marlow-")) << next->conversationLabel;
+    EXPECT_EQ(marlow.GetConversation(true), nullptr);
+
+    const auto logged = Story().conversationLog->GetSpeakerLog(marlow.id).completedConversations;
+    play(next);
+    EXPECT_EQ(Story().conversationLog->GetSpeakerLog(marlow.id).completedConversations, logged);
+}
+
+TEST_F(HubsTest, TheHandInIsOfferedOnceTheQuestIsReady) {
+    const QuestData& edge = Definitions::Get<QuestData>("quest-getting-an-edge");
+    Story().conversationLog->SetConversationComplete(Marlow().id, "start-getting-an-edge");
+    Story().questLog->StartQuest(edge.id);
+    EXPECT_EQ(Marlow().GetConversation(true), nullptr);
+
+    Story().questLog->GetQuestState(edge.id)->ForceComplete();
+    const Conversation* handIn = Marlow().GetConversation(true);
+    ASSERT_NE(handIn, nullptr);
+    EXPECT_EQ(handIn->conversationLabel, "complete-getting-an-edge");
+}
+
+}  // namespace
+}  // namespace Tessal
