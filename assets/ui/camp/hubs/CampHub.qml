@@ -91,6 +91,7 @@ Item {
     TutorialArrow { id: adventureTutorialArrow; pointsAt: "AdventureButton"; direction: "Down" }
     TutorialArrow { id: craftingTutorialArrow; pointsAt: "CraftingButton"; direction: "Down" }
 
+    ChatArrows {}
     Item { id: conversationParent; anchors.fill: parent; z: 10 }
     Item { id: menuParent; anchors.fill: parent; z: 11 }
     Item { id: menuParentObj; anchors.fill: parent; z: 12 }
