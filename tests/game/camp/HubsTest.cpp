@@ -5,9 +5,11 @@
 #include "game/camp/hubs/HubController.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
+#include "game/camp/rating/RatingMenu.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/core/scenes/SceneName.h"
+#include "game/core/services/RemoteConfig.h"
 #include "game/state/save/SaveData.h"
 #include "support/StoryTest.h"
 
@@ -103,6 +105,40 @@ TEST_F(HubsTest, TheHandInIsOfferedOnceTheQuestIsReady) {
     const Conversation* handIn = Marlow().GetConversation(true);
     ASSERT_NE(handIn, nullptr);
     EXPECT_EQ(handIn->conversationLabel, "complete-getting-an-edge");
+}
+
+TEST_F(HubsTest, OpeningTheHubOnScreenRebuildsItWithoutASave) {
+    const Ref<HubController> before = OpenCamp();
+    TakeGameSave();
+    CampEvents::FireOpenHub(before->hubData);
+    RunSeconds(2);
+    const Ref<HubController> after = Scenes::FindComponent<HubController>();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(TakeGameSave());
+}
+
+TEST_F(HubsTest, AcceptingAQuestAsksForARatingOnceTheRatingQuestIsDone) {
+    const int ratingQuest = App::remoteConfig->GetInt("quest_to_complete_for_rating");
+    OpenCamp();
+    const QuestData* edge = &Definitions::Get<QuestData>("quest-getting-an-edge");
+    CommonEvents::FireQuestAccepted(edge);
+    RunSeconds(1.5);
+    EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+
+    Story().questLog->CompleteQuest(ratingQuest);
+    CommonEvents::FireQuestAccepted(edge);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+    RunSeconds(1);
+    const Ref<RatingMenu> menu = Scenes::FindComponent<RatingMenu>();
+    ASSERT_TRUE(menu);
+    menu->Close();
+    RunSeconds(1);
+
+    CommonEvents::FireQuestAccepted(edge);
+    RunSeconds(1.5);
+    EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
 }
 
 }  // namespace
