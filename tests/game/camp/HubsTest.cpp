@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/world/Skeleton.h"
 #include "game/camp/conversations/ConversationController.h"
 #include "game/camp/conversations/ConversationLog.h"
 #include "game/camp/conversations/SpeakerData.h"
@@ -139,6 +140,34 @@ TEST_F(HubsTest, AcceptingAQuestAsksForARatingOnceTheRatingQuestIsDone) {
     CommonEvents::FireQuestAccepted(edge);
     RunSeconds(1.5);
     EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+}
+
+TEST_F(HubsTest, LuminooksPeopleComeAndGoWithTheQuests) {
+    QuestLog& log = *Story().questLog;
+    log.CompleteQuest(0);
+    const SceneObject board = Instantiate("LuminookBoard", App::OverlayParent());
+    RunFrames(2);
+    const auto shown = [&board](std::string_view name) {
+        for (const SceneObject& child : board.Children()) {
+            if (child.Name() == name) return child.IsActive();
+        }
+        throw std::out_of_range(std::string(name));
+    };
+    EXPECT_FALSE(shown("sinclairObj"));
+    EXPECT_TRUE(shown("ashaarObj"));
+    EXPECT_TRUE(shown("runaObj"));
+    for (const SceneObject& child : board.Children()) {
+        if (child.Name() == "runaObj") EXPECT_EQ(Skeleton(child.Children().at(0)).CurrentAnimation(), "idle-battle");
+    }
+
+    log.CompleteQuest(1);
+    EXPECT_TRUE(shown("sinclairObj"));
+    EXPECT_FALSE(shown("ashaarObj"));
+
+    log.CompleteQuest(2);
+    EXPECT_FALSE(shown("sinclairObj"));
+    EXPECT_FALSE(shown("runaObj"));
+    EXPECT_FALSE(shown("willowObj"));
 }
 
 }  // namespace

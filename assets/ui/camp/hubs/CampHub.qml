@@ -60,7 +60,7 @@ Item {
                     speakerData: "quill"; source: "camp/figures/quill"
                     figureWidth: 300; figureHeight: 440
                 }
-                HubAvatarSpot { x: 1700; y: 1660; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 1720; y: 1545; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 960; y: 1560; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 2000; y: 1560; scale: -1; idleAnimation: "hub-sit" }
                 HubAvatarSpot { x: 1040; y: 1250; idleAnimation: "hub-lookout" }
