@@ -12,6 +12,7 @@
 #include "game/core/scenes/SceneName.h"
 #include "game/core/services/RemoteConfig.h"
 #include "game/state/save/SaveData.h"
+#include "game/state/save/UserSaveData.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -56,6 +57,12 @@ TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
         }
     }
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(HubsTest, ANicknameShowsAsItWasTyped) {
+    App::save->user->nickname = "<b>Ann</b> <shake>!</shake>";
+    OpenCamp();
+    EXPECT_TRUE(Shows("<b>Ann</b> <shake>!</shake>"));
 }
 
 TEST_F(HubsTest, StoryConversationsComeInOrderAndSmallTalkChangesNothing) {
