@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/world/Skeleton.h"
+#include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/HubData.h"
 #include "game/camp/conversations/ConversationController.h"
 #include "game/camp/conversations/ConversationLog.h"
 #include "game/camp/conversations/SpeakerData.h"
@@ -124,6 +126,21 @@ TEST_F(HubsTest, OpeningTheHubOnScreenRebuildsItWithoutASave) {
     ASSERT_TRUE(after);
     EXPECT_FALSE(before);
     EXPECT_FALSE(TakeGameSave());
+}
+
+TEST_F(HubsTest, TheWayBackToCampAsksFirstDuringARun) {
+    OpenCamp();
+    CampEvents::FireOpenHub(&Definitions::Get<HubData>("vudezada-lab"));
+    RunSeconds(2);
+    ASSERT_EQ(Scenes::FindComponent<HubController>()->hubData->id, 1);
+
+    const auto run = std::make_shared<AdventureState>();
+    run->Initialize(0, 0, 100);
+    Story().SetCurAdventure(run);
+    Tap("Camp");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Return to Camp"));
+    EXPECT_EQ(Scenes::FindComponent<HubController>()->hubData->id, 1);
 }
 
 TEST_F(HubsTest, AcceptingAQuestAsksForARatingOnceTheRatingQuestIsDone) {
