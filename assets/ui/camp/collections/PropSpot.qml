@@ -1,15 +1,15 @@
 import QtQuick
 import Tessal
 
-// A collection shown in a camp's World as a picture, standing on the middle of its lower edge.
+// A collection shown in a camp's World as a picture that fills the spot.
 TapArea {
     id: spot
 
     property string collection: "tents"
     property alias picture: picture
 
-    width: picture.width
-    height: picture.height
+    implicitWidth: 400
+    implicitHeight: 400
 
     Script {
         type: "CollectionSpot"
@@ -17,5 +17,5 @@ TapArea {
         property var renderers: [picture]
     }
 
-    Picture { id: picture }
+    Picture { id: picture; anchors.fill: parent }
 }
