@@ -1,12 +1,17 @@
 #include <nlohmann/json.hpp>
 
+#include "cloud/Cloud.h"
 #include "cloud/transport/FaultyTransport.h"
 #include "game/adventure/world/FrontierData.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/camp/frontier/FrontierLeaderboardData.h"
 #include "game/camp/frontier/FrontierMenu.h"
+#include "game/camp/standalone/StandaloneBattleManager.h"
 #include "game/camp/standalone/StandaloneBattleType.h"
+#include "game/core/events/AdventureEvents.h"
 #include "game/core/events/CampEvents.h"
+#include "game/core/scenes/SceneName.h"
+#include "game/learning/progress/EducationSaveData.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
 #include "support/StoryTest.h"
@@ -128,6 +133,25 @@ TEST_F(FrontierTest, AChampionOrBossFightsWithoutItsBossEffects) {
     battle->chosenEnemies = {&Definitions::Get<EnemyData>("snail")};
     EXPECT_EQ(battle->GetEnemyLevel(), 12);
     EXPECT_EQ(Only(battle->GetForcedLoot()), std::pair(Medallion(), 2));
+}
+
+TEST_F(FrontierTest, AWonFrontierBattlePaysAndCountsThenReturnsToTheCamp) {
+    Await(App::save->edu->StartLoadingCurriculum(App::save->edu->CurLanguagePairData(), 0));
+    Story().lastFrontierData = {Frontier().id, 2};
+    App::StartFadeToScene(SceneName::StandaloneBattle, true);
+    RunUntil([] { return Scenes::ActiveName() == "StandaloneBattle"; });
+    const Ref<StandaloneBattleManager> manager = Scenes::FindComponent<StandaloneBattleManager>();
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(manager->OnInvasion());
+    RunUntilShown("End Turn");
+
+    AdventureEvents::FireEncounterComplete(true);
+    AdventureEvents::FireQuitEncounter();
+    RunUntil([] { return Scenes::ActiveName() == "Camp"; });
+    const Json board =
+        Json::parse(Await(App::functions->Call("ombervale-getFrontierLeaderboard", Json::object())).get<std::string>());
+    ASSERT_EQ(board.at("leaderboard").size(), 1u);
+    EXPECT_EQ(board["leaderboard"][0]["total"], 3);
 }
 
 }  // namespace
