@@ -49,8 +49,8 @@ Item {
                 Item {
                     id: animalsAnchor
                     x: 2150; y: 1450; width: 650; height: 350
-                    AnimalSpot { collection: "paddock-animals"; x: 250 - width / 2; y: 280 - height + 20 }
-                    AnimalSpot { collection: "pond-friends"; x: 330 - width / 2; y: 500 - height + 20; figureScale: 0.8 }
+                    AnimalSpot { id: paddockSpot; collection: "paddock-animals"; x: 250 - width / 2; y: 280 - height + 20 }
+                    AnimalSpot { id: pondSpot; collection: "pond-friends"; x: 330 - width / 2; y: 500 - height + 20; figureScale: 0.8 }
                 }
                 Item {
                     id: scavengerAnchor
