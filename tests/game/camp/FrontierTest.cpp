@@ -52,7 +52,7 @@ TEST_F(FrontierTest, EqualTotalsShareAPlacement) {
     const auto board = menu->self.GetComponentInChildren<FrontierLeaderboard>();
     FrontierLeaderboardData data;
     data.expiry = (DateTime::UtcNow() + TimeSpan::FromSeconds(200)).ToIso();
-    data.leaderboard = {{"a", "Ana", 12}, {"b", "", 9}, {App::UserId(), "Ann", 9}, {"d", "Dee", 4}};
+    data.leaderboard = {{"a", "Ana", 12}, {"b", "", 9}, {App::UserId(), "Ann", 9}, {"d", "<b>Dee</b>", 4}};
     Story().inventory->AddItem({Medallion(), 7});
     board->OnLoaded(data);
     RunFrames(3);
@@ -63,6 +63,7 @@ TEST_F(FrontierTest, EqualTotalsShareAPlacement) {
     }
     EXPECT_THAT(placements, ElementsAre(0, 1, 1, 2));
     EXPECT_TRUE(Shows("Unknown"));
+    EXPECT_TRUE(Shows("<b>Dee</b>"));
     EXPECT_TRUE(Shows("# 3"));
     EXPECT_TRUE(Shows("Last updated 1 minute ago"));
     EXPECT_TRUE(Shows("7"));

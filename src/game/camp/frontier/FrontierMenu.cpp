@@ -140,8 +140,8 @@ void FrontierLeaderboardEntry::OnCreate() {
 void FrontierLeaderboardEntry::Initialize(FrontierLeaderboardEntryData entry) {
     data = std::move(entry);
     SetPlacement(data.placement);
-    // Another player's name is shown as it stands, never read as markup.
-    nickname.SetText(data.nickname.empty() ? "Unknown" : data.nickname);
+    // Another player chose the name: it is shown letter for letter, never read as markup.
+    nickname.SetPlainText(data.nickname.empty() ? "Unknown" : data.nickname);
     medals.SetText(std::to_string(data.total));
 }
 
