@@ -1,6 +1,7 @@
 #include "apps/tessal-drive/Command.h"
 #include "apps/tessal-drive/Finger.h"
 #include "apps/tessal-drive/Session.h"
+#include "apps/tessal-drive/Sight.h"
 #include "base/Definition.h"
 #include "base/Lists.h"
 #include "engine/Inspector.h"
@@ -10,7 +11,11 @@
 #include "game/camp/frontier/FrontierMenu.h"
 #include "game/camp/invasions/InvasionMenu.h"
 #include "game/camp/puzzle/SlidingPuzzle.h"
+#include "game/camp/standalone/StandaloneBattleManager.h"
 #include "game/core/App.h"
+#include "game/core/events/AdventureEvents.h"
+#include "game/core/scenes/SceneName.h"
+#include "game/state/adventure/CardAdventureState.h"
 #include "game/state/loot/CollectionData.h"
 
 namespace Tessal::Drive {
@@ -59,10 +64,25 @@ void ExpectSolved(Session& session, const Arguments& args) {
     if (puzzle->CorrectAnswer() != wanted) Fail("The puzzle is {}", wanted ? "not solved" : "solved");
 }
 
+void WinFrontier(Session& session, const Arguments& args) {
+    session.Start();
+    const auto& frontier = Definitions::Get<FrontierData>(args[0]);
+    App::CurCardAdventure()->lastFrontierData = {frontier.id, static_cast<int>(args.Number(1))};
+    App::StartFadeToScene(SceneName::StandaloneBattle, true);
+    const auto battling = [] {
+        return Scenes::ActiveName() == "StandaloneBattle" && Sight::Visible("End Turn").size();
+    };
+    if (!session.RunUntil(battling, 60)) Fail("The frontier battle did not begin");
+    AdventureEvents::FireEncounterComplete(true);
+    if (!session.RunUntil([] { return Scenes::ActiveName() == "Camp"; }, 30))
+        Fail("The battle did not return to the camp");
+}
+
 const Command commands[] = {
     {"collection NAME", "Opens a collection's menu, by its definition's name", OpenCollection},
     {"invasion NAME", "Opens an invasion's menu, as its point on the map does", OpenInvasion},
     {"frontier NAME", "Opens a frontier's menu, as its point on the map does", OpenFrontier},
+    {"win-frontier NAME DIFFICULTY", "Starts a frontier battle and ends it as won, without playing it", WinFrontier},
     {"slide N", "Taps the sliding puzzle's tile N, counting from 1 in the solved picture", SlideTile},
     {"expect-puzzle solved|unsolved", "Checks the sliding puzzle's picture", ExpectSolved},
 };
