@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "game/adventure/events/EventBox.h"
 #include "game/adventure/events/EventContentBase.h"
 #include "game/adventure/events/EventListData.h"
@@ -146,6 +147,8 @@ TEST_F(StoryEventTest, EveryOptionOfEveryEventEndsInOneCompletion) {
             paths.pop_back();
             Stock();
             run->SetHealth(Story().hero->MaxHealth());
+            // A path is replayed from its start, so its chances must fall the same way each time.
+            Random::Seed(1);
             const Ref<EventContentBase> event = Open(name);
             Settle();
             for (const int index : path) {
