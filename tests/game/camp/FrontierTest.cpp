@@ -103,9 +103,15 @@ TEST_F(FrontierTest, AWinReachesTheBoardAndAFailedLoadStillOffersBattles) {
     menu = OpenMenu();
     EXPECT_FALSE(menu->self.GetComponentInChildren<FrontierLeaderboard>()->self.IsActive());
     EXPECT_TRUE(Shows("Start Battle"));
-    const Subscription started =
-        CampEvents::OnFrontierStart.Subscribe([](const FrontierData*, int difficulty) { EXPECT_EQ(difficulty, 0); });
+    std::vector<int> started;
+    const Subscription starting = CampEvents::OnFrontierStart.Subscribe(
+        [&](const FrontierData*, int difficulty) { started.push_back(difficulty); });
     Tap("Start Battle");
+    Tap("Deadly");
+    EXPECT_EQ(menu->DifficultyId(), 2);
+    Tap("Normal");
+    Tap("Start Battle");
+    EXPECT_EQ(started, (std::vector<int>{0, 0}));
 }
 
 TEST_F(FrontierTest, APlayerWithoutMedallionsMeetsOnlyOrdinaryEnemies) {
