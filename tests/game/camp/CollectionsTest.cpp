@@ -113,6 +113,12 @@ TEST_F(CollectionsTest, ASpotShowsTheFirstActiveCollectableAndHidesWithoutOne) {
 
     pond->OpenCollections();
     RunUntilShown("Pond Friends");
+
+    // A collectable that the game no longer has is passed over.
+    Camp().SetActiveCollectables(3, {999});
+    CampEvents::FireRefreshCollectables();
+    EXPECT_TRUE(pond->IsHidden());
+    EXPECT_THAT(Camp().GetCollection(3), ElementsAre(999));
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "game/camp/collections/CollectionSpot.h"
 
-#include <stdexcept>
-
-#include <fmt/format.h>
-
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "engine/world/Camera.h"
@@ -41,7 +37,9 @@ void CollectionSpot::OnRelease() {
 }
 
 void CollectionSpot::SetCollectables() {
-    const std::vector<int>& ids = App::CurCardAdventure()->campState->GetCollection(collectionData->id);
+    // An id that the game no longer has stays stored, and is passed over.
+    std::vector<int> ids = App::CurCardAdventure()->campState->GetCollection(collectionData->id);
+    std::erase_if(ids, [this](int id) { return !FindCollectable(id); });
     Log::Info("Setting collectables for {}: num options: {}", collectionData->collectableName, ids.size());
     if (ids.empty()) {
         SetRenderVisible(false);
@@ -56,11 +54,7 @@ void CollectionSpot::SetCollectables() {
 }
 
 const CollectableLootData* CollectionSpot::FindCollectable(int id) const {
-    const CollectableLootData* found =
-        FirstOrNull(collectionData->collectables, [id](const CollectableLootData* item) { return item->id == id; });
-    if (!found)
-        throw std::logic_error(fmt::format("Collection {} does not list collectable {}", collectionData->id, id));
-    return found;
+    return FirstOrNull(collectionData->collectables, [id](const CollectableLootData* item) { return item->id == id; });
 }
 
 void CollectionSpot::SetBasic(const std::vector<int>& collectables) {

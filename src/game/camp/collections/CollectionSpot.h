@@ -27,6 +27,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnRelease();
+    /// Null when the collection does not list it.
     const CollectableLootData* FindCollectable(int id) const;
 
     Setting<const CollectionData*> collectionData{this, "collectionData"};
