@@ -82,6 +82,8 @@ void RaccoonController::OnIdleAnimationComplete() {
 }
 
 void RaccoonController::Select() {
+    // A closed box only turns clear, and the last one is closed while he can be tapped.
+    if (eventBox) eventBox->Destroy();
     eventBox = Instantiate<EventBox>(*eventBoxTemplate, menuParent);
     StartRoutine(OpenEvent(Camp().ScavengerHasLoot() ? *returnEvent : *startEvent));
 }
