@@ -56,7 +56,7 @@ Item {
                     id: scavengerAnchor
                     x: 400; y: 1640
                     Picture { x: -180; y: 70 - 320; width: 360; height: 320; source: "camp/props/scavenger-den" }
-                    Raccoon { id: raccoon; x: 200; y: 40; menuParent: menuParentObj }
+                    Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
