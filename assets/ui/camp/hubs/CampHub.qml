@@ -39,18 +39,24 @@ Item {
                 // The collections put what the player chose in these.
                 Item {
                     id: collectionsAnchor
-                    Item { id: tentSpot; x: 700; y: 1190; Picture { x: -400; y: 70 - 510; width: 800; height: 510; source: "camp/props/tent" } }
-                    Item { id: campfireSpot; x: 1440; y: 1450; Picture { x: -300; y: 70 - 510; width: 600; height: 510; source: "camp/props/campfire" } }
+                    Item { id: tentSpot; x: 700; y: 1190; PropSpot { collection: "tents"; x: -400; y: 70 - 510; width: 800; height: 510 } }
+                    Item { id: campfireSpot; x: 1440; y: 1450; PropSpot { collection: "campfires"; x: -300; y: 70 - 510; width: 600; height: 510 } }
                     Item { id: bannerSpot; x: 2070; y: 1290 }
                     Item { id: lanternSpot; x: 2480; y: 1960 }
                     Item { id: teapotSpot; x: 930; y: 1500 }
                     Item { id: saplingSpot; x: 650; y: 1750 }
                 }
-                Item { id: animalsAnchor; x: 2150; y: 1450; width: 650; height: 350 }
+                Item {
+                    id: animalsAnchor
+                    x: 2150; y: 1450; width: 650; height: 350
+                    AnimalSpot { id: paddockSpot; collection: "paddock-animals"; x: 250 - width / 2; y: 280 - height + 20 }
+                    AnimalSpot { id: pondSpot; collection: "pond-friends"; x: 330 - width / 2; y: 500 - height + 20; figureScale: 0.8 }
+                }
                 Item {
                     id: scavengerAnchor
                     x: 400; y: 1640
                     Picture { x: -180; y: 70 - 320; width: 360; height: 320; source: "camp/props/scavenger-den" }
+                    Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }

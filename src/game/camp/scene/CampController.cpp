@@ -7,10 +7,12 @@
 #include "game/adventure/world/RegionData.h"
 #include "game/battle/collection/CardMenu.h"
 #include "game/camp/crafting/CraftingMenu.h"
+#include "game/camp/home/CampState.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/camp/quests/QuestMenu.h"
 #include "game/camp/rating/RatingMenu.h"
+#include "game/camp/scavenger/RaccoonController.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/AudioEvents.h"
@@ -45,6 +47,13 @@ void CampController::OnCreate() {
     Subscribe(CommonEvents::OnQuestAccepted, &CampController::OnQuestAccepted);
     craftingButton.OnTap(this, &CampController::OpenCraftingMenu);
     cardsButton.OnTap(this, &CampController::OpenCardMenu);
+}
+
+void CampController::OnUpdate() {
+    if (raccoon && !raccoon->self.IsActive() && App::CurCardAdventure()->campState->ScavengerAtCamp()) {
+        raccoon->self.SetActive(true);
+        raccoon->Initialize();
+    }
 }
 
 void CampController::OnStart() {

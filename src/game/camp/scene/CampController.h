@@ -6,6 +6,7 @@
 namespace Tessal {
 
 class QuestData;
+class RaccoonController;
 class TutorialArrow;
 class TutorialController;
 
@@ -20,6 +21,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Brings the scavenger back as soon as his time away is over, even while the camp stays open.
+    void OnUpdate() override;
     void CheckAdventurePointer();
     Routine RatingCheck();
 
@@ -35,6 +38,7 @@ private:
     Button adventureButton{this, "adventureButton"};
     Button craftingButton{this, "craftingButton"};
     Button cardsButton{this, "cardsButton"};
+    Link<RaccoonController> raccoon{this, "raccoon", Optional};
 };
 
 /// The buttons that open the quest log and the region map, and lead back to the camp.
