@@ -50,7 +50,9 @@ void CampController::OnCreate() {
 }
 
 void CampController::OnUpdate() {
-    if (raccoon && !raccoon->self.IsActive() && App::CurCardAdventure()->campState->ScavengerAtCamp()) {
+    const auto adventure = App::CurCardAdventure();
+    if (!adventure || !adventure->campState) return;  // between accounts
+    if (raccoon && !raccoon->self.IsActive() && adventure->campState->ScavengerAtCamp()) {
         raccoon->self.SetActive(true);
         raccoon->Initialize();
     }
