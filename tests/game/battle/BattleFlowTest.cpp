@@ -5,10 +5,12 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/collection/CardLibrary.h"
 #include "game/battle/encounter/BattleEncounter.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hand/BattleCardController.h"
 #include "game/battle/hand/DiscardCardsView.h"
+#include "game/battle/hand/WeaponAbilityButton.h"
 #include "game/battle/runners/EnemyRunner.h"
 #include "game/battle/runners/Health.h"
 #include "game/battle/runners/PlayerRunner.h"
@@ -24,8 +26,11 @@
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/questions/QuestionManager.h"
+#include "game/platform/avatar/GearOption.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/LootData.h"
+#include "game/state/loot/QuickDrawAbility.h"
+#include "game/state/save/InventorySaveData.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -122,7 +127,7 @@ TEST_F(BattleFlow, TheHerosDeathCancelsAVictoryNotYetReported) {
     EXPECT_EQ(encounter->expGained, 0);
 }
 
-TEST_F(BattleFlow, AnEnemyThatDiesAtTheStartOfItsTurnDoesNotUseItsMove) {
+TEST_F(BattleFlow, AnEnemyThatDiesBetweenTurnsNeverMoves) {
     Open({Enemy("gnarling")});
     RunUntilPlayerTurn();
     const float health = Hero()->health->health;
@@ -183,6 +188,26 @@ TEST_F(BattleFlow, DrawsNoMoreThanThePilesHoldAndDiscardsNoMoreThanTheHand) {
     const Ref<DiscardCardsView> view = Scenes::FindComponent<DiscardCardsView>();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->numCardsToDiscard, CardSelectPhase::CardsPerTurn - 1);
+}
+
+TEST_F(BattleFlow, TheQuickDrawWaitsUntilTheHandIsInFocusAndNoLonger) {
+    const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
+    App::save->inventory->AddItemLocally(recipe->reward);
+    Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
+    Open({Enemy("gnarling")});
+    RunUntil([this] { return turn->TurnActive(); }, 60);
+    const Ref<WeaponAbilityButton> quickDraw = Scenes::FindComponent<WeaponAbilityButton>();
+    ASSERT_TRUE(quickDraw);
+    RunSeconds(2);
+    EXPECT_TRUE(quickDraw->button.IsInteractable());
+
+    // A card chosen before the hand's delayed focus must not leave the quick draw usable beside it.
+    turn->EndPlayerTurn();
+    RunUntil([this] { return turn->TurnActive(); }, 60);
+    RunSeconds(0.5);
+    AdventureEvents::FireCardSelect(turn->cardControllers.front());
+    RunSeconds(2);
+    EXPECT_FALSE(quickDraw->button.IsInteractable());
 }
 
 TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {

@@ -64,7 +64,7 @@ void EnemyTurnPhase::UseAbility(std::shared_ptr<BattleCardState> cardState) {
 
 Routine EnemyTurnPhase::ShowAbilityCard(std::shared_ptr<BattleCardState> ability, float delay) {
     co_await Seconds(delay);
-    if (!turnRunning) co_return;
+    if (!turnRunning || !enemyRunner->isAlive) co_return;
     curCardController = Instantiate<EnemyCardController>(*enemyCardTemplate, enemyCardParent);
     curCardController->Initialize(ability, enemyRunner->state.level);
     curCardController->SlideToSelectedPosition(false);
