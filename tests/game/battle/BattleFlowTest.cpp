@@ -235,5 +235,51 @@ TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {
     }
 }
 
+/// Plays every enemy with a deck of random cards, answering three questions in four rightly.
+TEST_F(BattleFlow, EveryEnemysBattleEndsExactlyOnce) {
+    std::vector<const PlayerCardData*> cards;
+    for (const PlayerCardData* card : Definitions::All<PlayerCardData>()) {
+        if (!card->IsWound() && !card->cardEffects.unplayableCardEffect) cards.push_back(card);
+    }
+    for (const EnemyData* enemy : Definitions::All<EnemyData>()) {
+        CardStates deck;
+        for (int i = 0; i < CardDeck::MIN_DECK_SIZE; ++i)
+            deck.push_back(std::make_shared<CardState>(Random::Pick(cards)->id));
+        Story().cardLibrary->deck->cards = deck;
+        results.clear();
+        Open({enemy});
+
+        int answers = 0;
+        for (int step = 0; step < 2000 && !encounter->IsOver(); ++step) {
+            if (!turn->TurnActive() || !turn->battleManager->deck) {
+                RunSeconds(0.5);
+                continue;
+            }
+            RunSeconds(0.4);
+            if (const auto view = Scenes::FindComponent<DiscardCardsView>(); view && !view->complete) {
+                for (int i = 0; i < view->numCardsToDiscard; ++i) view->cards[i]->Select();
+                view->DiscardCards();
+                RunSeconds(1);
+                continue;
+            }
+            const Ref<BattleCardController> card = FirstOrNull(
+                turn->cardControllers, [](const Ref<BattleCardController>& each) { return each->EnoughResources(); });
+            if (!card || turn->HandSize() == 0) {
+                turn->EndPlayerTurn();
+                continue;
+            }
+            Play(card, ++answers % 4 != 0);
+            RunUntil(
+                [&] { return encounter->IsOver() || !turn->TurnActive() || !Contains(turn->cardControllers, card); });
+            RunSeconds(1);
+        }
+        ASSERT_TRUE(encounter->IsOver()) << enemy->battlerName;
+        RunSeconds(5);
+        EXPECT_EQ(Count(results), 1) << enemy->battlerName;
+        encounter->Destroy();
+        RunFrames(2);
+    }
+}
+
 }  // namespace
 }  // namespace Tessal
