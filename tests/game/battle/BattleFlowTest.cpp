@@ -23,7 +23,9 @@
 #include "game/core/events/CommonEvents.h"
 #include "game/core/events/EduEvents.h"
 #include "game/core/services/RemoteConfig.h"
+#include "game/learning/curriculum/CategoryData.h"
 #include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/curriculum/FlashCardData.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/questions/QuestionManager.h"
 #include "game/platform/avatar/GearOption.h"
@@ -233,6 +235,22 @@ TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {
         }
         EXPECT_EQ(drops, c.drops) << c.enemy;
     }
+}
+
+TEST_F(BattleFlow, TheNewWordListShowsItsWordsByTopicAndThenTheBattle) {
+    Open({Enemy("gnarling")});
+    RunSeconds(1);
+    int shown = 0;
+    const Subscription watch = AdventureEvents::OnBattleVisible.Subscribe([&] { ++shown; });
+    const auto& cards = App::curriculumManager->allFlashCards;
+    encounter->ShowNewWordList({cards.begin(), cards.begin() + 3});
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("New Words"));
+    EXPECT_TRUE(Shows(cards.front()->categoryData->categoryName));
+    Tap("Continue");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("New Words"));
+    EXPECT_EQ(shown, 1);
 }
 
 /// Plays every enemy with a deck of random cards, answering three questions in four rightly.
