@@ -39,7 +39,7 @@ Item {
             width: 96; height: 64
             visible: false
 
-            Picture { id: shield; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 60; height: 60; source: "icon:checked-shield"; color: Theme.blue; outline: 4; outlineColor: Theme.ink }
+            Picture { id: shield; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 60; height: 60; source: "icon:shield"; color: Theme.blue; outline: 4; outlineColor: Theme.ink }
             Label { id: defenseText; anchors { left: shield.right; leftMargin: 4; verticalCenter: parent.verticalCenter } size: Theme.bodySize; bold: true; color: Theme.white; outline: 5; outlineColor: Theme.ink }
         }
     }

@@ -1,8 +1,8 @@
 import QtQuick
 import Tessal
 
-// The hero in battle, in a World, with its feet at its position. Its HUD floats over its head unless the battle gives
-// it another.
+// The hero in battle, in a World, with its feet at its position. Its HUD lies at its feet unless the battle gives it
+// another.
 Item {
     id: runner
 
@@ -25,13 +25,13 @@ Item {
         Script { type: "BattlerAvatar" }
         Avatar { id: avatar; animation: "idle-battle" }
     }
+    Canvas2D {
+        x: -230; y: 40
+        visible: runner.playerHud === ownHud
+        RunnerHud { id: ownHud; width: 460 }
+    }
     Item {
         id: targetCanvas
         Script { type: "FloatingTextGenerator" }
-    }
-    Canvas2D {
-        x: -230; y: -720
-        visible: runner.playerHud === ownHud
-        RunnerHud { id: ownHud; width: 460 }
     }
 }
