@@ -29,5 +29,4 @@ Item {
 
         Item { id: cardList; anchors { fill: parent; topMargin: 160; leftMargin: Theme.margin } }
     }
-    CardTooltips { id: tooltips }
 }

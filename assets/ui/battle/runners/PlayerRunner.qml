@@ -1,8 +1,8 @@
 import QtQuick
 import Tessal
 
-// The hero in battle, in a World, with its feet at its position. Its HUD lies at its feet unless the battle gives it
-// another.
+// The hero in battle, in a World, with its feet at its position. Its HUD floats over its head unless the battle gives
+// it another; the numbers that rise from it pass in front.
 Item {
     id: runner
 
@@ -19,6 +19,8 @@ Item {
     Script { type: "Health" }
     Script { type: "StatusEffectManager" }
     Script { type: "CardUseManager" }
+    // The battle's tooltips open over everything, from the one hero.
+    Script { type: "CardTooltipManager" }
 
     Item {
         id: battler
@@ -26,9 +28,9 @@ Item {
         Avatar { id: avatar; animation: "idle-battle" }
     }
     Canvas2D {
-        x: -230; y: 40
+        x: -230; y: -790
         visible: runner.playerHud === ownHud
-        RunnerHud { id: ownHud; width: 460 }
+        RunnerHud { id: ownHud; width: 460; iconsAbove: true }
     }
     Item {
         id: targetCanvas
