@@ -205,7 +205,7 @@ TEST_F(Runners, AStatusIconOpensTheTooltipAtItsOwnFirstPage) {
     ASSERT_EQ(Count(icons), 2);
     icons[1]->ShowTooltip();
     RunFrames(2);
-    const Ref<EffectTooltip> tooltip = board.GetComponentInChildren<EffectTooltip>();
+    const Ref<EffectTooltip> tooltip = App::OverlayParent().GetComponentInChildren<EffectTooltip>();
     ASSERT_TRUE(tooltip);
     const auto pages = fadeOut.unpredictableEffect->GetTooltip(100);
     EXPECT_TRUE(Shows(pages.front().title));
