@@ -13,8 +13,15 @@ Item {
             id: encounterScene
             Scene.tag: "EncounterScene"
 
-            Camera { id: mainCamera; orthographicSize: 6; y: -250 }
-            Picture { x: -1400; y: -1500; width: 2800; height: 1960; mode: Picture.Cover; source: "places/woods/scene" }
+            Camera {
+                id: mainCamera
+                orthographicSize: 6
+                y: -250
+
+                Script { type: "FollowCamera"; property var targetTags: ["Player", "Enemy"]; property real left: -14; property real right: 14 }
+                Script { type: "AdventureCamera"; property Item bgSprite: background }
+            }
+            Picture { id: background; x: -1400; y: -1500; width: 2800; height: 1960; mode: Picture.Cover; source: "places/woods/scene" }
             PlayerRunner { id: playerRunner; x: -260 }
         }
     }

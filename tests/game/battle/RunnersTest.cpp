@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "base/Lists.h"
+#include "engine/world/Camera.h"
 #include "game/battle/cards/BattleCardState.h"
 #include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/enemies/EnemyData.h"
@@ -90,6 +91,21 @@ TEST_F(Runners, BothWalkInAndStopOneStrikeDistanceApart) {
     EXPECT_TRUE(Shows("Bumbleguard"));
     const int health = static_cast<int>(enemy->health->maxHealth);
     EXPECT_TRUE(Shows(fmt::format("{0} / {0} ", health)));
+}
+
+TEST_F(Runners, TheCameraFollowsTheFightUntilAnEnemyFalls) {
+    const Camera camera = Camera::Main();
+    const Ref<EnemyRunner> first = Meet("bee");
+    RunSeconds(2);
+    const float middle = 0.5f * (first->self.Position().x + player->self.Position().x);
+    EXPECT_NEAR(camera.Position().x, middle, 0.05f);
+
+    first->GetHit(9999);
+    RunSeconds(1);
+    const float held = camera.Position().x;
+    const Ref<EnemyRunner> second = Spawn("boar");
+    RunUntil([&] { return second->IsEnabled() && second->health->isAlive && second->self.Position().x < held + 3; });
+    EXPECT_NEAR(camera.Position().x, held, 1e-4f);
 }
 
 TEST_F(Runners, DeathProtectionLeavesOnePointWhateverTheHit) {
