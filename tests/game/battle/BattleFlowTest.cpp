@@ -34,6 +34,7 @@
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/questions/QuestionManager.h"
 #include "game/platform/avatar/GearOption.h"
+#include "game/state/adventure/Milestones.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/LootData.h"
 #include "game/state/loot/QuickDrawAbility.h"
@@ -106,6 +107,60 @@ protected:
     std::vector<bool> results;
     Subscription ends;
 };
+
+TEST_F(BattleFlow, ThreeEnemiesComeOneAfterAnotherAndTheirRewardsAddUp) {
+    Open({Enemy("gnarling"), Enemy("puffling"), Enemy("scout")});
+    int expected = 0;
+    for (int fight = 0; fight < 3; ++fight) {
+        RunUntilPlayerTurn();
+        expected += Foe()->data->GetExpReward(Foe()->state.level);
+        Foe()->GetHit(100000);
+        RunUntil([&] { return Count(results) == fight + 1; });
+    }
+    RunSeconds(2);
+    EXPECT_THAT(results, testing::ElementsAre(true, true, true));
+    EXPECT_EQ(encounter->expGained, expected);
+    for (std::size_t i = 0; i < encounter->foundLoot.size(); ++i) {
+        for (std::size_t j = i + 1; j < encounter->foundLoot.size(); ++j) {
+            EXPECT_FALSE(encounter->foundLoot[i].SameLoot(encounter->foundLoot[j]));
+        }
+    }
+    EXPECT_TRUE(Shows("Victory"));
+    EXPECT_TRUE(CardAdventureState::OnAdventure());
+}
+
+TEST_F(BattleFlow, LosingToTheSecondOfThreeEndsTheRunWithTheFirstsReward) {
+    Open({Enemy("gnarling"), Enemy("puffling"), Enemy("scout")});
+    RunUntilPlayerTurn();
+    const int reward = Foe()->data->GetExpReward(Foe()->state.level);
+    Foe()->GetHit(100000);
+    RunUntil([&] { return !results.empty(); });
+    RunUntilPlayerTurn();
+    Hero()->GetHit(100000);
+    RunSeconds(5);
+    EXPECT_THAT(results, testing::ElementsAre(true, false));
+    EXPECT_EQ(encounter->expGained, reward);
+    EXPECT_EQ(Count(encounter->self.GetComponentsInChildren<EnemyRunner>()), 2);
+    EXPECT_TRUE(Shows("Defeat"));
+    EXPECT_FALSE(CardAdventureState::OnAdventure());
+    EXPECT_TRUE(Story().milestones->IsMilestoneComplete(Milestones::Milestone::BattleLost));
+}
+
+TEST_F(BattleFlow, ATutorialBattleCannotBeLostAndEndsWithItsOwnLoot) {
+    Open({Enemy("gnarling")});
+    encounter->InitializeTutorialBattle({LootInstance::GoldInstance(77)});
+    RunUntilPlayerTurn();
+    Hero()->GetHit(100000);
+    RunSeconds(2);
+    EXPECT_TRUE(Hero()->isAlive);
+    EXPECT_EQ(Hero()->health->health, 1);
+    Foe()->GetHit(100000);
+    RunSeconds(5);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    ASSERT_FALSE(encounter->foundLoot.empty());
+    EXPECT_TRUE(encounter->foundLoot.back().SameLoot(LootInstance::GoldInstance(1)));
+    EXPECT_EQ(encounter->foundLoot.back().quantity, 77);
+}
 
 TEST_F(BattleFlow, AWrongAnswerAgainstAPlainEnemyCostsTheEnergyAndDiscardsTheCard) {
     Open({Enemy("gnarling")});
