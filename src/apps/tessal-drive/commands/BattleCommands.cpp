@@ -16,6 +16,7 @@
 #include "game/battle/turns/CardSelectPhase.h"
 #include "game/core/App.h"
 #include "game/core/events/AdventureEvents.h"
+#include "game/learning/curriculum/CurriculumManager.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/hero/HeroState.h"
 
@@ -115,9 +116,19 @@ void Fight(Session& session, const Arguments& args) {
     }
 }
 
+void ShowNewWords(Session& session, const Arguments& args) {
+    session.Start();
+    const Ref<BattleEncounter> encounter = Scenes::FindComponent<BattleEncounter>();
+    if (!encounter) Fail("No battle is open");
+    const auto& cards = App::curriculumManager->allFlashCards;
+    const int count = std::min(args.Integer(0, 4), static_cast<int>(cards.size()));
+    encounter->ShowNewWordList({cards.begin(), cards.begin() + count});
+}
+
 const Command commands[] = {
     {"battle ENEMY...", "Opens a battle on a run of the first route, against enemies by their definitions' names",
      OpenBattle},
+    {"new-words [COUNT]", "Shows the open battle's list of new words with the course's first cards (4)", ShowNewWords},
     {"fight [SHARE]", "Plays the open battle to its end by taps, answering that share of questions rightly (1)", Fight},
 };
 
