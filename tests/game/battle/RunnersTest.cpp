@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "engine/world/Camera.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/cards/CardUseManager.h"
 #include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hud/EnemyIntent.h"
@@ -16,6 +17,8 @@
 #include "game/battle/runners/PlayerRunner.h"
 #include "game/battle/turns/ActiveDeck.h"
 #include "game/core/events/AdventureEvents.h"
+#include "game/platform/avatar/Avatar.h"
+#include "game/state/hero/HeroData.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/LootInstance.h"
 #include "support/StoryTest.h"
@@ -134,6 +137,47 @@ TEST_F(Runners, TheHeroFallsOnceAndIsHitNoMore) {
     EXPECT_LT(player->health->health, 0);
     EXPECT_FALSE(player->health->isAlive);
     EXPECT_TRUE(Shows(fmt::format("0 / {} ", static_cast<int>(player->health->maxHealth))));
+}
+
+TEST_F(Runners, AFullBlockIsShownAMomentBeforeTheHitAndAPartialOneAtIt) {
+    Meet("bee");
+    RunSeconds(1);
+    const Skeleton figure = player->self.GetComponentInChildren<Avatar>()->skeleton;
+    const HeroData& hero = *Story().hero->data;
+    for (const auto& [block, animation] : {std::pair{BlockType::Full, hero.animBlockFull},
+                                           {BlockType::Partial, hero.animBlockPartial},
+                                           {BlockType::None, hero.animGetHit}}) {
+        player->StartRoutine(player->StartHitAnimation(block, 0.5f));
+        RunSeconds(0.42);
+        EXPECT_EQ(figure.CurrentAnimation() == animation, block == BlockType::Full) << animation;
+        RunSeconds(0.15);
+        EXPECT_EQ(figure.CurrentAnimation(), animation);
+        RunSeconds(1.5);
+    }
+}
+
+TEST_F(Runners, AFallenEnemyTakesItsHudIntentAndStatusesWithIt) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    intent->SetEffect(EnemyMove(enemy, "bee.buzz-bump"));
+    Afflict(enemy, *Move("bee.sting")->cardEffects.poisonCardEffect);
+    RunSeconds(0.6);
+    std::vector<Ref<EnemyRunner>> fallen;
+    const Subscription falls =
+        AdventureEvents::OnEnemyDefeated.Subscribe([&](const Ref<EnemyRunner>& runner) { fallen.push_back(runner); });
+    enemy->GetHit(9999);
+    enemy->GetHit(5);
+    RunFrames(2);
+    EXPECT_THAT(fallen, testing::ElementsAre(enemy));
+    EXPECT_EQ(enemyHud->self.Alpha(), 1);
+
+    const float linger = enemy->data->deathAnimDuration;
+    RunSeconds(linger + 0.6);
+    EXPECT_NEAR(enemyHud->self.Alpha(), 0, 0.01f);
+    EXPECT_NEAR(intent->self.Alpha(), 0, 0.01f);
+    EXPECT_FALSE(enemy->statusEffectManager->statusEffects.empty());
+    RunSeconds(1);
+    EXPECT_TRUE(enemy->statusEffectManager->statusEffects.empty());
+    EXPECT_THAT(fallen, testing::SizeIs(1));
 }
 
 TEST_F(Runners, TheIntentShowsTheDamageThatTheMoveDeals) {
