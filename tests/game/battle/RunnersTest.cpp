@@ -111,6 +111,17 @@ TEST_F(Runners, TheCameraFollowsTheFightUntilAnEnemyFalls) {
     EXPECT_NEAR(camera.Position().x, held, 1e-4f);
 }
 
+TEST_F(Runners, ABossKeepsItsHealthToItself) {
+    const Ref<EnemyRunner> boss = Meet("royal-guard");
+    ASSERT_TRUE(boss->data->BossEffectsActive());
+    RunSeconds(0.6);
+    EXPECT_TRUE(Shows("Unknown"));
+    boss->GetHit(10);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Unknown"));
+    EXPECT_FALSE(Shows(fmt::format(" / {} ", static_cast<int>(boss->health->maxHealth))));
+}
+
 TEST_F(Runners, DeathProtectionLeavesOnePointWhateverTheHit) {
     struct Case {
         float before;
