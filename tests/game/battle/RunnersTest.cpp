@@ -214,6 +214,19 @@ TEST_F(Runners, TheIntentShowsTheDamageThatTheMoveDeals) {
     EXPECT_EQ(std::to_string(static_cast<int>(before - player->health->health)), shown);
 }
 
+TEST_F(Runners, AFallenEnemysMoveIsNotPlayedButItsTurnStillEnds) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    int completed = 0;
+    const Subscription completing = AdventureEvents::OnEnemyAbilityComplete.Subscribe([&] { ++completed; });
+    const float before = player->health->health;
+    enemy->StartRoutine(enemy->UseCard(EnemyMove(enemy, "bee.buzz-bump"), player, 2, nullptr));
+    RunSeconds(1);
+    enemy->GetHit(9999);
+    RunSeconds(3);
+    EXPECT_EQ(player->health->health, before);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(Runners, TheIntentHidesWhileTheEnemyIsUnpredictable) {
     const Ref<EnemyRunner> enemy = Meet("bee");
     std::vector<std::string> opened;
