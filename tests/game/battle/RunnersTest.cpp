@@ -342,6 +342,30 @@ TEST_F(Runners, LootSpreadsAroundTheEnemyAndFades) {
     }
 }
 
+TEST_F(Runners, ASecondPhaseBringsItsOwnMoves) {
+    const Ref<EnemyRunner> enemy = Meet("sandman");
+    enemy->StartRoutine(enemy->PhaseChange(1, 0));
+    EXPECT_EQ(enemy->phaseNumber, 1);
+    const std::vector<const EnemyCardData*>& moves = enemy->data->cardsByPhase[1].cards;
+    for (int i = 0; i < 6; ++i) {
+        enemy->StartRoutine(enemy->QueueNextMove(0));
+        RunFrames(1);
+        EXPECT_TRUE(Contains(moves, enemy->nextMove->enemyCardData)) << enemy->nextMove->cardData->cardName;
+    }
+}
+
+TEST_F(Runners, AFleeingEnemyTurnsTailAndKeepsGoing) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    const float x = enemy->self.Position().x;
+    enemy->Flee(0.5f);
+    RunSeconds(0.4);
+    EXPECT_FALSE(enemy->isFleeing);
+    EXPECT_NEAR(enemy->self.Position().x, x, 1e-4f);
+    RunSeconds(1.6);
+    EXPECT_TRUE(enemy->isFleeing);
+    EXPECT_GT(enemy->self.Position().x, x + 3);
+}
+
 TEST_F(Runners, AStunBreaksACharge) {
     const Ref<EnemyRunner> enemy = Meet("dozer");
     enemy->nextMove = EnemyMove(enemy, "dozer.rude-awakening");
