@@ -590,3 +590,78 @@ def pictures() -> Iterator[tuple[str, Canvas]]:
         c = Canvas(WIDTH, HEIGHT, name)
         paint(c)
         yield f"events/{name}", c
+    yield from cutscenes()
+
+
+# ---- The cutscene of the last quest goal: 1440 by 2400, the lowest quarter kept dark for the text
+
+TALL_WIDTH, TALL_HEIGHT = 1440, 2400
+
+
+def cavern(c: Canvas, light_colour: str, strength: float) -> None:
+    """A deep cave whose ledges are beds, lit from below."""
+    c.box(0, 0, TALL_WIDTH, TALL_HEIGHT, c.fade(0, 1800, "#120f26", "#2b2450", "#3d3468"))
+    c.glow(720, 1250, 900, light_colour, strength)
+    for y, tilt in [(520, 1), (820, -1), (1120, 1)]:
+        c.path(f"M0 {y}Q360 {y - 60 * tilt} 720 {y}T1440 {y}V{y + 90}H0Z", "#4a3f78", INK, 7)
+    for x, y in [(140, 300), (420, 200), (980, 240), (1280, 330), (700, 120)]:
+        c.path(f"M{x - 40} 0L{x} {y}L{x + 40} 0Z", "#2b2450", INK, 6)
+    c.scatter(crystals, 7, (0, 1480, TALL_WIDTH, 1520), (0.5, 0.8), "#c48ad8", INK)
+
+
+def sleepers(c: Canvas) -> None:
+    """Hundreds of Omber asleep on the ledges, and the false king's things dropped at the front."""
+    cavern(c, "#8f7ad8", 0.35)
+    for row, (y, count, scale) in enumerate([(520, 9, 0.45), (820, 8, 0.55), (1120, 7, 0.65)]):
+        for i in range(count):
+            c.put(omber, 90 + i * (1260 / (count - 1)), y + 8, scale, ["#8f7aa8", "#a08cb8", "#7a6a98"][(i + row) % 3],
+                  True, flip=(i + row) % 2 == 1)
+    c.path("M560 1500L600 1440L640 1480L680 1420L720 1480L760 1440L800 1500Z", GOLD, INK, 7)
+    c.oval(940, 1500, 60, 20, "#f4f0ea", INK, 6)
+    c.path("M890 1440Q940 1530 990 1440Z", "#f4f0ea", INK, 6)
+    c.stroke("M930 1450l10 30l-8 20", INK, 4)
+
+
+def queen(c: Canvas, awake: bool) -> None:
+    """The sleeping queen: a hill of moss with trees for antlers."""
+    c.path("M120 1500C160 900 420 700 720 700C1020 700 1280 900 1320 1500Z", "#5f8a4a", INK, 9)
+    c.path("M120 1500C160 900 420 700 720 700C500 760 320 1000 320 1500Z", shade("#5f8a4a"))
+    for x, flip in [(420, True), (1020, False)]:
+        c.put(oak, x, 820, 0.55, "#86c04a", WOOD, flip=flip)
+    for x in (580, 860):
+        if awake:
+            c.glow(x, 1060, 120, "#ffd27a", 0.9)
+            c.oval(x, 1060, 54, 40, "#ffb347", INK, 7)
+            c.dot(x, 1060, 18, INK)
+        else:
+            c.stroke(f"M{x - 50} 1060q50 30 100 0", INK, 10)
+    c.path("M640 1240q80 40 160 0", None, INK, 9)
+
+
+def greeting(c: Canvas) -> None:
+    """The wordsmith and Runa, with the bell, before the sleeping face."""
+    cavern(c, "#ffd27a", 0.25)
+    queen(c, False)
+    c.put(traveller, 560, 1560, 0.75)
+    c.put(omber, 880, 1560, 0.7, "#a08cb8")
+    c.put(bell, 960, 1300, 0.5)
+    c.dot(700, 1400, 30, "#ff6a3c", INK, 6)
+
+
+def morning(c: Canvas) -> None:
+    """The queen's eyes open, and gold light floods the cavern."""
+    cavern(c, "#ffd27a", 0.85)
+    rays(c, "#fff2c0", 0, 1500, [300, 560, 880, 1140], 200, 0.35)
+    queen(c, True)
+    for x, flip in [(260, False), (1180, True)]:
+        c.put(omber, x, 1560, 0.6, "#a08cb8", flip=flip)
+    c.put(villager, 720, 1580, 0.6)
+
+
+def cutscenes() -> Iterator[tuple[str, Canvas]]:
+    """The panels of the giant's awakening, in playing order."""
+    for number, painter in enumerate((sleepers, greeting, morning), 1):
+        c = Canvas(TALL_WIDTH, TALL_HEIGHT, painter.__name__)
+        painter(c)
+        c.mist(1680, TALL_HEIGHT, "#171426", 0, 0.72, 0.88, 0.94)
+        yield f"cutscenes/awaken/{number}", c
