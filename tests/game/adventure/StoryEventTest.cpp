@@ -149,6 +149,8 @@ TEST_F(StoryEventTest, EveryOptionOfEveryEventEndsInOneCompletion) {
             const Ref<EventContentBase> event = Open(name);
             Settle();
             for (const int index : path) {
+                // A roll may end the event sooner than it did when the path was found.
+                if (signals.nodeComplete + signals.battles > 0) break;
                 ASSERT_TRUE(event) << name << " closed in the middle of a path";
                 Choose(event, index);
                 Settle();
@@ -210,6 +212,64 @@ TEST_F(StoryEventTest, AQuestGoalMovesItsQuestOnceAndEndsTheRoute) {
         event->Close();
         RunFrames(2);
     }
+}
+
+TEST_F(StoryEventTest, ALossNeverTakesTheLastPointOfHealth) {
+    const int max = Story().hero->MaxHealth();
+    ASSERT_GE(max, 50);
+    run->SetHealth(10);
+    Open("SnackBitesBackEvent");
+    Settle();
+    Tap("Remove the bristles individually");
+    Settle();
+    EXPECT_TRUE(Shows("Lose 9 health")) << "a fifth of " << max << ", capped";
+    Tap("Lose 9 health");
+    Finish();
+    EXPECT_EQ(run->health, 1);
+
+    // At 1 health nothing more is lost, though the blow still lands.
+    int updates = 0;
+    const Subscription health = CommonEvents::OnHealthUpdate.Subscribe([&] { ++updates; });
+    Open("SnackBitesBackEvent")->LoseHealth(0.3f);
+    EXPECT_EQ(run->health, 1);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(StoryEventTest, TheThornsCanBeClearedOnlyWithHealthToSpare) {
+    const int cost = EventContentBase::GetAbsoluteHealthValue(0.3f);
+    for (const int health : {cost, cost + 1}) {
+        SCOPED_TRACE(health);
+        run->SetHealth(health);
+        const Ref<EventContentBase> event = Open("ThornyChestEvent");
+        Settle();
+        ASSERT_EQ(event->Buttons().size(), 2u);
+        EXPECT_EQ(event->Buttons()[0]->IsInteractable(), health > cost);
+        EXPECT_EQ(Shows("You don't have enough health left"), health <= cost);
+        if (health > cost) {
+            Tap(event->Buttons()[0]->self);
+            Finish();
+            EXPECT_EQ(run->health, 1);
+            EXPECT_EQ(signals.nodeComplete, 1);
+            EXPECT_EQ(signals.bannerEnd, 1);
+        } else {
+            event->Close();
+            RunFrames(2);
+        }
+    }
+}
+
+TEST_F(StoryEventTest, ASecondTapFindsTheButtonsLocked) {
+    run->SetHealth(10);
+    const int gold = Story().inventory->GetNumGold();
+    const Ref<EventContentBase> event = Open("ForkInTheRoadEvent");
+    Settle();
+    Tap(event->Buttons()[0]->self);
+    Tap(event->Buttons()[1]->self);
+    Finish();
+    EXPECT_EQ(run->health, 10 + EventContentBase::GetAbsoluteHealthValue(0.2f));
+    EXPECT_EQ(Story().inventory->GetNumGold(), gold);
+    EXPECT_EQ(signals.nodeComplete, 1);
+    EXPECT_EQ(signals.animationStart, 1);
 }
 
 TEST_F(StoryEventTest, ThePoolsDealOrdinaryEventsOnly) {
