@@ -184,8 +184,10 @@ def fungi_fiesta(c: Canvas) -> None:
     for i, x in enumerate(range(200, 800, 80)):
         with c.at(x, 460 - (i % 2) * 16, 0.5, -12 if i % 2 else 12):
             mushroom(c, ["#e2503c", "#f2b33c", "#c86ff0", "#4aa0f0"][i % 4], INK, None, 70)
-    for x in (300, 520, 700):
-        c.stroke(f"M{x} 250q14-26 0-40m-8 10l8-10l8 10", "#ffe36b", 5)
+    for x, y in [(300, 250), (520, 220), (700, 260)]:
+        c.rod(f"M{x} {y}v-50l30-10v50", "#ffe36b", 6, edge=3)
+        c.oval(x - 8, y, 12, 9, "#ffe36b", INK, 3)
+        c.oval(x + 22, y - 10, 12, 9, "#ffe36b", INK, 3)
     hero(c, 120, 0.34)
     framed(c, "cave")
 
@@ -433,11 +435,16 @@ def a_quick_survey(c: Canvas) -> None:
 
 def awaken_a_sleeping_giant(c: Canvas) -> None:
     place(c, "cave")
-    c.path("M380 470V300L480 240L580 300V470Z", "#5b4a8f", INK, 7)
-    c.path("M440 260L460 200L480 240L500 200L520 260Z", GOLD, INK, 5)
-    c.put(crystals, 260, 470, 0.6, "#c48ad8")
-    c.put(crystals, 720, 470, 0.5, "#8fd8f0")
-    hero(c, 480, 0.3)
+    # An empty throne, its crown on the floor, and the stair behind it going down into the glow.
+    c.glow(700, 420, 200, "#ffd27a", 0.5)
+    for i in range(4):
+        c.box(620 + i * 16, 380 + i * 24, 160 - i * 32, 26, shade("#5b4a8f", 0.1 * i), INK, 4, 4)
+    c.path("M360 470V250Q360 210 400 210H520Q560 210 560 250V470Z", "#6b4a8f", INK, 7)
+    c.path("M380 400H540V470H380Z", "#c24a7a", INK, 6)
+    c.path("M420 470L436 436L456 458L476 426L496 458L516 436L532 470Z", GOLD, INK, 5)
+    c.put(crystals, 220, 470, 0.6, "#c48ad8")
+    c.put(crystals, 860, 470, 0.5, "#8fd8f0")
+    hero(c, 240, 0.32)
     framed(c, "cave")
 
 
@@ -452,10 +459,14 @@ def bait_and_switch(c: Canvas) -> None:
 
 def growing_pains(c: Canvas) -> None:
     place(c, "undergrowth")
-    c.path("M600 380L960 380V540H700Z", "#2a2a3a")
-    c.path("M380 470Q480 440 580 470", None, "#8f8a7c", 20)
-    c.rod("M480 460Q470 400 520 360Q560 330 620 350", "#6b8f3a", 12)
-    c.put(leaf_pair, 520, 360, 0.6)
+    # The Divide: the ground ends, and the far side is a haze away.
+    c.path("M640 540L620 420Q660 390 700 380H960V540Z", c.fade(380, 540, "#8fb0a0", "#5f7d8f"))
+    c.path("M960 300Q880 290 820 320L800 380H960Z", "#6b8f6a", INK, 5)
+    c.path("M560 540Q600 460 620 420Q630 400 700 380", None, INK, 7)
+    c.path("M380 470Q480 440 580 470L570 490Q480 470 390 490Z", "#8f8a7c", INK, 5)
+    c.rod("M480 470Q470 400 520 360Q580 320 660 330Q720 336 780 320", "#6b8f3a", 12)
+    c.put(leaf_pair, 520, 362, 0.6)
+    c.put(leaf_pair, 660, 332, 0.5)
     hero(c, 240, 0.36)
     framed(c, "undergrowth")
 
