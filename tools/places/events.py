@@ -125,6 +125,8 @@ def buyer_beware(c: Canvas) -> None:
 def carrying_an_axe(c: Canvas) -> None:
     place(c, "woods")
     c.put(log, 600, 470, 0.7)
+    c.rod("M700 470L760 330", WOOD, 12)
+    c.path("M748 336Q790 300 800 350Q770 360 756 360Z", "#c9ced8", INK, 5)
     c.put(marlow, 600, 430, 0.38, flip=True)
     for x, y in [(700, 160), (740, 110), (790, 170)]:
         c.path(f"M{x} {y}v-40l24-8v40", None, INK, 5)
