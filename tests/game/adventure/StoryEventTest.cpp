@@ -3,6 +3,7 @@
 #include "game/adventure/events/EventListData.h"
 #include "game/adventure/events/QuestGoalEvents.h"
 #include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/OmenData.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
@@ -72,6 +73,14 @@ protected:
         ASSERT_LT(index, static_cast<int>(event->Buttons().size()));
         ASSERT_TRUE(event->Buttons()[index]->IsInteractable());
         Tap(event->Buttons()[index]->self);
+    }
+
+    /// Taps the option whose first line says `main`.
+    void Choose(const Ref<EventContentBase>& event, std::string_view main) {
+        for (const Ref<EventOptionButton>& button : event->Buttons()) {
+            if (button->mainText.GetText() == main) return Tap(button->self);
+        }
+        FAIL() << "No option says " << main;
     }
 
     /// Steps through the pages of any banner on the screen.
@@ -270,6 +279,41 @@ TEST_F(StoryEventTest, ASecondTapFindsTheButtonsLocked) {
     EXPECT_EQ(Story().inventory->GetNumGold(), gold);
     EXPECT_EQ(signals.nodeComplete, 1);
     EXPECT_EQ(signals.animationStart, 1);
+}
+
+TEST_F(StoryEventTest, ExactAmountsAreEnoughAndRemovalsStopAtNothing) {
+    struct Case {
+        const char* event;
+        const char* resource;
+        int owned;
+        std::vector<const char*> taps;
+        const char* omen;
+    };
+    const Case cases[] = {
+        {"CureForEveryAilmentEvent", "gold", 30, {"Honeycomb Tonic"}, "valor"},
+        {"BarricadeBluesEvent", "wood", 5, {"Help them build it", "Gain Valor omen"}, "valor"},
+        {"HowlingAtTheMoonEvent", "bindings", 5, {"Improve the effigy", "Gain Valor omen"}, "valor"},
+        {"MannersMakethManEvent", "gold", 30, {"Leave the Vudezada", "Lose 100 gold"}, nullptr},
+        {"BuyerBewareEvent", "gold", 4, {"Smoky blue tonic", "Walk away"}, nullptr},
+    };
+    Inventory& bag = *Story().inventory;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.event);
+        const LootData* resource = &Definitions::Get<LootData>(test.resource);
+        bag.RemoveLoot(resource, bag.GetNumLoot(resource));
+        bag.AddGenericLoot({{resource, test.owned}});
+        run->omenIds.clear();
+        const Ref<EventContentBase> event = Open(test.event);
+        Settle();
+        for (const char* tap : test.taps) {
+            Choose(event, tap);
+            Settle();
+        }
+        Finish();
+        EXPECT_EQ(bag.GetNumLoot(resource), 0);
+        EXPECT_EQ(signals.nodeComplete, 1);
+        if (test.omen) EXPECT_THAT(run->omenIds, testing::ElementsAre(Definitions::Get<OmenData>(test.omen).id));
+    }
 }
 
 TEST_F(StoryEventTest, ThePoolsDealOrdinaryEventsOnly) {
