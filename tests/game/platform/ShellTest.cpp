@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "base/DateTime.h"
 #include "base/Lists.h"
 #include "cloud/Cloud.h"
 #include "cloud/transport/FaultyTransport.h"
@@ -122,6 +123,27 @@ TEST_F(ShellTest, TheMenuBarComesBackOnlyWhenEveryFullScreenPageHasClosed) {
     EXPECT_EQ(shell->curPage->tag, Platform::Page::Language);
     EXPECT_FALSE(Interactable("Language"));
     EXPECT_TRUE(Interactable("Home"));
+}
+
+TEST_F(ShellTest, TheSocialButtonCountsADueChallengeUntilTapped) {
+    SkipTour();
+    User().SetScheduledEvent("new-challenge", DateTime::Now().AddDays(-1));
+    OpenShell();
+    const auto bubble = [] {
+        return Any(Inspector::Look(), [](const auto& seen) {
+            return seen.text == "1" && seen.onScreen &&
+                   seen.path.find("socialButton/notification") != std::string::npos;
+        });
+    };
+    RunSeconds(1);
+    EXPECT_TRUE(bubble());
+    EXPECT_FALSE(Any(Inspector::Look(),
+                     [](const auto& seen) { return seen.path.find("storeButton/notification") != std::string::npos; }));
+
+    Tap("Social");
+    RunSeconds(1);
+    EXPECT_FALSE(User().scheduledEvents.contains("new-challenge"));
+    EXPECT_FALSE(bubble());
 }
 
 TEST_F(ShellTest, PastChallengesWithoutStarsAreMarkedSeenQuietly) {
