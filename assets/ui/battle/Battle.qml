@@ -86,8 +86,8 @@ Item {
 
     OutlinedText {
         id: phaseText
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 520 }
-        size: Theme.displaySize
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 560 }
+        size: 96
         opacity: 0
     }
 
@@ -177,8 +177,8 @@ Item {
     // The question that a chosen card asks. Code puts it above or below the cards.
     QuestionArea {
         id: questionParentObj
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
-        height: 620
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+        height: 560
     }
 
     Item { id: enemyCardParent; anchors.fill: parent }
