@@ -102,7 +102,7 @@ Item {
         Scene.tag: "BottomHud"
 
         Item {
-            id: combatSystemContainerContainerCg
+            id: combatRow
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
             height: 150
 
@@ -140,10 +140,13 @@ Item {
                     }
                 }
 
+                // Only the adrenaline meter: the tutorial battle hides it, and keeps the energy and End Turn.
                 Item {
-                    id: combatSystemContainer
+                    id: combatSystemContainerContainerCg
                     anchors { left: energyCg.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
                     width: 420; height: 110
+
+                    Item { id: combatSystemContainer; anchors.fill: parent }
                 }
             }
 
@@ -170,7 +173,7 @@ Item {
         // The hand lies here; each turn brings a new one.
         Item {
             id: uiContainer
-            anchors { left: parent.left; right: parent.right; top: combatSystemContainerContainerCg.bottom; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: combatRow.bottom; bottom: parent.bottom }
         }
     }
 
