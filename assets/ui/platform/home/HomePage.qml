@@ -28,7 +28,7 @@ Item {
                 width: parent.width
                 height: diorama.height + widgets.height + Theme.gap
 
-                PlayerDiorama { id: diorama; width: parent.width; height: 800; bannerVisible: false }
+                PlayerDiorama { id: diorama; width: parent.width; height: 640; bannerVisible: false }
                 IconButton { id: settingsButton; anchors { right: parent.right; top: parent.top; margins: Theme.gap } icon: "ui/gear" }
                 IconButton { id: customizeButton; anchors { left: parent.left; top: parent.top; margins: Theme.gap } icon: "ui/edit" }
                 Column {
