@@ -162,6 +162,21 @@ TEST_F(ShellTest, HomeShowsLevelOneAndNoProgressBeforeTheFirstAdventure) {
     EXPECT_TRUE(OnPage("0/" + std::to_string(App::assets->StoryData()->quests.size())));
 }
 
+TEST_F(ShellTest, ThePlayerWidgetFollowsANicknameChangedWhileItWasHidden) {
+    SkipTour();
+    OpenShell();
+    const auto widget = Scenes::FindComponent<PlayerWidget>();
+    ASSERT_TRUE(widget);
+    // Training and the customizer hide the profile area, and show it again.
+    widget->self.SetActive(false);
+    RunFrames(1);
+    widget->self.SetActive(true);
+    RunFrames(1);
+    User().nickname = "Zed";
+    PlatformEvents::FireNicknameUpdated();
+    EXPECT_TRUE(OnPage("Zed"));
+}
+
 TEST_F(ShellTest, TheNicknameDialogTurnsRefusalsIntoAdvice) {
     const std::tuple<StatusCode, const char*, const char*> cases[] = {
         {StatusCode::InvalidArgument, "", "That nickname cannot be used, please try another"},
