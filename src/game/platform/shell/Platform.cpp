@@ -175,9 +175,8 @@ void Platform::OpenSetNickname(bool hideCancel) {
 }
 
 void Platform::OpenReferralIntroduction() {
-    // The introduction is part of the referral pages; the shell records that it has been offered.
-    Log::Info("Platform: Referral introduction");
-    App::save->user->SetMilestoneComplete(UserSaveData::MilestoneIntroducedReferrals);
+    // The milestone waits for the introduction itself, which comes with the referral pages.
+    Log::Info("Platform: No referral introduction yet");
 }
 
 void Platform::OpenNewLanguageSlideshow() {
