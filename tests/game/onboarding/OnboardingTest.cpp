@@ -1,14 +1,17 @@
 #include "base/Lists.h"
+#include "cloud/transport/FaultyTransport.h"
 #include "engine/Inspector.h"
 #include "game/camp/cutscenes/CutsceneController.h"
 #include "game/core/App.h"
 #include "game/core/events/CommonEvents.h"
+#include "game/core/events/TitleEvents.h"
 #include "game/core/notices/Notice.h"
 #include "game/onboarding/registration/AvatarCreate.h"
 #include "game/onboarding/registration/RegistrationController.h"
 #include "game/onboarding/slides/Slideshow.h"
 #include "game/onboarding/tutorials/TutorialController.h"
 #include "game/onboarding/tutorials/TutorialStep.h"
+#include "game/platform/shell/Platform.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -59,6 +62,23 @@ TEST_F(RegistrationTest, AFinishedSlideshowTakesNoFurtherTaps) {
     slideshow->Next();
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(completions, 0);
+}
+
+class TitleTest : public GameTest {};
+
+TEST_F(TitleTest, RecordsThatCannotBeLoadedAfterSignInOfferAReload) {
+    LaunchToTitle();
+    Register();
+    fault->effect = NetworkFault::Cut;
+    TitleEvents::FireLoginComplete();
+    RunUntilShown("Cannot Connect");
+    EXPECT_FALSE(Scenes::FindComponent<Platform>());
+    errors.Take();
+
+    fault->effect = NetworkFault::None;
+    Tap("Reload Game");
+    RunUntil([] { return static_cast<bool>(Scenes::FindComponent<Platform>()); });
+    errors.Take();
 }
 
 class CutsceneTest : public StoryTest {
