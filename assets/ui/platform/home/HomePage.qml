@@ -6,6 +6,9 @@ Item {
     id: cg
     anchors.fill: parent
 
+    // The shell's menu bar.
+    readonly property real menuBarHeight: 232
+
     Script {
         type: "HomePage"
         property string tag: "Home"
@@ -49,5 +52,9 @@ Item {
             }
         }
     }
-    AvatarCustomizer { id: avatarCustomizer }
+    // It covers the whole shell: the menu bar, which lies below the page, hides while it is open.
+    Item {
+        anchors { fill: parent; bottomMargin: -menuBarHeight }
+        AvatarCustomizer { id: avatarCustomizer }
+    }
 }

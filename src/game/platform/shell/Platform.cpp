@@ -123,6 +123,8 @@ void Platform::OnFullScreenPageOpened() {
     bottomShadowObj.SetActive(false);
     menuBarCg.SetAlpha(0);
     menuBarCg.SetInteractable(false);
+    // A full-screen page may reach down behind the bar.
+    menuBarCg.SetBlocksInput(false);
     numFullScreenPages++;
 }
 
@@ -134,6 +136,7 @@ void Platform::OnAllFullScreenPagesClosed() {
     Log::Info("All full screen pages closed");
     menuBarCg.SetAlpha(1);
     menuBarCg.SetInteractable(true);
+    menuBarCg.SetBlocksInput(true);
     bottomShadowObj.SetActive(true);
 }
 
