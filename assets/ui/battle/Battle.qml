@@ -48,17 +48,21 @@ Item {
 
     // ---- The fight
 
-    // The world is drawn at the scale of the interface, its ground a little above the hand.
+    // The world is drawn at the scale of the interface, its ground a little above the hand. On a taller screen the view
+    // reaches lower, then comes closer, so that it never passes the top of the background picture.
     Item {
         id: fightArea
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomHud.top; bottomMargin: -60 }
         clip: true
 
+        readonly property real viewHeight: Math.min(height, 1590)
+        readonly property real viewBottom: Math.max(190, viewHeight - 1200)
+
         World {
             id: encounterScene
             Scene.tag: "EncounterScene"
 
-            Camera { id: mainCamera; orthographicSize: fightArea.height / 200; y: 190 - fightArea.height / 2 }
+            Camera { id: mainCamera; orthographicSize: fightArea.viewHeight / 200; y: fightArea.viewBottom - fightArea.viewHeight / 2 }
 
             Picture { id: bgTopSprite; x: -1080; y: -1200; width: 2160; height: 2400; source: "places/woods/scene" }
             Item { id: shaderPrewarmer; x: 5000; y: 5000; opacity: 0 }
@@ -170,7 +174,13 @@ Item {
             }
         }
 
-        // The hand lies here; each turn brings a new one.
+        // The tray that the hand lies in; each turn brings a new hand.
+        Panel {
+            anchors { fill: uiContainer; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gapSmall; bottomMargin: Theme.gap }
+            look: "well"
+            color: Theme.alpha(Theme.ink, 0.28)
+            radius: Theme.radiusLarge
+        }
         Item {
             id: uiContainer
             anchors { left: parent.left; right: parent.right; top: combatRow.bottom; bottom: parent.bottom }

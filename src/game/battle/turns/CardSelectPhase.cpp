@@ -34,10 +34,6 @@ constexpr float SlotSlide = 0.25f;
 constexpr float SlotStagger = 0.1f;
 constexpr float PanelFade = 0.15f;
 
-int HeroLevel() {
-    return App::AdventurerLevel();
-}
-
 }  // namespace
 
 TESSAL_COMPONENT(CardHandView);
@@ -117,7 +113,7 @@ void CardSelectPhase::AddCardToHand(std::shared_ptr<BattleCardState> cardState) 
     const int slot = HandSize();
     const Ref<BattleCardController> card = Instantiate<BattleCardController>(*cardTemplate, cardList);
     cardControllers.push_back(card);
-    card->Initialize(std::move(cardState), HeroLevel(), BattleCardController::Source::Hand);
+    card->Initialize(std::move(cardState), App::AdventurerLevel(), BattleCardController::Source::Hand);
     card->SetCardSelectPhase(this);
     card->SetSlotPosition(slot);
     const float delay = SlotStagger * static_cast<float>(slot);
@@ -225,7 +221,7 @@ void CardSelectPhase::EndPlayerTurn() {
 void CardSelectPhase::OnWeaponAbilitySelect() {
     if (!turnActive) return;
     const Ref<BattleCardController> card = Instantiate<BattleCardController>(*cardTemplate, cardList);
-    card->Initialize(weaponAbilityButton->cardState, HeroLevel(), BattleCardController::Source::Weapon);
+    card->Initialize(weaponAbilityButton->cardState, App::AdventurerLevel(), BattleCardController::Source::Weapon);
     card->OnTap();
 }
 
