@@ -106,7 +106,7 @@ Item {
         Scene.tag: "BottomHud"
 
         Item {
-            id: combatSystemContainerContainerCg
+            id: combatRow
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
             height: 150
 
@@ -144,10 +144,13 @@ Item {
                     }
                 }
 
+                // Only the adrenaline meter: the tutorial battle hides it, and keeps the energy and End Turn.
                 Item {
-                    id: combatSystemContainer
+                    id: combatSystemContainerContainerCg
                     anchors { left: energyCg.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
                     width: 420; height: 110
+
+                    Item { id: combatSystemContainer; anchors.fill: parent }
                 }
             }
 
@@ -180,7 +183,7 @@ Item {
         }
         Item {
             id: uiContainer
-            anchors { left: parent.left; right: parent.right; top: combatSystemContainerContainerCg.bottom; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: combatRow.bottom; bottom: parent.bottom }
         }
     }
 

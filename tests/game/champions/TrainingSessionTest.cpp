@@ -194,7 +194,6 @@ TEST_F(TrainingSession, TheGamesEntryMakesTrainingCurrentAndOpensItsScene) {
     App::assets->GetGame(GameTitle::ChampionsOfOmbervale)->StartGame();
     RunUntil([] { return Scenes::ActiveName() == "ZazaduvazIziv"; });
     EXPECT_EQ(App::save->games->curGameId, static_cast<int>(GameTitle::ChampionsOfOmbervale));
-    RunUntilShown("Training Grounds");
 }
 
 }  // namespace

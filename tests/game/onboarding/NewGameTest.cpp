@@ -6,11 +6,14 @@
 #include "game/camp/cutscenes/CutsceneController.h"
 #include "game/core/App.h"
 #include "game/core/events/CommonEvents.h"
+#include "game/core/events/PlatformEvents.h"
 #include "game/core/scenes/SceneSwitcher.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/onboarding/newgame/NewGameManager.h"
 #include "game/platform/shell/Platform.h"
+#include "game/platform/shell/PlatformCanvas.h"
+#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/adventure/Milestones.h"
 #include "game/state/save/SaveData.h"
@@ -90,6 +93,29 @@ TEST_F(NewGameTest, TrainingCannotStartFromAShellOverABattle) {
     RunSeconds(2);
     EXPECT_TRUE(shell->isGameActive);
     EXPECT_TRUE(Any(Inspector::Look(), [](const auto& seen) { return seen.text == "Finish your battle first"; }));
+}
+
+TEST_F(NewGameTest, PlayClosesTheShellBackIntoTheRunningGame) {
+    Story().milestones->SetMilestoneComplete(Milestone::IntroCutsceneComplete);
+    LoadCourse();
+    EnterNewGame();
+    App::save->user->nickname = "Ann";
+    const auto canvas = Instantiate<PlatformCanvas>(App::OverlayParent());
+    int returns = 0;
+    const auto counting = PlatformEvents::OnReturnToGame.Subscribe([&] { returns++; });
+
+    PlatformEvents::FireOpenPlatform();
+    RunSeconds(1);
+    EXPECT_TRUE(canvas->opened);
+    const auto shell = Scenes::FindComponent<Platform>();
+    ASSERT_TRUE(shell);
+    PlatformEvents::FireSelectGame(App::assets->StoryData());
+    PlatformEvents::FireSelectGame(App::assets->StoryData());
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(canvas->opened);
+    RunSeconds(0.5);
+    EXPECT_FALSE(shell);
+    EXPECT_TRUE(Battle());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "base/DateTime.h"
 #include "base/Lists.h"
 #include "cloud/Cloud.h"
 #include "cloud/transport/FaultyTransport.h"
@@ -124,6 +125,27 @@ TEST_F(ShellTest, TheMenuBarComesBackOnlyWhenEveryFullScreenPageHasClosed) {
     EXPECT_TRUE(Interactable("Home"));
 }
 
+TEST_F(ShellTest, TheSocialButtonCountsADueChallengeUntilTapped) {
+    SkipTour();
+    User().SetScheduledEvent("new-challenge", DateTime::Now().AddDays(-1));
+    OpenShell();
+    const auto bubble = [] {
+        return Any(Inspector::Look(), [](const auto& seen) {
+            return seen.text == "1" && seen.onScreen &&
+                   seen.path.find("socialButton/notification") != std::string::npos;
+        });
+    };
+    RunSeconds(1);
+    EXPECT_TRUE(bubble());
+    EXPECT_FALSE(Any(Inspector::Look(),
+                     [](const auto& seen) { return seen.path.find("storeButton/notification") != std::string::npos; }));
+
+    Tap("Social");
+    RunSeconds(1);
+    EXPECT_FALSE(User().scheduledEvents.contains("new-challenge"));
+    EXPECT_FALSE(bubble());
+}
+
 TEST_F(ShellTest, PastChallengesWithoutStarsAreMarkedSeenQuietly) {
     SkipTour();
     User().challengeStars = {{"2026-01", 0}, {"2026-02", 3}};
@@ -138,6 +160,21 @@ TEST_F(ShellTest, HomeShowsLevelOneAndNoProgressBeforeTheFirstAdventure) {
     EXPECT_TRUE(OnPage("Level 1"));
     EXPECT_TRUE(OnPage("No quest under way"));
     EXPECT_TRUE(OnPage("0/" + std::to_string(App::assets->StoryData()->quests.size())));
+}
+
+TEST_F(ShellTest, ThePlayerWidgetFollowsANicknameChangedWhileItWasHidden) {
+    SkipTour();
+    OpenShell();
+    const auto widget = Scenes::FindComponent<PlayerWidget>();
+    ASSERT_TRUE(widget);
+    // Training and the customizer hide the profile area, and show it again.
+    widget->self.SetActive(false);
+    RunFrames(1);
+    widget->self.SetActive(true);
+    RunFrames(1);
+    User().nickname = "Zed";
+    PlatformEvents::FireNicknameUpdated();
+    EXPECT_TRUE(OnPage("Zed"));
 }
 
 TEST_F(ShellTest, TheNicknameDialogTurnsRefusalsIntoAdvice) {

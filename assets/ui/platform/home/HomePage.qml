@@ -6,6 +6,9 @@ Item {
     id: cg
     anchors.fill: parent
 
+    // The shell's menu bar.
+    readonly property real menuBarHeight: 232
+
     Script {
         type: "HomePage"
         property string tag: "Home"
@@ -28,7 +31,7 @@ Item {
                 width: parent.width
                 height: diorama.height + widgets.height + Theme.gap
 
-                PlayerDiorama { id: diorama; width: parent.width; height: 800; bannerVisible: false }
+                PlayerDiorama { id: diorama; width: parent.width; height: 640; bannerVisible: false }
                 IconButton { id: settingsButton; anchors { right: parent.right; top: parent.top; margins: Theme.gap } icon: "ui/gear" }
                 IconButton { id: customizeButton; anchors { left: parent.left; top: parent.top; margins: Theme.gap } icon: "ui/edit" }
                 Column {
@@ -49,8 +52,12 @@ Item {
             }
         }
     }
-    AvatarCustomizer { id: avatarCustomizer }
-    Item { id: menuParent; anchors.fill: parent }
+    // They cover the whole shell: the menu bar, which lies below the page, hides while they are open.
+    Item {
+        anchors { fill: parent; bottomMargin: -menuBarHeight }
+        AvatarCustomizer { id: avatarCustomizer }
+        Item { id: menuParent; anchors.fill: parent }
+    }
     // Above the training session, which shows the ground that it stands on.
     TrainingAvatar { id: trainingAvatar; x: cg.width / 2 - 170; y: 760; avatarScale: 27; visible: false }
 }

@@ -123,7 +123,7 @@ void Platform::OnFullScreenPageOpened() {
     bottomShadowObj.SetActive(false);
     menuBarCg.SetAlpha(0);
     menuBarCg.SetInteractable(false);
-    // A page over the whole screen, such as training, takes taps where the hidden bar was.
+    // A full-screen page may reach down behind the bar.
     menuBarCg.SetBlocksInput(false);
     numFullScreenPages++;
 }
@@ -178,9 +178,8 @@ void Platform::OpenSetNickname(bool hideCancel) {
 }
 
 void Platform::OpenReferralIntroduction() {
-    // The introduction is part of the referral pages; the shell records that it has been offered.
-    Log::Info("Platform: Referral introduction");
-    App::save->user->SetMilestoneComplete(UserSaveData::MilestoneIntroducedReferrals);
+    // The milestone waits for the introduction itself, which comes with the referral pages.
+    Log::Info("Platform: No referral introduction yet");
 }
 
 void Platform::OpenNewLanguageSlideshow() {

@@ -4,11 +4,13 @@
 #include "game/core/events/PlatformEvents.h"
 #include "game/learning/pages/QuestionErrorMenu.h"
 #include "game/platform/shell/Platform.h"
+#include "game/state/save/SaveData.h"
 
 namespace Tessal {
 
 TESSAL_COMPONENT(PlatformCanvas);
 TESSAL_COMPONENT(PlatformOpener);
+TESSAL_COMPONENT(PlatformScene);
 
 void PlatformCanvas::OnCreate() {
     Subscribe(PlatformEvents::OnOpenPlatform, &PlatformCanvas::OpenPlatform);
@@ -35,6 +37,14 @@ void PlatformOpener::OnCreate() {
 
 void PlatformOpener::OpenPlatform() {
     PlatformEvents::FireOpenPlatform();
+}
+
+void PlatformScene::OnStart() {
+    if (!App::save || !App::save->loaded || !App::IsSessionActive()) {
+        App::StartFadeToScene(SceneName::TitleScene, false);
+        return;
+    }
+    Instantiate<Platform>(platformParent)->InitializeFromTitleScreen();
 }
 
 }  // namespace Tessal

@@ -32,4 +32,12 @@ private:
     Button button{this, "button", Need::Optional};
 };
 
+/// A scene that is the platform alone, with no game under it. Without a loaded player it leads to the title.
+class PlatformScene : public Component {
+private:
+    void OnStart() override;
+
+    SceneObject platformParent{this, "platformParent"};
+};
+
 }  // namespace Tessal
