@@ -52,8 +52,8 @@ TEST_F(BannerTest, LootGoesToTheStoryWhileAnotherGameIsCurrent) {
 
 TEST_F(BannerTest, OnlyNewRecipesGetAPage) {
     const Ref<BannerScreen> banner = Open();
-    banner->AddGotItemContent({Loot("recipe-blade-of-grass"), Loot("recipe-timber-wolf"), Loot("recipe-timber-wolf")}, true,
-                              true);
+    banner->AddGotItemContent({Loot("recipe-blade-of-grass"), Loot("recipe-timber-wolf"), Loot("recipe-timber-wolf")},
+                              true, true);
     EXPECT_EQ(PlayThrough(banner), 1);
     EXPECT_TRUE(Story().inventory->HasLoot(Loot("recipe-timber-wolf").lootData));
 }
