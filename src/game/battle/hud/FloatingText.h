@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/View.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     SceneObject targetCanvas{this, "targetCanvas"};
+    Setting<std::string> textTemplate{this, "textTemplate", "FloatingText"};
 };
 
 }  // namespace Tessal

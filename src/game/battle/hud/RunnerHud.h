@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,6 @@ class StatusEffectManager;
 /// A combatant's name, health, defense and statuses. The enemies of an encounter share one.
 class RunnerHud : public Component {
 public:
-    RunnerHud();
-
     void Initialize(Ref<StatusEffectManager> manager, Ref<Health> runnerHealth, std::string_view battlerName,
                     bool hideHealth);
     /// Brings the bar up to date at the end of the frame.
@@ -38,12 +37,13 @@ private:
     Text defenseText{this, "defenseText"};
     SceneObject defenseBadge{this, "defenseBadge"};
     SceneObject effectsTransform{this, "effectsTransform"};
-    Link<HealthBar> healthBar;
+    Link<HealthBar> healthBar{this, "healthBar"};
+    Setting<std::string> statusEffectIconTemplate{this, "statusEffectIconTemplate", "StatusEffectIcon"};
 
     Ref<Health> health;
     Ref<StatusEffectManager> statusEffectManager;
     std::vector<Ref<StatusEffectIcon>> statusEffectIcons;
-    int shownDefense = 0;
+    bool hiddenHealth = false;
     Tween fade;
 };
 

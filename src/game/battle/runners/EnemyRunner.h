@@ -2,6 +2,7 @@
 
 #include "base/Task.h"
 #include "engine/audio/Sound.h"
+#include "game/battle/enemies/MoveChooser.h"
 #include "game/battle/runners/Runner.h"
 
 namespace Tessal {
@@ -60,6 +61,7 @@ private:
     int TurnNumber() const;
     std::shared_ptr<BattleCardState> GetAbility();
     void RefreshIntent();
+    void OnStatusEffectChange();
     Routine DelaySetIdle();
 
     Routine CardUseComplete(float delay) override;
@@ -70,13 +72,13 @@ private:
     void OnDeath() override;
 
     Setting<Sound> sfxPhaseChange{this, "sfxPhaseChange"};
-    Setting<std::string> animGetHit{this, "animGetHit"};
+    Setting<std::string> animGetHit{this, "animGetHit", "hit"};
     /// It hides the change of skin.
     SceneObject phaseFlash{this, "phaseFlash"};
 
     Ref<EnemyIntent> intent;
-    /// The moves of each enemy turn so far.
-    std::vector<std::vector<const EnemyCardData*>> abilitiesUsed;
+    /// Holds the moves of each enemy turn so far.
+    MoveChooser moveChooser;
 };
 
 }  // namespace Tessal

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/scene/Fields.h"
 #include "game/battle/runners/Runner.h"
 
 namespace Tessal {
 
+class ClassData;
 class EnemyRunner;
 class HeroState;
 
@@ -36,7 +38,8 @@ private:
     void OnDeath() override;
 
     SceneObject battler{this, "battler"};
-    SceneObject playerHud{this, "playerHud"};
+    /// Its walk and its battle idle.
+    Setting<const ClassData*> avatarClass{this, "avatarClass"};
 };
 
 }  // namespace Tessal

@@ -89,6 +89,8 @@ protected:
     virtual void OnDeath() = 0;
 
     Skeleton skeletonAnimation{this, "skeletonAnimation"};
+    /// The opponent's object: a runner only closes in while it has one.
+    SceneObject closestEnemy;
     std::string animRunInjured;
     std::string animRunBattle;
     std::string animIdleInjured;
@@ -101,6 +103,7 @@ private:
     void ApplyStartOfTurnStatusTicks();
     void BattleAnimation();
     void RunAnimation();
+    void AttackAnimationComplete();
     void Run(int direction);
     void Die();
     float DistanceToCameraCentre() const;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/Sound.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/battle/turns/BattlePhase.h"
+
+namespace Tessal {
+
+class ActiveDeck;
+class BattleCardController;
+class BattleCardState;
+class BattleManager;
+class EnergyController;
+class QuestionData;
+class TutorialController;
+class WeaponAbilityButton;
+
+/// The row that a turn's hand cards are placed in.
+class CardHandView : public Component {
+public:
+    SceneObject cardList{this, "cardList"};
+};
+
+/// The player's turn: energy refilled, five cards dealt, then one card at a time through its question, until the turn
+/// is ended or the enemy falls.
+class CardSelectPhase : public BattlePhase {
+public:
+    static constexpr int CardsPerTurn = 5;
+
+    void Initialize();
+    void StartPhase(std::shared_ptr<ActiveDeck> battleDeck);
+    /// After a card's question, while the enemy lives: queued discards first, then queued draws.
+    void RestartPhase(const Ref<BattleCardController>& previousCard, float delay);
+    /// Discards the hand and raises OnPlayerTurnComplete, once a turn.
+    void EndPlayerTurn();
+    void OnEndTurnClick();
+    void OnWeaponAbilitySelect();
+
+    /// Draws no more than the piles hold.
+    void DrawCards(int numCards);
+    void SetCardSelectUiActive(bool active, float fadeDuration, float delay);
+    void MakeCardSelectUiVisible(bool visible, float fadeDuration, float delay);
+    /// Turning it off cancels an enabling that is still pending.
+    void SetWeaponAbilityActive(bool active, float delay);
+    void HandInFocus(bool active);
+
+    /// A hand has been dealt this turn and not yet discarded.
+    bool TurnActive() const { return turnActive; }
+    int HandSize() const { return static_cast<int>(cardControllers.size()); }
+
+    Link<EnergyController> energyController{this, "energyController"};
+    Link<BattleManager> battleManager{this, "battleManager"};
+    /// In slot order. The quick-draw card is never in it.
+    std::vector<Ref<BattleCardController>> cardControllers;
+    int numCardsToDraw = 0;
+    int numCardsToDiscard = 0;
+
+private:
+    void OnCreate() override;
+    void OnCardSelect();
+    void OnCardDeselect();
+    void OnCardsDiscard(const std::vector<Ref<BattleCardController>>& cards);
+
+    void AddCardToHand(std::shared_ptr<BattleCardState> cardState);
+    void RemoveCardFromHand(const Ref<BattleCardController>& card);
+    Routine ShowHand(float delay);
+    void ScrollToFit(float duration, float delay);
+    Routine UpdateCardListSize();
+    void UpdateHandScrollRect();
+    void ShowWoundTutorialIfDue();
+
+    Setting<Sound> sfxEndTurn{this, "sfxEndTurn"};
+    SceneObject uiContentContainer{this, "uiContentContainer"};
+    SceneObject uiContainer{this, "uiContainer"};
+    Setting<std::string> cardHandTemplate{this, "cardHandTemplate"};
+    Setting<std::string> cardTemplate{this, "cardTemplate"};
+    Setting<std::string> discardCardsViewTemplate{this, "discardCardsViewTemplate"};
+    Button endTurnButton{this, "endTurnButton"};
+    CanvasGroup combatSystemCg{this, "combatSystemCg"};
+    CanvasGroup endTurnCg{this, "endTurnCg"};
+    Link<WeaponAbilityButton> weaponAbilityButton{this, "weaponAbilityButton"};
+    Link<TutorialController> woundTutorial{this, "woundTutorial", Need::Optional};
+
+    std::shared_ptr<ActiveDeck> deck;
+    SceneObject cardHandObj;
+    SceneObject cardList;
+    ScrollView handScrollRect;
+    RoutineHandle pendingWeaponAbility;
+    bool weaponAbilityShown = false;
+    bool turnActive = false;
+};
+
+}  // namespace Tessal
