@@ -87,7 +87,6 @@ Item {
             y: button.y + button.height - 40
             width: 480
             height: 118
-            scale: 0
 
             Ribbon { id: title; anchors.fill: parent; tone: node.tone; text: "" }
         }

@@ -39,7 +39,7 @@ namespace {
 constexpr const char* CampNoticeId = "camp-notice";
 constexpr float CoverSeconds = 0.5f;
 /// Where the current node sits in the view: a little below the middle, so that the way ahead shows.
-constexpr float CurrentNodePlace = 0.6f;
+constexpr float CurrentNodePlace = 0.55f;
 
 }  // namespace
 

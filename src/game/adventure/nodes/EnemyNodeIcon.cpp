@@ -1,5 +1,7 @@
 #include "game/adventure/nodes/EnemyNodeIcon.h"
 
+#include <algorithm>
+
 #include "game/battle/enemies/EnemyData.h"
 
 namespace Tessal {
@@ -13,7 +15,13 @@ void EnemyNodeIcon::OnStart() {
 }
 
 void EnemyNodeIcon::Initialize(const EnemyData* enemyData) {
-    frontIcon.SetSprite(enemyData ? enemyData->icon : Sprite{});
+    if (enemyData && !enemyData->skeletonRef.empty()) {
+        figure.SetRig(Rig(enemyData->skeletonRef));
+        figure.Play("idle-battle", true);
+        // Scaled so that the figure fills the plate, whatever its size.
+        const float size = std::max(enemyData->size.x, enemyData->size.y) * 100;
+        figure.SetScale(size > 0 ? frontIcon.Size().y * 0.95f / size : 0.3f);
+    }
     self.Set("boss", enemyData && enemyData->IsBoss());
     frontIcon.SetActive(false);
     backIcon.SetActive(true);

@@ -42,6 +42,7 @@ void RouteNodeView::Initialize(const Ref<BaseNodeController>& controller, const 
     titleText.SetText(GetTitle(controller->state->type));
     cg.SetAlpha(1);
     sceneImage.SetColor(lockedColor);
+    titleBannerTransform.SetScale(0);
     self.Set("open", false);
 }
 
