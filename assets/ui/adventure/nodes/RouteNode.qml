@@ -23,7 +23,7 @@ Item {
     Script { type: "RouteNodeView" }
 
     Repeater {
-        model: node.first ? 0 : 7
+        model: node.first ? 0 : 6
 
         Rectangle {
             required property int index
@@ -42,53 +42,61 @@ Item {
         id: cg
         anchors.fill: parent
 
+        // The medallion and its ribbon, which both take the tap.
         TapArea {
             id: button
             x: node.centreX - width / 2
             y: 60
-            width: node.medallion
-            height: node.medallion
-
-            Rectangle {
-                anchors { fill: parent; margins: -22 }
-                radius: width / 2
-                visible: node.open
-                color: Theme.alpha(Theme.gold, 0.45)
-                border { width: 8; color: Theme.alpha(Theme.white, 0.8) }
-            }
-            Slab {
-                anchors.fill: parent
-                radius: width / 2
-                lip: 16
-                color: node.open ? Theme.tones[node.tone] : node.done ? Theme.parchmentShade : Theme.shade(Theme.tones[node.tone])
-                glossy: node.open
-                sunk: button.pressed && node.open
-            }
-            Picture {
-                id: sceneImage
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -6
-                width: parent.width * 0.56
-                height: width
-                outline: 5
-                outlineColor: Theme.ink
-            }
-            Badge {
-                anchors { right: parent.right; top: parent.top; margins: -6 }
-                visible: node.done
-                icon: "ui/check"
-                tone: "green"
-                height: 84
-            }
-        }
-        Item {
-            id: titleBannerTransform
-            x: node.centreX - width / 2
-            y: button.y + button.height - 40
             width: 480
-            height: 118
+            height: node.medallion + 100
 
-            Ribbon { id: title; anchors.fill: parent; tone: node.tone; text: "" }
+            Item {
+                id: medallion
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: node.medallion
+                height: node.medallion
+
+                Rectangle {
+                    anchors { fill: parent; margins: -22 }
+                    radius: width / 2
+                    visible: node.open
+                    color: Theme.alpha(Theme.gold, 0.45)
+                    border { width: 8; color: Theme.alpha(Theme.white, 0.8) }
+                }
+                Slab {
+                    anchors.fill: parent
+                    radius: width / 2
+                    lip: 16
+                    color: node.open ? Theme.tones[node.tone] : node.done ? Theme.parchmentShade : Theme.shade(Theme.tones[node.tone])
+                    glossy: node.open
+                    sunk: button.pressed && node.open
+                }
+                Picture {
+                    id: sceneImage
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -6
+                    width: parent.width * 0.56
+                    height: width
+                    outline: 5
+                    outlineColor: Theme.ink
+                }
+                Badge {
+                    anchors { right: parent.right; top: parent.top; margins: -6 }
+                    visible: node.done
+                    icon: "ui/check"
+                    tone: "green"
+                    height: 84
+                }
+            }
+            Item {
+                id: titleBannerTransform
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 480
+                height: 118
+                visible: node.open
+
+                Ribbon { id: title; anchors.fill: parent; tone: node.tone; text: "" }
+            }
         }
     }
     property alias titleText: title.label

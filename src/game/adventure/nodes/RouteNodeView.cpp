@@ -63,8 +63,9 @@ void RouteNodeView::StartAnimateIdle(float delay) {
 void RouteNodeView::CompleteScene(float delay, bool silent) {
     Log::Info("COMPLETING SCENE!");
     titleBannerTransform.KillTweens();
-    titleBannerTransform.ScaleTo(0, 0.5f).SetEase(Ease::InBack).SetDelay(delay);
-    self.Set("open", false);
+    titleBannerTransform.ScaleTo(0, 0.5f).SetEase(Ease::InBack).SetDelay(delay).OnComplete(this, [this] {
+        self.Set("open", false);
+    });
     const Tween fade = sceneImage.ColorTo(lockedColor, 0.5f).SetDelay(delay + 0.8f);
     if (silent) {
         self.Set("done", true);
