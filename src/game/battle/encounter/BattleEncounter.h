@@ -39,6 +39,9 @@ public:
     void SetForcedLoot(std::vector<LootInstance> loot);
     void OpenQuitConfirm();
     void EncounterComplete() override;
+    /// Its end routine has begun, or the player has quit.
+    bool IsOver() const { return ending || quit; }
+    Ref<BattleManager> GetBattleManager() const { return battleManager; }
 
     BattleType battleType = BattleType::Map;
     std::vector<EnemyState> enemies;
@@ -73,7 +76,6 @@ private:
     Link<RunnerHud> enemyHud{this, "enemyHud"};
     Link<EnemyIntent> enemyIntent{this, "enemyIntent"};
     Link<BattleManager> battleManager{this, "battleManager"};
-    Setting<std::string> newWordListTemplate{this, "newWordListTemplate"};
     SceneObject menuContainer{this, "menuContainer"};
     SceneObject overlayCanvas{this, "overlayCanvas"};
     Image bgTopSprite{this, "bgTopSprite"};

@@ -34,6 +34,8 @@ void RunnerHud::Initialize(Ref<StatusEffectManager> manager, Ref<Health> runnerH
     healthBar->Initialize(health->health, health->maxHealth, hideHealth);
     StartRoutine(SetHealthPercent());
     nameText.SetText(battlerName);
+    const Ref<Runner> runner = statusEffectManager->runner;
+    self.Set("enemy", runner && runner->runnerType == Runner::RunnerType::Enemy);
     // The enemies of an encounter share this HUD: the newcomer's defense and statuses replace the last one's.
     OnDefenseChange(statusEffectManager->curDefense);
     SyncIcons();

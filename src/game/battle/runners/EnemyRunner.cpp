@@ -76,7 +76,8 @@ Task<> EnemyRunner::Initialize(EnemyState enemyState, Ref<EnemyIntent> enemyInte
 Task<> EnemyRunner::LoadSkeleton() {
     const Rig rig = co_await App::assets->GetSkeletonDataAsset(data->skeletonRef);
     skeletonAnimation.SetRig(rig);
-    skeletonAnimation.SetScale({data->scale, data->scale});
+    // Rigs face right, and an enemy faces the hero.
+    skeletonAnimation.SetScale({-data->scale, data->scale});
     skeletonAnimation.SetSkin(CurSkin());
     SetAnimation(animRunBattle, true);
 }

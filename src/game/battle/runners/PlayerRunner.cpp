@@ -29,6 +29,7 @@ constexpr float FullBlockLead = 0.125f;
 }  // namespace
 
 void PlayerRunner::OnCreate() {
+    hud = playerHud;
     Subscribe(AdventureEvents::OnNewEnemy, &PlayerRunner::GetNextTarget);
     Subscribe(AdventureEvents::OnBattleVisible, &PlayerRunner::SetInitialized);
 }

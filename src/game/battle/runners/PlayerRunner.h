@@ -38,6 +38,7 @@ private:
     void OnDeath() override;
 
     SceneObject battler{this, "battler"};
+    Link<RunnerHud> playerHud{this, "playerHud"};
     /// Its walk and its battle idle.
     Setting<const ClassData*> avatarClass{this, "avatarClass"};
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/View.h"
 #include "engine/audio/Sound.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/learning/questions/QuestionData.h"

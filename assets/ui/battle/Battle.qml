@@ -1,0 +1,198 @@
+import QtQuick
+import Tessal
+
+// A battle: the fight above, the hand and its panels below. Everything that moves is placed by code.
+Item {
+    id: battle
+
+    anchors.fill: parent
+    Scene.tag: "MenuCanvas"
+
+    Script {
+        type: "BattleEncounter"
+        property string enemyTemplate: "EnemyRunner"
+        property var battleManager: battle
+    }
+    Script {
+        type: "BattleManager"
+        property string sfxEnemyDownCheer: "sfx/cheer"
+        property string sfxTurnChange: "sfx/turn-change"
+        property string adrenalineSystemTemplate: "AdrenalineSystem"
+        property string goldData: "gold"
+        property var tutorials: battleTutorials.atStart
+        property var weaponAbilityTutorial: battleTutorials.weaponAbility
+        property var cardSelectPhase: battle
+        property var questionAnswerPhase: battle
+        property var enemyTurnPhase: battle
+    }
+    Script {
+        type: "CardSelectPhase"
+        property string sfxEndTurn: "sfx/end-turn"
+        property string cardHandTemplate: "CardHand"
+        property string cardTemplate: "BattleCard"
+        property string discardCardsViewTemplate: "DiscardCardsView"
+        property var battleManager: battle
+        property var energyController: energyCg
+        property var woundTutorial: battleTutorials.wounds
+    }
+    Script {
+        type: "QuestionAnswerPhase"
+        property var questionManager: questionParentObj
+    }
+    Script {
+        type: "EnemyTurnPhase"
+        property string sfxCharging: "sfx/charging"
+        property string enemyCardTemplate: "EnemyCard"
+        property var enemyCardParent: enemyCardParent
+    }
+
+    // ---- The fight
+
+    // The world is drawn at the scale of the interface, its ground a little above the hand.
+    Item {
+        id: fightArea
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomHud.top; bottomMargin: -60 }
+        clip: true
+
+        World {
+            id: encounterScene
+            Scene.tag: "EncounterScene"
+
+            Camera { id: mainCamera; orthographicSize: fightArea.height / 200; y: 190 - fightArea.height / 2 }
+
+            Picture { id: bgTopSprite; x: -1080; y: -1200; width: 2160; height: 2400; source: "places/woods/scene" }
+            Item { id: shaderPrewarmer; x: 5000; y: 5000; opacity: 0 }
+
+            PlayerRunner { id: playerRunner; x: -700; y: 40 }
+            Item { id: enemyContainer; y: 40 }
+        }
+    }
+
+    // The enemy's name, health and statuses, and what it will do next.
+    RunnerHud {
+        id: enemyHud
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin; topMargin: 200 }
+    }
+    EnemyIntent {
+        id: enemyIntent
+        anchors { right: enemyHud.right; top: enemyHud.bottom; topMargin: Theme.gap }
+    }
+
+    IconButton {
+        id: runButton
+        anchors { left: parent.left; top: parent.top; margins: Theme.margin }
+        icon: "ui/flag"
+    }
+
+    OutlinedText {
+        id: phaseText
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 520 }
+        size: Theme.displaySize
+        opacity: 0
+    }
+
+    // ---- The player's side
+
+    Panel {
+        id: bottomHud
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 760
+        look: "wood"
+        radius: 0
+        Scene.tag: "BottomHud"
+
+        Item {
+            id: combatSystemContainerContainerCg
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
+            height: 150
+
+            Item {
+                id: combatSystemCg
+                anchors.fill: parent
+                opacity: 0
+
+                Panel {
+                    id: energyCg
+                    anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                    width: 140; height: 140
+                    look: "dark"
+                    radius: width / 2
+                    Scene.tag: "Energy"
+
+                    property bool empty: false
+                    Script { type: "EnergyController" }
+
+                    Picture {
+                        anchors.centerIn: parent
+                        width: 110; height: 110
+                        source: "icon:power-lightning"
+                        color: Theme.alpha(energyCg.empty ? Theme.grey : Theme.gold, 0.45)
+                    }
+                    Label {
+                        id: energyText
+                        anchors.centerIn: parent
+                        text: "3"
+                        size: Theme.titleSize
+                        bold: true
+                        color: energyCg.empty ? Colors.IncorrectDarkest : Colors.bgNeutralLight
+                        outline: 6
+                        outlineColor: energyCg.empty ? Colors.IncorrectPale : Theme.ink
+                    }
+                }
+
+                Item {
+                    id: combatSystemContainer
+                    anchors { left: energyCg.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
+                    width: 420; height: 110
+                }
+            }
+
+            WeaponAbilityButton {
+                id: weaponAbilityButton
+                anchors { right: endTurnCg.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            }
+
+            Item {
+                id: endTurnCg
+                anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                width: 300; height: 130
+                opacity: 0
+
+                Button {
+                    id: endTurnButton
+                    anchors.fill: parent
+                    text: "End Turn"
+                    tone: "orange"
+                }
+            }
+        }
+
+        // The hand lies here; each turn brings a new one.
+        Item {
+            id: uiContainer
+            anchors { left: parent.left; right: parent.right; top: combatSystemContainerContainerCg.bottom; bottom: parent.bottom }
+        }
+    }
+
+    // The question that a chosen card asks. Code puts it above or below the cards.
+    QuestionArea {
+        id: questionParentObj
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
+        height: 620
+    }
+
+    Item { id: enemyCardParent; anchors.fill: parent }
+    Item { id: uiContentContainer; anchors.fill: parent }
+
+    BattleTutorials { id: battleTutorials }
+
+    Item { id: menuContainer; anchors.fill: parent }
+    Item { id: overlayCanvas; anchors.fill: parent }
+
+    // Hides the set-up, and fades away once the battle is ready.
+    Backdrop {
+        id: overlayCg
+        look: "night"
+        color: Theme.black
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Tessal
+
+// The quick-draw ability beside the hand, with its rest in turns.
+Item {
+    id: holder
+
+    width: 150; height: 150
+
+    Script {
+        type: "WeaponAbilityButton"
+        property Item iconImage: button.picture
+        property Item cooldownText: cooldownObj.label
+    }
+
+    IconButton {
+        id: button
+        anchors.fill: parent
+        tone: "teal"
+        round: true
+        iconSize: 96
+        iconColor: Theme.white
+    }
+    Rectangle {
+        anchors.fill: button
+        radius: width / 2
+        color: Theme.alpha(Theme.black, 0.45)
+        visible: cooldownObj.visible
+    }
+    Badge {
+        id: cooldownObj
+        anchors { right: parent.right; top: parent.top; margins: -10 }
+        height: 64
+        tone: "wood"
+        visible: false
+
+        Picture { id: lockedImage; anchors { fill: parent; margins: 12 } source: "ui/lock"; color: Theme.white; visible: false }
+    }
+    CaptionText {
+        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -16 }
+        text: "Quick Draw"
+        color: Theme.textLight
+        bold: true
+    }
+}

@@ -1,0 +1,125 @@
+#include <cmath>
+
+#include "apps/tessal-drive/Command.h"
+#include "apps/tessal-drive/Finger.h"
+#include "apps/tessal-drive/Learner.h"
+#include "apps/tessal-drive/Session.h"
+#include "apps/tessal-drive/Sight.h"
+#include "base/Lists.h"
+#include "engine/Inspector.h"
+#include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/RouteData.h"
+#include "game/battle/encounter/BattleEncounter.h"
+#include "game/battle/enemies/EnemyData.h"
+#include "game/battle/hand/BattleCardController.h"
+#include "game/battle/turns/BattleManager.h"
+#include "game/battle/turns/CardSelectPhase.h"
+#include "game/core/App.h"
+#include "game/core/events/AdventureEvents.h"
+#include "game/state/adventure/CardAdventureState.h"
+#include "game/state/hero/HeroState.h"
+
+namespace Tessal::Drive {
+namespace {
+
+constexpr double TurnSeconds = 30;
+/// Cards and turns, however slow the fight.
+constexpr int MaxSteps = 1000;
+
+/// Removes the battle when it is over, as whoever opens one in the game does.
+class BattleHost : public Component {
+    void OnCreate() override {
+        Subscribe(AdventureEvents::OnEncounterComplete, [this] { Destroy(); });
+        Subscribe(AdventureEvents::OnQuitEncounter, [this] { Destroy(); });
+    }
+};
+
+TESSAL_COMPONENT(BattleHost);
+
+void OpenBattle(Session& session, const Arguments& args) {
+    session.Start();
+    const auto story = App::StoryState();
+    if (!story) Fail("No adventure is loaded: use story first");
+
+    std::vector<const EnemyData*> enemies;
+    for (const std::string& name : args) {
+        const EnemyData* enemy = Definitions::Find<EnemyData>(name);
+        if (!enemy) Fail("There is no enemy {}", name);
+        enemies.push_back(enemy);
+    }
+    const RouteData* route = &Definitions::Get<RouteData>("emerald-acres");
+    if (!CardAdventureState::OnAdventure()) {
+        auto run = std::make_shared<AdventureState>();
+        run->Initialize(route->id, 0, story->hero->MaxHealth());
+        run->StartAdventure();
+    }
+
+    const SceneObject battle = Instantiate("Battle", App::OverlayParent());
+    battle.AddComponent<BattleHost>();
+    battle.GetComponent<BattleEncounter>()->InitializeMapNodeBattle(BattleEncounter::BattleType::Map, route, enemies,
+                                                                    true, -1);
+}
+
+/// Where a press reaches a control below `root` whose path ends so, if one takes taps now.
+std::optional<Vec2> ControlIn(const SceneObject& root, std::string_view pathEnd) {
+    for (const Inspector::Sighting& seen : Inspector::Look()) {
+        if (!seen.reachable || !seen.interactable || !Sight::IsControl(seen)) continue;
+        if (!seen.path.ends_with(pathEnd) || !Sight::IsInside(seen.object, root)) continue;
+        return seen.point;
+    }
+    return std::nullopt;
+}
+
+void TapControlIn(Session& session, const SceneObject& root, std::string_view pathEnd) {
+    std::optional<Vec2> point;
+    if (!session.RunUntil([&] { return (point = ControlIn(root, pathEnd)).has_value(); }, TurnSeconds)) {
+        Fail("{} did not take a tap", pathEnd);
+    }
+    Finger::TapAt(session, *point);
+}
+
+/// Plays the battle that is open until it ends: each turn every card that can be paid for, then the end of the turn.
+/// Of the questions, that share is answered rightly, spread evenly.
+void Fight(Session& session, const Arguments& args) {
+    session.Start();
+    const float share = args.Number(0, 1);
+    const Ref<BattleEncounter> encounter = Scenes::FindComponent<BattleEncounter>();
+    if (!encounter) Fail("No battle is open");
+    const Ref<CardSelectPhase> turn = encounter->GetBattleManager()->cardSelectPhase;
+    const SceneObject battle = encounter->self;
+
+    int answered = 0;
+    const auto over = [&] { return !encounter || encounter->IsOver(); };
+    const auto idle = [&] { return over() || (turn->TurnActive() && ControlIn(battle, "endTurnButton")); };
+    for (int step = 0; !over(); ++step) {
+        if (step == MaxSteps) Fail("The battle did not end");
+        if (!session.RunUntil(idle, TurnSeconds)) Fail("The player's turn did not come");
+        if (over()) break;
+        // Cards fan in and test whether they can be paid for at the end of a frame.
+        session.RunSeconds(0.6);
+        const Ref<BattleCardController> card =
+            FirstOrNull(turn->cardControllers,
+                        [](const Ref<BattleCardController>& each) { return each && each->EnoughResources(); });
+        if (!card) {
+            TapControlIn(session, battle, "endTurnButton");
+            session.RunUntil([&] { return over() || !turn->TurnActive(); }, TurnSeconds);
+            continue;
+        }
+        TapControlIn(session, card->self, "cardButton");
+        TapControlIn(session, card->self, "confirmButton");
+        const bool right =
+            std::floor(static_cast<float>(answered + 1) * share) > std::floor(static_cast<float>(answered) * share);
+        ++answered;
+        Learner::Answer(session, right);
+        session.RunUntil([&] { return over() || !turn->TurnActive() || idle(); }, TurnSeconds);
+    }
+}
+
+const Command commands[] = {
+    {"battle ENEMY...", "Opens a battle on a run of the first route, against enemies by their definitions' names",
+     OpenBattle},
+    {"fight [SHARE]", "Plays the open battle to its end by taps, answering that share of questions rightly (1)", Fight},
+};
+
+}  // namespace
+}  // namespace Tessal::Drive

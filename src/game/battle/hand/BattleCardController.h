@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/battle/hand/BaseCardController.h"
+
+namespace Tessal {
+
+class BaseCardView;
+class CardSelectPhase;
+class QuestionCard;
+class QuestionData;
+class TutorialController;
+
+/// A card of the player's hand, or the quick-draw card. It knows whether it can be played, and carries the player's
+/// choice through select, confirm or cancel, its question and its discard.
+class BattleCardController : public BaseCardController {
+public:
+    enum class Source { Hand, Weapon };
+
+    using BaseCardController::Initialize;
+    void Initialize(std::shared_ptr<BattleCardState> state, int level, Source cardSource);
+
+    void OnTap();
+    void ConfirmCardSelect();
+    void CancelCardSelect();
+
+    void SetCardSelectPhase(Ref<CardSelectPhase> phase) { cardSelectPhase = std::move(phase); }
+    void SetSlotPosition(int slot) { slotNumber = slot; }
+    /// In the hand's space, from where the template puts the card.
+    Vec2 GetSlotPosition(int slot) const { return {OverlappingWidth() * static_cast<float>(slot), 0}; }
+    void ReshowInHand(int newSlot);
+    void SlideToSlotPosition(float duration, float delay);
+    void SlideOffScreen(float duration, float delay);
+    /// A one-time-use card leaves the deck: it is not put on the discard pile.
+    void DiscardCard(bool oneTimeUse);
+
+    void SetQuestion(std::shared_ptr<QuestionData> questionData, bool questionInTargetLanguage,
+                     const std::string& secondaryText, const std::string& context, bool enableTts);
+    void SpinFlip(bool flipHorizontal);
+    void HideCardForCardUse();
+
+    // ---- What it takes to play it
+    bool EnoughEnergy() const;
+    bool EnoughAdrenaline() const;
+    bool EnoughCards() const;
+    bool NotUnplayable() const;
+    bool EnoughResources() const;
+    void SetCardUsable(bool usable);
+
+    float OverlappingWidth() const { return CardWidth() * overlappingRatio; }
+
+    Source source = Source::Hand;
+    int slotNumber = 0;
+    bool selected = false;
+    Ref<CardSelectPhase> cardSelectPhase;
+
+private:
+    void OnCreate() override;
+    void OnCardSelect(const Ref<BattleCardController>& card);
+    void OnCardDeselect(const Ref<BattleCardController>& card);
+    void SelectCard();
+    void ShowTooltip();
+    void SetSelectionButtonsActive(bool active);
+    Routine UpdateCardUsability();
+    Vec2 OffScreenStartingPosition() const;
+
+    Link<BaseCardView> baseCardView{this, "baseCardView"};
+    Link<QuestionCard> questionCard{this, "questionCard"};
+    Widgets<CanvasGroup> selectionButtons{this, "selectionButtons"};
+    Button cardButton{this, "cardButton"};
+    Button confirmButton{this, "confirmButton"};
+    Button cancelButton{this, "cancelButton"};
+    Image abilityIcon{this, "abilityIcon", Optional};
+    /// What the turned card shows: its question.
+    SceneObject questionFace{this, "questionFace"};
+    Setting<Sound> sfxPlace{this, "sfxPlace", Sound("sfx/hand-place")};
+    Setting<Sound> sfxFlip{this, "sfxFlip", Sound("sfx/hand-flip")};
+
+    Ref<TutorialController> battleTutorial;
+};
+
+}  // namespace Tessal

@@ -1,0 +1,214 @@
+#include <set>
+
+#include "base/Lists.h"
+#include "base/Random.h"
+#include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/RouteData.h"
+#include "game/battle/cards/BattleCardState.h"
+#include "game/battle/encounter/BattleEncounter.h"
+#include "game/battle/enemies/EnemyData.h"
+#include "game/battle/hand/BattleCardController.h"
+#include "game/battle/hand/DiscardCardsView.h"
+#include "game/battle/runners/EnemyRunner.h"
+#include "game/battle/runners/Health.h"
+#include "game/battle/runners/PlayerRunner.h"
+#include "game/battle/turns/ActiveDeck.h"
+#include "game/battle/turns/BattleManager.h"
+#include "game/battle/turns/CardSelectPhase.h"
+#include "game/battle/turns/EnergyController.h"
+#include "game/battle/turns/QuestionAnswerPhase.h"
+#include "game/core/events/AdventureEvents.h"
+#include "game/core/events/CommonEvents.h"
+#include "game/core/events/EduEvents.h"
+#include "game/core/services/RemoteConfig.h"
+#include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/progress/EducationSaveData.h"
+#include "game/learning/questions/QuestionManager.h"
+#include "game/state/hero/HeroState.h"
+#include "game/state/loot/LootData.h"
+#include "support/StoryTest.h"
+
+namespace Tessal {
+namespace {
+
+const EnemyData* Enemy(std::string_view name) {
+    return &Definitions::Get<EnemyData>(name);
+}
+
+/// A battle on a run of the first route, as the route map opens one.
+class BattleFlow : public StoryTest {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        PreparedAccount::FinishTutorials();
+        Await(App::save->edu->StartLoadingCurriculum(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+        Random::Seed(7);
+        ends = AdventureEvents::OnBattleComplete.Subscribe([this](bool success) { results.push_back(success); });
+    }
+
+    void Open(std::vector<const EnemyData*> enemies) {
+        route = &Definitions::Get<RouteData>("emerald-acres");
+        auto run = std::make_shared<AdventureState>();
+        run->Initialize(route->id, 0, Story().hero->MaxHealth());
+        run->StartAdventure();
+        encounter = Instantiate<BattleEncounter>("Battle", App::OverlayParent());
+        encounter->InitializeMapNodeBattle(BattleEncounter::BattleType::Map, route, enemies, true, -1);
+        manager = encounter->GetBattleManager();
+        turn = manager->cardSelectPhase;
+    }
+
+    void RunUntilPlayerTurn() {
+        RunUntil([this] { return turn->TurnActive() && turn->HandSize() > 0; }, 60);
+        RunSeconds(0.6);
+    }
+
+    Ref<EnemyRunner> Foe() const { return manager->Enemy(); }
+    Ref<PlayerRunner> Hero() const { return manager->playerRunner; }
+
+    /// Chooses a hand card and answers its question.
+    void Play(const Ref<BattleCardController>& card, bool right) {
+        AdventureEvents::FireCardChosen(card);
+        RunFrames(2);
+        const auto question = turn->battleManager->questionAnswerPhase->questionManager->curQuestion;
+        EduEvents::FireQuestionAnswered(question, right, true);
+    }
+
+    const RouteData* route = nullptr;
+    Ref<BattleEncounter> encounter;
+    Ref<BattleManager> manager;
+    Ref<CardSelectPhase> turn;
+    std::vector<bool> results;
+    Subscription ends;
+};
+
+TEST_F(BattleFlow, AWrongAnswerAgainstAPlainEnemyCostsTheEnergyAndDiscardsTheCard) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    const Ref<BattleCardController> card = turn->cardControllers.front();
+    const int cost = card->cardState->TotalEnergyCost();
+    const float health = Foe()->health->health;
+    const int discards = Count(manager->deck->discardPile);
+
+    Play(card, false);
+    EXPECT_EQ(turn->energyController->energy, EnergyController::MAX_ENERGY - cost);
+    RunSeconds(1.5);
+    EXPECT_EQ(Foe()->health->health, health);
+    EXPECT_EQ(Count(manager->deck->discardPile), discards + 1);
+    EXPECT_EQ(turn->HandSize(), CardSelectPhase::CardsPerTurn - 1);
+}
+
+TEST_F(BattleFlow, AnEnemyKilledOutsideACardEndsTheTurnAndItsFightOnce) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    // As its own poison would, after its turn.
+    Foe()->GetHit(100000);
+    RunSeconds(4);
+    EXPECT_FALSE(turn->TurnActive());
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    RunSeconds(5);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    EXPECT_TRUE(encounter->IsOver());
+}
+
+TEST_F(BattleFlow, TheHerosDeathCancelsAVictoryNotYetReported) {
+    Open({Enemy("gnarling"), Enemy("puffling")});
+    RunUntilPlayerTurn();
+    Foe()->GetHit(100000);
+    RunSeconds(1);
+    ASSERT_TRUE(results.empty());
+    Hero()->GetHit(100000);
+    RunSeconds(4);
+    EXPECT_THAT(results, testing::ElementsAre(false));
+    EXPECT_EQ(encounter->expGained, 0);
+}
+
+TEST_F(BattleFlow, AnEnemyThatDiesAtTheStartOfItsTurnDoesNotUseItsMove) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    const float health = Hero()->health->health;
+    turn->EndPlayerTurn();
+    RunUntil([this] { return !turn->TurnActive(); });
+    RunFrames(2);
+    Foe()->GetHit(100000);
+    RunSeconds(5);
+    EXPECT_EQ(Hero()->health->health, health);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+TEST_F(BattleFlow, AQuitAfterTheEndHasBegunChangesNothing) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    int quits = 0;
+    const Subscription watch = AdventureEvents::OnQuitEncounter.Subscribe([&] { ++quits; });
+    encounter->OpenQuitConfirm();
+    Hero()->GetHit(100000);
+    RunSeconds(4);
+    CommonEvents::FireNoticeButtonSelect("quit-confirm", NoticeButton::Primary);
+    EXPECT_EQ(quits, 0);
+    EXPECT_THAT(results, testing::ElementsAre(false));
+    EXPECT_FALSE(Shows("Quit the battle?"));
+    EXPECT_FALSE(CardAdventureState::OnAdventure());
+}
+
+TEST_F(BattleFlow, AConfirmedQuitStopsTheBattleWithoutABanner) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    int quits = 0;
+    const Subscription watch = AdventureEvents::OnQuitEncounter.Subscribe([&] { ++quits; });
+    encounter->OpenQuitConfirm();
+    CommonEvents::FireNoticeButtonSelect("quit-confirm", NoticeButton::Secondary);
+    EXPECT_EQ(quits, 0);
+    CommonEvents::FireNoticeButtonSelect("quit-confirm", NoticeButton::Primary);
+    EXPECT_EQ(quits, 1);
+    Foe()->GetHit(100000);
+    RunSeconds(6);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(Shows("Victory"));
+    EXPECT_TRUE(CardAdventureState::OnAdventure());
+}
+
+TEST_F(BattleFlow, DrawsNoMoreThanThePilesHoldAndDiscardsNoMoreThanTheHand) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    manager->deck->cardPile.clear();
+    manager->deck->discardPile.clear();
+    turn->DrawCards(3);
+    EXPECT_EQ(turn->HandSize(), CardSelectPhase::CardsPerTurn);
+
+    turn->numCardsToDiscard = 9;
+    const Ref<BattleCardController> card = turn->cardControllers.front();
+    Play(card, false);
+    RunSeconds(2);
+    EXPECT_EQ(turn->numCardsToDiscard, 0);
+    const Ref<DiscardCardsView> view = Scenes::FindComponent<DiscardCardsView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->numCardsToDiscard, CardSelectPhase::CardsPerTurn - 1);
+}
+
+TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {
+    Open({Enemy("gnarling")});
+    const LootInstance gold = LootInstance::GoldInstance(1);
+    const int perEnemy = App::remoteConfig->GetInt("gold_per_enemy");
+    struct Case {
+        const char* enemy;
+        std::set<int> drops;
+        int doubling;
+    };
+    for (const Case& c : {Case{"gnarling", {0, 1, 2}, 1}, Case{"fortune", {4, 8}, 1}, Case{"timberking", {6, 9}, 1},
+                          Case{"odys", {10, 15}, 2}}) {
+        std::set<int> drops;
+        for (int i = 0; i < 200; ++i) {
+            const auto loot = manager->GetLoot(route, *Enemy(c.enemy), false);
+            drops.insert(CountIf(loot, [&](const LootInstance& each) { return each.SameLoot(gold); }));
+            for (const LootInstance& each : loot) {
+                if (!each.SameLoot(gold)) continue;
+                EXPECT_GE(each.quantity, c.doubling * (perEnemy - 5)) << c.enemy;
+                EXPECT_LE(each.quantity, c.doubling * (perEnemy + 4)) << c.enemy;
+            }
+        }
+        EXPECT_EQ(drops, c.drops) << c.enemy;
+    }
+}
+
+}  // namespace
+}  // namespace Tessal
