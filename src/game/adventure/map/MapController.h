@@ -99,7 +99,7 @@ private:
 
     Setting<std::string> bannerScreenTemplate{this, "bannerScreenTemplate", "BannerScreen"};
     Setting<std::string> difficultySelectTemplate{this, "difficultySelectTemplate", "GameDifficultyMenu"};
-    Setting<std::string> battleTemplate{this, "battleTemplate", "BattleEncounter"};
+    Setting<std::string> battleTemplate{this, "battleTemplate", "Battle"};
     Setting<std::string> gatheringTemplate{this, "gatheringTemplate", "GatheringEncounter"};
     Setting<std::string> curriculumLoadingNoticeTemplate{this, "curriculumLoadingNoticeTemplate",
                                                          "CurriculumLoadingNotice"};
