@@ -1,6 +1,15 @@
 #include "game/camp/conversations/Conversation.h"
 
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "base/Enum.h"
+#include "base/Files.h"
+#include "base/Json.h"
 #include "base/Lists.h"
+#include "base/Strings.h"
 #include "game/adventure/world/HubData.h"
 #include "game/camp/conversations/SpeakerData.h"
 #include "game/camp/quests/QuestData.h"
@@ -9,6 +18,54 @@
 #include "game/state/adventure/CardAdventureState.h"
 
 namespace Tessal {
+
+namespace {
+
+struct LineTable {
+    std::map<std::string, Dialogue::Line, std::less<>> rows;
+};
+
+const LineTable& Lines() {
+    static const LineTable table = [] {
+        LineTable read;
+        const std::string path = Files::InProject("assets/story/lines.tsv");
+        bool header = true;
+        for (const std::string& row : Strings::Split(Files::Read(path), "\n")) {
+            if (std::exchange(header, false) || row.empty()) continue;
+            const std::vector<std::string> cells = Strings::Split(row, "\t");
+            if (cells.size() != 4) throw FormatError(fmt::format("{}: a row needs four cells: {}", path, row));
+            const auto pose = ParseEnum<HeroData::ChatPose>(cells[2]);
+            if (!pose) throw FormatError(fmt::format("{}: there is no pose {}", path, cells[2]));
+            read.rows.emplace(cells[0], Dialogue::Line{cells[1], *pose, cells[3]});
+        }
+        return read;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::string Dialogue::GetWords(std::string_view conversationLabel, int dialogueIndex) {
+    const std::string key = fmt::format("{}:{}", conversationLabel, dialogueIndex);
+    const auto found = Lines().rows.find(key);
+    if (found == Lines().rows.end()) throw std::runtime_error("Dialogue not found for lookup label: " + key);
+    return found->second.text;
+}
+
+std::vector<const Dialogue::Line*> Dialogue::LinesOf(std::string_view conversationLabel) {
+    std::vector<std::pair<int, const Line*>> numbered;
+    const std::string prefix = std::string(conversationLabel) + ":";
+    for (auto row = Lines().rows.lower_bound(prefix); row != Lines().rows.end() && row->first.starts_with(prefix);
+         ++row) {
+        const std::string_view index = std::string_view(row->first).substr(prefix.size());
+        if (index.empty() || !std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        numbered.emplace_back(std::stoi(std::string(index)), &row->second);
+    }
+    std::ranges::sort(numbered);
+    std::vector<const Line*> lines;
+    for (const auto& [index, line] : numbered) lines.push_back(line);
+    return lines;
+}
 
 void Dialogue::Fields(Archive& field) {
     field.Required("speakerLeft", speakerLeft);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/state/adventure/Milestones.h"
@@ -17,7 +18,19 @@ class SpeakerData;
 struct Dialogue {
     enum class Speaker { Left, Right };
 
+    /// One row of `assets/story/lines.tsv`.
+    struct Line {
+        std::string speaker;
+        HeroData::ChatPose pose{};
+        std::string text;
+    };
+
     void Fields(Archive& field);
+
+    /// The text of a conversation's line. Throws for a key that the table lacks.
+    static std::string GetWords(std::string_view conversationLabel, int dialogueIndex);
+    /// A conversation's rows, in the order of their indices.
+    static std::vector<const Line*> LinesOf(std::string_view conversationLabel);
 
     const SpeakerData* speakerLeft = nullptr;
     const SpeakerData* speakerRight = nullptr;

@@ -1,5 +1,9 @@
 #include "game/camp/conversations/SpeakerData.h"
 
+#include <fmt/core.h>
+
+#include "base/Enum.h"
+#include "base/Json.h"
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "game/camp/conversations/ConversationLog.h"
@@ -21,6 +25,55 @@ void SpeakerData::Fields(Archive& field) {
     field("poses", poses);
     field("casualConversations", casualConversations);
     field("uniqueConversations", uniqueConversations);
+}
+
+namespace {
+
+void TakeLines(Conversation& conversation) {
+    if (!conversation.dialogue.empty()) return;
+    const SpeakerData* left = nullptr;
+    const SpeakerData* right = nullptr;
+    for (const Dialogue::Line* line : Dialogue::LinesOf(conversation.conversationLabel)) {
+        const SpeakerData* speaker = Definitions::Find<SpeakerData>(line->speaker);
+        if (!speaker) {
+            throw FormatError(fmt::format("{}: there is no speaker {}", conversation.conversationLabel, line->speaker));
+        }
+        if (!left) left = speaker;
+        if (!right && speaker != left) right = speaker;
+        conversation.dialogue.push_back(
+            {nullptr, nullptr, speaker == left ? Dialogue::Speaker::Left : Dialogue::Speaker::Right, line->pose});
+    }
+    for (Dialogue& line : conversation.dialogue) {
+        line.speakerLeft = left;
+        line.speakerRight = right;
+    }
+}
+
+}  // namespace
+
+void SpeakerData::Link() {
+    auto& self = const_cast<SpeakerData&>(*this);
+    for (Conversation& each : self.casualConversations) TakeLines(each);
+    for (UniqueConversation& each : self.uniqueConversations) TakeLines(each);
+}
+
+void SpeakerData::Check() const {
+    const auto check = [this](const Conversation& conversation) {
+        Require(!conversation.dialogue.empty(), conversation.conversationLabel + " has no lines");
+        for (const Dialogue& line : conversation.dialogue) {
+            const SpeakerData* speaker =
+                line.speakerPosition == Dialogue::Speaker::Left ? line.speakerLeft : line.speakerRight;
+            Require(speaker && speaker->GetPoseData(line.speakerPose),
+                    fmt::format("{}: a speaker lacks the pose {}", conversation.conversationLabel,
+                                EnumName(line.speakerPose)));
+        }
+    };
+    for (const Conversation& each : casualConversations) check(each);
+    for (const UniqueConversation& each : uniqueConversations) check(each);
+}
+
+const PoseData* SpeakerData::GetPoseData(HeroData::ChatPose pose) const {
+    return FindIf(poses, [pose](const PoseData& each) { return each.pose == pose; });
 }
 
 const Conversation* SpeakerData::GetConversation(bool hadConversation) const {

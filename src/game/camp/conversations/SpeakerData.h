@@ -20,6 +20,13 @@ struct PoseData {
 class SpeakerData : public Definition {
 public:
     void Fields(Archive& field) override;
+    /// A conversation that lists no lines takes them from the line table: the first to speak stands on the left, the
+    /// next on the right.
+    void Link() override;
+    void Check() const override;
+
+    /// Null when it has no picture in that pose.
+    const PoseData* GetPoseData(HeroData::ChatPose pose) const;
 
     /// The first story conversation that is ready and not yet had. Failing that, small talk at random, unless the
     /// speaker `hadConversation` already. Null when there is nothing to say.

@@ -1,0 +1,97 @@
+import QtQuick
+import Tessal
+
+// The camp: a yard wider than the screen, panned by a drag, with its people, its props and the way out.
+Item {
+    id: hub
+    anchors.fill: parent
+
+    Script {
+        type: "HubController"
+        property string hubData: "camp"
+        property string bgm: "music/camp"
+        property var cameraData: ({startingPosition: [0, -1.6], bottomLeftBoundary: [-14.4, -12], topRightBoundary: [14.4, 12]})
+    }
+    Script { type: "CampController"; property string firstQuest: "quest-getting-an-edge"; property string sfxMenuOpen: "sfx/open" }
+    Script { type: "MenuOpener" }
+
+    DragArea {
+        id: cameraPan
+        anchors.fill: parent
+        inertia: true
+
+        Item { id: hubCamera; Script { type: "HubCamera" } }
+
+        World {
+            Camera { id: camera }
+
+            Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/sky" }
+            Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/far" }
+            Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/ground" }
+
+            // Stand points are in the camp picture's units, from its top left.
+            Item {
+                id: props
+                x: -1440; y: -1200
+
+                Picture { x: 1440 - 260; y: 960 + 70 - 610; width: 520; height: 610; source: "camp/props/trailhead" }
+                Picture { id: questBoard; x: 1830 - 200; y: 1170 + 70 - 490; width: 400; height: 490; source: "camp/props/quest-board" }
+                // The collections put what the player chose in these.
+                Item {
+                    id: collectionsAnchor
+                    Item { id: tentSpot; x: 700; y: 1190; Picture { x: -400; y: 70 - 510; width: 800; height: 510; source: "camp/props/tent" } }
+                    Item { id: campfireSpot; x: 1440; y: 1450; Picture { x: -300; y: 70 - 510; width: 600; height: 510; source: "camp/props/campfire" } }
+                    Item { id: bannerSpot; x: 2070; y: 1290 }
+                    Item { id: lanternSpot; x: 2480; y: 1960 }
+                    Item { id: teapotSpot; x: 930; y: 1500 }
+                    Item { id: saplingSpot; x: 650; y: 1750 }
+                }
+                Item { id: animalsAnchor; x: 2150; y: 1450; width: 650; height: 350 }
+                Item {
+                    id: scavengerAnchor
+                    x: 400; y: 1640
+                    Picture { x: -180; y: 70 - 320; width: 360; height: 320; source: "camp/props/scavenger-den" }
+                }
+
+                HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
+                HubSpeaker {
+                    id: quill
+                    x: 2230; y: 1560
+                    speakerData: "quill"; source: "camp/figures/quill"
+                    figureWidth: 300; figureHeight: 440
+                }
+                HubAvatarSpot { x: 1700; y: 1660; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 960; y: 1560; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 2000; y: 1560; scale: -1; idleAnimation: "hub-sit" }
+                HubAvatarSpot { x: 1040; y: 1250; idleAnimation: "hub-lookout" }
+
+                Picture { id: craftingBench; x: 1120 - 230; y: 2060 + 70 - 500; width: 460; height: 500; source: "camp/props/crafting-bench" }
+                Picture { id: cardTable; x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table" }
+            }
+            Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/near" }
+        }
+    }
+
+    Column {
+        anchors { left: parent.left; top: parent.top; margins: Theme.margin; topMargin: 120 }
+        spacing: Theme.gap
+
+        IconButton { id: questLogButton; icon: "ui/flag"; Scene.tag: "QuestLogButton" }
+        // The frontier and the invasions add their entries here.
+        Column { id: entriesAnchor; spacing: Theme.gap }
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 }
+        spacing: Theme.gap
+
+        Button { id: craftingButton; width: 250; text: "Craft"; icon: "ui/gear"; tone: "wood"; Scene.tag: "CraftingButton" }
+        Button { id: adventureButton; width: 380; text: "Adventure"; icon: "ui/arrow"; tone: "green"; Scene.tag: "AdventureButton" }
+        Button { id: cardsButton; width: 250; text: "Cards"; icon: "ui/star"; tone: "blue" }
+    }
+    TutorialArrow { id: adventureTutorialArrow; pointsAt: "AdventureButton"; direction: "Down" }
+    TutorialArrow { id: craftingTutorialArrow; pointsAt: "CraftingButton"; direction: "Down" }
+
+    Item { id: conversationParent; anchors.fill: parent; z: 10 }
+    Item { id: menuParent; anchors.fill: parent; z: 11 }
+    Item { id: menuParentObj; anchors.fill: parent; z: 12 }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Tessal
+
+// A character who stands in a hub and offers conversations. Its position is the figure's feet.
+Item {
+    id: speaker
+
+    property string speakerData
+    property alias source: figure.source
+    property real figureWidth: 360
+    property real figureHeight: 600
+    // Where the feet are in the picture, from its top left.
+    property real feetX: figureWidth / 2
+    property real feetY: figureHeight - 30
+
+    Script {
+        type: "Speaker"
+        property string speakerData: speaker.speakerData
+        property string questConversationIcon: "ui/alert"
+        property string casualConversationIcon: "ui/sparkle"
+        property real chatBubbleSize: 1.3
+    }
+
+    Picture { id: figure; x: -speaker.feetX; y: -speaker.feetY; width: speaker.figureWidth; height: speaker.figureHeight }
+    Item { id: skeletonTransform }
+    Item { id: speakerCollider; y: -height; width: 10; height: speaker.feetY + 60 }
+    Item { id: speakerCanvas; z: 5 }
+}

@@ -1,0 +1,131 @@
+#include "game/camp/conversations/Conversation.h"
+#include "game/camp/quests/QuestData.h"
+#include "game/camp/quests/QuestLog.h"
+#include "game/camp/quests/QuestMenu.h"
+#include "game/camp/rating/RatingMenu.h"
+#include "game/core/controls/RadioButton.h"
+#include "game/core/events/CommonEvents.h"
+#include "game/state/adventure/Milestones.h"
+#include "game/state/hero/HeroState.h"
+#include "game/state/loot/Inventory.h"
+#include "game/state/loot/LootData.h"
+#include "game/state/save/GameSaveData.h"
+#include "support/StoryTest.h"
+
+namespace Tessal {
+namespace {
+
+using QuestsTest = StoryTest;
+
+const QuestData& Quest(std::string_view name) {
+    return Definitions::Get<QuestData>(name);
+}
+
+TEST_F(QuestsTest, MilestoneQuestShowsDoneOnlyOnceEveryMilestoneIs) {
+    const QuestData& home = Quest("quest-no-place-like-home");
+    QuestLog& log = *Story().questLog;
+    log.StartQuest(home.id);
+    const auto state = log.GetQuestState(home.id);
+
+    Story().milestones->SetMilestoneComplete(Milestones::Milestone::ItemCrafted);
+    EXPECT_EQ(state->ProgressData(), (QuestState::Progress{0, 1}));
+    EXPECT_FALSE(home.ReadyToTurnIn());
+
+    Story().milestones->SetMilestoneComplete(Milestones::Milestone::BoosterPackBought);
+    EXPECT_EQ(state->ProgressData(), (QuestState::Progress{1, 1}));
+    EXPECT_TRUE(log.QuestConditionsMet(home.id));
+}
+
+TEST_F(QuestsTest, CollectQuestCountsBeyondItsTargetAndStartsOnce) {
+    const QuestData& edge = Quest("quest-getting-an-edge");
+    QuestLog& log = *Story().questLog;
+    log.StartQuest(edge.id);
+    TakeGameSave();
+    log.StartQuest(edge.id);
+    EXPECT_FALSE(TakeGameSave());
+    EXPECT_EQ(log.activeQuests.size(), 1u);
+
+    const LootData* wood = &Definitions::Get<LootData>("wood");
+    Story().inventory->AddGenericLoot({{wood, 12 - Story().inventory->GetNumLoot(wood)}});
+    EXPECT_EQ(log.GetQuestState(edge.id)->ProgressData(), (QuestState::Progress{12, 10}));
+    EXPECT_TRUE(edge.ReadyToTurnIn());
+}
+
+TEST_F(QuestsTest, ASecondTapOnGetRewardsPaysNothingMore) {
+    const QuestData& edge = Quest("quest-getting-an-edge");
+    QuestLog& log = *Story().questLog;
+    log.StartQuest(edge.id);
+    log.SetQuestRewardReady(edge.id);
+    // Far from the next level, so that no season-pass reward arrives meanwhile.
+    PreparedAccount::ReachLevel(10);
+    const LootData* gold = &Definitions::Get<LootData>("gold");
+    const int exp = Story().hero->exp;
+
+    const Ref<QuestMenu> menu = Instantiate<QuestMenu>(App::OverlayParent());
+    menu->Initialize(&edge, QuestMenu::State::Complete, false, 0);
+    RunSeconds(1);
+    menu->Close();
+    const int paidGold = Story().inventory->GetNumLoot(gold);
+    const int paidExp = Story().hero->exp;
+    EXPECT_EQ(paidExp, exp + menu->expRewardAmount);
+    EXPECT_EQ(paidGold, 50);
+
+    // The menu is still fading out.
+    menu->Close();
+    RunFrames(2);
+    EXPECT_EQ(Story().inventory->GetNumLoot(gold), paidGold);
+    EXPECT_EQ(Story().hero->exp, paidExp);
+    EXPECT_TRUE(log.QuestIsCompleted(edge.id));
+    EXPECT_FALSE(log.HasQuest(edge.id));
+}
+
+TEST_F(QuestsTest, ANewQuestIsInTheLogBeforeItsButtonIsPressed) {
+    const QuestData& edge = Quest("quest-getting-an-edge");
+    const QuestData* accepted = nullptr;
+    const auto subscription = CommonEvents::OnQuestAccepted.Subscribe([&](const QuestData* data) { accepted = data; });
+
+    const Ref<QuestMenu> menu = Instantiate<QuestMenu>(App::OverlayParent());
+    menu->Initialize(&edge, QuestMenu::State::New, false, 0);
+    EXPECT_TRUE(Story().questLog->HasQuest(edge.id));
+    EXPECT_EQ(accepted, nullptr);
+    menu->Close();
+    EXPECT_EQ(accepted, &edge);
+}
+
+TEST_F(QuestsTest, TheLineTableFindsLinesByLabelAndIndex) {
+    EXPECT_EQ(Dialogue::GetWords("start-growing-pains", 0),
+              "The Omber aren’t going to like us planting a bridge at their doorstep.");
+    EXPECT_NO_THROW(Dialogue::GetWords("start-growing-pains", 7));
+    for (const auto& [label, index] :
+         {std::pair{"start-growing-pains", 8}, {"battle-lost", 0}, {"Start-growing-pains", 0}}) {
+        EXPECT_THROW(Dialogue::GetWords(label, index), std::runtime_error) << label << ":" << index;
+    }
+    EXPECT_EQ(Dialogue::LinesOf("start-getting-an-edge").size(), 9u);
+    EXPECT_EQ(Dialogue::LinesOf("complete-getting-an-edge").size(), 3u);
+}
+
+TEST_F(QuestsTest, TheRatingMenuIgnoresOtherRadioButtonsAndClosesWithoutAReview) {
+    const Ref<RatingMenu> menu = Instantiate<RatingMenu>(App::OverlayParent());
+    menu->Initialize();
+    RunFrames(2);
+
+    // A radio button of another screen carries no rating.
+    const Ref<RadioButton> plain = Instantiate<RadioButton>("CustomizerTab", App::OverlayParent());
+    CommonEvents::FireRadioButtonSelect(plain, true);
+    EXPECT_EQ(menu->selectedRating, -1);
+
+    const auto stars = menu->self.GetComponentsInChildren<RatingButton>();
+    ASSERT_EQ(stars.size(), 5u);
+    CommonEvents::FireRadioButtonSelect(stars[1]->GetComponent<RadioButton>(), false);
+    CommonEvents::FireRadioButtonSelect(stars[4]->GetComponent<RadioButton>(), false);
+    EXPECT_EQ(menu->selectedRating, 4);
+
+    menu->SubmitRating();
+    RunSeconds(1);
+    // No store answers here, so there is no review to launch.
+    menu->ShowReviewPrompt();
+    EXPECT_TRUE(App::save->games->reviewed);
+}
+
+}  // namespace
+}  // namespace Tessal
