@@ -9,6 +9,8 @@ Tile {
     property bool dimmed
     // The final node's type, as a number: 5 treasure, 11 a new route, 12 materials, 13 an animal.
     property int kind
+    // A run that is one fight: 1 against a champion, 2 against a boss.
+    property int foe
 
     width: 340
     height: 440
@@ -34,8 +36,10 @@ Tile {
         anchors { horizontalCenter: bgImage.horizontalCenter; verticalCenter: bgImage.verticalCenter }
         width: 140
         round: true
-        tone: button.quest ? "gold" : "teal"
+        tone: button.quest ? "gold" : button.foe > 0 ? "red" : "teal"
         source: button.quest ? "icon:tied-scroll"
+              : button.foe === 2 ? "icon:dragon-head"
+              : button.foe === 1 ? "icon:crowned-skull"
               : button.kind === 5 ? "icon:open-treasure-chest"
               : button.kind === 11 ? "icon:direction-signs"
               : button.kind === 12 ? "icon:wood-pile"

@@ -10,6 +10,7 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/HubData.h"
 #include "game/adventure/world/RegionData.h"
+#include "game/battle/enemies/EnemyData.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/core/App.h"
@@ -288,6 +289,7 @@ void RouteOption::Initialize(const RouteData* route, const RouteGoalData* goal, 
     self.Set("quest", isQuest);
     self.Set("selected", false);
     self.Set("kind", static_cast<int>(finalNodeType));
+    self.Set("foe", goal->enemy ? goal->enemy->IsBoss() ? 2 : 1 : 0);
 
     const auto pick = [](const std::vector<Sprite>& list, RouteData::RouteType type) {
         const auto index = static_cast<size_t>(type);
