@@ -25,6 +25,11 @@ void EventListData::Check() const {
     Require(!ActiveEvents().empty(), "a pool needs an active event");
     const auto hasMyId = [this](const EventListData* pool) { return pool->id == id; };
     Require(CountIf(Definitions::All<EventListData>(), hasMyId) == 1, "another pool has the same id");
+    for (const ZoneEvent& event : eventOptions) {
+        // These two open from nodes of their own, with the route's loot table, which a pool cannot give them.
+        Require(event.eventTemplate != "RestEventContent" && event.eventTemplate != "TreasureEvent",
+                event.eventTemplate + " cannot be drawn from a pool");
+    }
 }
 
 std::vector<ZoneEvent> EventListData::ActiveEvents() const {

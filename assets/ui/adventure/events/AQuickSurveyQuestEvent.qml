@@ -1,0 +1,12 @@
+import QtQuick
+import Tessal
+
+EventCard {
+    Script {
+        type: "AQuickSurveyQuestEvent"
+        property string defaultIllustration: "events/a-quick-survey"
+        property var optionsLists: [
+            {listTag: "default", options: [{optionTag: "default", onClick: "CompleteQuest"}]}
+        ]
+    }
+}

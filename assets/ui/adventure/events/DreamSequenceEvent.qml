@@ -1,0 +1,15 @@
+import QtQuick
+import Tessal
+
+EventCard {
+    Script {
+        type: "DreamSequenceEvent"
+        property string defaultIllustration: "events/dream-sequence"
+        property string wound: "blight"
+        property var optionsLists: [
+            {listTag: "start", options: [{optionTag: "one", onClick: "GoToBadPanel bad-complete"}, {optionTag: "two", onClick: "GoToGoodPanel good-complete"}, {optionTag: "three", onClick: "GoToBadPanel bad-complete"}]},
+            {listTag: "good-complete", options: [{optionTag: "heal", onClick: "GetHeal"}]},
+            {listTag: "bad-complete", options: [{optionTag: "blight", onClick: "GetWound"}]}
+        ]
+    }
+}

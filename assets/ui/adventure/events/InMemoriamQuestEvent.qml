@@ -1,0 +1,13 @@
+import QtQuick
+import Tessal
+
+EventCard {
+    Script {
+        type: "InMemoriamQuestEvent"
+        property string defaultIllustration: "events/in-memoriam"
+        property var optionsLists: [
+            {listTag: "start", options: [{optionTag: "ritual", onClick: "ChangePanel ritual"}]},
+            {listTag: "ritual", options: [{optionTag: "leave", onClick: "CompleteQuest"}]}
+        ]
+    }
+}

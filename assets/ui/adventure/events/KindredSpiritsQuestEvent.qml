@@ -1,0 +1,13 @@
+import QtQuick
+import Tessal
+
+EventCard {
+    Script {
+        type: "KindredSpiritsQuestEvent"
+        property string defaultIllustration: "events/kindred-spirits"
+        property var optionsLists: [
+            {listTag: "start", options: [{optionTag: "willow", onClick: "ChangePanel willow"}]},
+            {listTag: "willow", options: [{optionTag: "leave", onClick: "CompleteQuest"}]}
+        ]
+    }
+}

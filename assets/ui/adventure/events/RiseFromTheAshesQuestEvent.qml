@@ -1,0 +1,13 @@
+import QtQuick
+import Tessal
+
+EventCard {
+    Script {
+        type: "RiseFromTheAshesQuestEvent"
+        property string defaultIllustration: "events/rise-from-the-ashes"
+        property var optionsLists: [
+            {listTag: "default", options: [{optionTag: "default", onClick: "ChangePanel second"}]},
+            {listTag: "second", options: [{optionTag: "leave", onClick: "CompleteQuest"}]}
+        ]
+    }
+}

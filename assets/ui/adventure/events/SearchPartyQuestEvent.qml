@@ -1,0 +1,12 @@
+import QtQuick
+import Tessal
+
+EventCard {
+    Script {
+        type: "SearchPartyQuestEvent"
+        property string defaultIllustration: "events/search-party"
+        property var optionsLists: [
+            {listTag: "default", options: [{optionTag: "default", onClick: "CompleteQuest"}]}
+        ]
+    }
+}

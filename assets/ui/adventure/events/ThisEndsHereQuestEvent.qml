@@ -1,0 +1,12 @@
+import QtQuick
+import Tessal
+
+EventCard {
+    Script {
+        type: "ThisEndsHereQuestEvent"
+        property string defaultIllustration: "events/this-ends-here"
+        property var optionsLists: [
+            {listTag: "default", options: [{optionTag: "default", onClick: "CompleteQuest"}]}
+        ]
+    }
+}
