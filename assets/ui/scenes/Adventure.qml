@@ -141,6 +141,7 @@ SceneFrame {
     }
 
     Item { id: encounterParent; anchors.fill: parent }
+    EventBox { id: eventBox }
     Item { id: adventureCanvas; anchors.fill: parent }
     Rectangle { id: transitionOverlay; anchors.fill: parent; color: Theme.black; opacity: 0 }
     Item { id: menuParent; anchors.fill: parent }

@@ -27,10 +27,10 @@ std::string Spell(const Nodes& nodes) {
 
 class RouteGenerationTest : public StoryTest {
 protected:
-    /// The same route, with an event pool, so that events can be placed.
-    RouteData WithEvents(const RouteData& route) {
+    /// The same route, with an event pool or without one.
+    RouteData WithEvents(const RouteData& route, bool events) {
         RouteData copy = route;
-        copy.eventList = &pool;
+        copy.eventList = events ? &pool : nullptr;
         return copy;
     }
 
@@ -110,7 +110,7 @@ protected:
 TEST_F(RouteGenerationTest, EveryGoalOfEveryRouteKeepsTheRulesOverManySeeds) {
     std::map<std::string, std::set<std::string>> shapes;
     for (const RouteData* authored : Definitions::All<RouteData>()) {
-        for (const RouteData& route : {*authored, WithEvents(*authored)}) {
+        for (const RouteData& route : {WithEvents(*authored, false), WithEvents(*authored, true)}) {
             for (const RouteGoalData& goal : route.goals) {
                 for (std::uint64_t seed = 1; seed <= 300; ++seed) {
                     Random::Seed(seed);

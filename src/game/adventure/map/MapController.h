@@ -92,7 +92,7 @@ private:
     ScrollView routeScrollRect{this, "routeScrollRect"};
     SceneObject scrollBlocker{this, "scrollBlocker"};
     Link<TutorialController> routeTutorial{this, "routeTutorial", Optional};
-    SceneObject eventBox{this, "eventBox", Optional};
+    SceneObject eventBox{this, "eventBox"};
     Button campButton{this, "campButton"};
     Button difficultyButton{this, "difficultyButton"};
     Button spoofButton{this, "spoofButton", Optional};

@@ -1,7 +1,10 @@
-#include "base/Log.h"
+#include "game/adventure/events/EventBox.h"
+#include "game/adventure/events/EventListData.h"
 #include "game/adventure/map/MapController.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/encounter/BattleEncounter.h"
+#include "game/camp/quests/QuestData.h"
+#include "game/core/events/AudioEvents.h"
 
 namespace Tessal {
 
@@ -12,11 +15,19 @@ void MapController::InitializeBattle(const Ref<Encounter>& encounter, const std:
 }
 
 void MapController::ProcessEventNode() {
-    Log::Warning("Story events cannot open on this map yet");
+    if (adventureEnded) return;
+    AudioEvents::FirePlaySfx(sfxEvent, 0);
+    // The final node of a quest's run holds the quest's own event.
+    const RouteGoalData* goal = route->CurGoal();
+    const std::string event =
+        OnFinalNode() && goal && goal->quest ? goal->quest->requirements.eventTemplate : route->eventList->GetEvent();
+    eventBox.GetComponent<EventBox>()->OpenRegionEvent(event, route);
 }
 
 void MapController::ProcessRestNode() {
-    Log::Warning("Rests cannot open on this map yet");
+    if (adventureEnded) return;
+    AudioEvents::FirePlaySfx(sfxRest, 0);
+    eventBox.GetComponent<EventBox>()->OpenRest(route->LootTable());
 }
 
 }  // namespace Tessal
