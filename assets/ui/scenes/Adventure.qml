@@ -66,6 +66,7 @@ SceneFrame {
                 id: campButton
                 anchors { left: parent.left; top: parent.top; margins: Theme.margin }
                 icon: "ui/home"
+                Scene.tag: "ReturnToCamp"
             }
             IconButton {
                 id: difficultyButton
@@ -142,6 +143,7 @@ SceneFrame {
 
     Item { id: encounterParent; anchors.fill: parent }
     EventBox { id: eventBox }
+    RoutesTutorial { id: routeTutorial }
     Item { id: adventureCanvas; anchors.fill: parent }
     Rectangle { id: transitionOverlay; anchors.fill: parent; color: Theme.black; opacity: 0 }
     Item { id: menuParent; anchors.fill: parent }

@@ -193,7 +193,9 @@ void MapController::ScrollToCurrentNode(float duration, float delay) {
     }
     DelaySeconds(duration + delay, [this] { scrollBlocker.SetActive(false); });
 
-    if (routeTutorial && routeTutorial->ShouldBeShown()) {
+    if (routeTutorial && routeTutorial->ShouldBeShown() && !routeTutorial->initialized) {
+        // After its last step the player chooses a difficulty, which ends it.
+        Subscribe(routeTutorial->onCompleteCallback, &MapController::OpenDifficultySelect);
         routeTutorial->Initialize();
         routeTutorial->Show(duration + delay + 2.3f);
     }
