@@ -48,17 +48,21 @@ Item {
 
     // ---- The fight
 
-    // The world is drawn at the scale of the interface, its ground a little above the hand.
+    // The world is drawn at the scale of the interface, its ground a little above the hand. On a taller screen the view
+    // reaches lower, then comes closer, so that it never passes the top of the background picture.
     Item {
         id: fightArea
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bottomHud.top; bottomMargin: -60 }
         clip: true
 
+        readonly property real viewHeight: Math.min(height, 1590)
+        readonly property real viewBottom: Math.max(190, viewHeight - 1200)
+
         World {
             id: encounterScene
             Scene.tag: "EncounterScene"
 
-            Camera { id: mainCamera; orthographicSize: fightArea.height / 200; y: 190 - fightArea.height / 2 }
+            Camera { id: mainCamera; orthographicSize: fightArea.viewHeight / 200; y: fightArea.viewBottom - fightArea.viewHeight / 2 }
 
             Picture { id: bgTopSprite; x: -1080; y: -1200; width: 2160; height: 2400; source: "places/woods/scene" }
             Item { id: shaderPrewarmer; x: 5000; y: 5000; opacity: 0 }
@@ -86,8 +90,8 @@ Item {
 
     OutlinedText {
         id: phaseText
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 520 }
-        size: Theme.displaySize
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 560 }
+        size: 96
         opacity: 0
     }
 
@@ -177,8 +181,8 @@ Item {
     // The question that a chosen card asks. Code puts it above or below the cards.
     QuestionArea {
         id: questionParentObj
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
-        height: 620
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+        height: 560
     }
 
     Item { id: enemyCardParent; anchors.fill: parent }

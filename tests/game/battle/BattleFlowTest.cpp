@@ -5,10 +5,12 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/collection/CardLibrary.h"
 #include "game/battle/encounter/BattleEncounter.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hand/BattleCardController.h"
 #include "game/battle/hand/DiscardCardsView.h"
+#include "game/battle/hand/WeaponAbilityButton.h"
 #include "game/battle/runners/EnemyRunner.h"
 #include "game/battle/runners/Health.h"
 #include "game/battle/runners/PlayerRunner.h"
@@ -21,11 +23,16 @@
 #include "game/core/events/CommonEvents.h"
 #include "game/core/events/EduEvents.h"
 #include "game/core/services/RemoteConfig.h"
+#include "game/learning/curriculum/CategoryData.h"
 #include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/curriculum/FlashCardData.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/questions/QuestionManager.h"
+#include "game/platform/avatar/GearOption.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/LootData.h"
+#include "game/state/loot/QuickDrawAbility.h"
+#include "game/state/save/InventorySaveData.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -122,7 +129,7 @@ TEST_F(BattleFlow, TheHerosDeathCancelsAVictoryNotYetReported) {
     EXPECT_EQ(encounter->expGained, 0);
 }
 
-TEST_F(BattleFlow, AnEnemyThatDiesAtTheStartOfItsTurnDoesNotUseItsMove) {
+TEST_F(BattleFlow, AnEnemyThatDiesBetweenTurnsNeverMoves) {
     Open({Enemy("gnarling")});
     RunUntilPlayerTurn();
     const float health = Hero()->health->health;
@@ -185,6 +192,26 @@ TEST_F(BattleFlow, DrawsNoMoreThanThePilesHoldAndDiscardsNoMoreThanTheHand) {
     EXPECT_EQ(view->numCardsToDiscard, CardSelectPhase::CardsPerTurn - 1);
 }
 
+TEST_F(BattleFlow, TheQuickDrawWaitsUntilTheHandIsInFocusAndNoLonger) {
+    const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
+    App::save->inventory->AddItemLocally(recipe->reward);
+    Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
+    Open({Enemy("gnarling")});
+    RunUntil([this] { return turn->TurnActive(); }, 60);
+    const Ref<WeaponAbilityButton> quickDraw = Scenes::FindComponent<WeaponAbilityButton>();
+    ASSERT_TRUE(quickDraw);
+    RunSeconds(2);
+    EXPECT_TRUE(quickDraw->button.IsInteractable());
+
+    // A card chosen before the hand's delayed focus must not leave the quick draw usable beside it.
+    turn->EndPlayerTurn();
+    RunUntil([this] { return turn->TurnActive(); }, 60);
+    RunSeconds(0.5);
+    AdventureEvents::FireCardSelect(turn->cardControllers.front());
+    RunSeconds(2);
+    EXPECT_FALSE(quickDraw->button.IsInteractable());
+}
+
 TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {
     Open({Enemy("gnarling")});
     const LootInstance gold = LootInstance::GoldInstance(1);
@@ -207,6 +234,68 @@ TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {
             }
         }
         EXPECT_EQ(drops, c.drops) << c.enemy;
+    }
+}
+
+TEST_F(BattleFlow, TheNewWordListShowsItsWordsByTopicAndThenTheBattle) {
+    Open({Enemy("gnarling")});
+    RunSeconds(1);
+    int shown = 0;
+    const Subscription watch = AdventureEvents::OnBattleVisible.Subscribe([&] { ++shown; });
+    const auto& cards = App::curriculumManager->allFlashCards;
+    encounter->ShowNewWordList({cards.begin(), cards.begin() + 3});
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("New Words"));
+    EXPECT_TRUE(Shows(cards.front()->categoryData->categoryName));
+    Tap("Continue");
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("New Words"));
+    EXPECT_EQ(shown, 1);
+}
+
+/// Plays every enemy with a deck of random cards, answering three questions in four rightly.
+TEST_F(BattleFlow, EveryEnemysBattleEndsExactlyOnce) {
+    std::vector<const PlayerCardData*> cards;
+    for (const PlayerCardData* card : Definitions::All<PlayerCardData>()) {
+        if (!card->IsWound() && !card->cardEffects.unplayableCardEffect) cards.push_back(card);
+    }
+    for (const EnemyData* enemy : Definitions::All<EnemyData>()) {
+        CardStates deck;
+        for (int i = 0; i < CardDeck::MIN_DECK_SIZE; ++i)
+            deck.push_back(std::make_shared<CardState>(Random::Pick(cards)->id));
+        Story().cardLibrary->deck->cards = deck;
+        results.clear();
+        Open({enemy});
+
+        int answers = 0;
+        for (int step = 0; step < 2000 && !encounter->IsOver(); ++step) {
+            if (!turn->TurnActive() || !turn->battleManager->deck) {
+                RunSeconds(0.5);
+                continue;
+            }
+            RunSeconds(0.4);
+            if (const auto view = Scenes::FindComponent<DiscardCardsView>(); view && !view->complete) {
+                for (int i = 0; i < view->numCardsToDiscard; ++i) view->cards[i]->Select();
+                view->DiscardCards();
+                RunSeconds(1);
+                continue;
+            }
+            const Ref<BattleCardController> card = FirstOrNull(
+                turn->cardControllers, [](const Ref<BattleCardController>& each) { return each->EnoughResources(); });
+            if (!card || turn->HandSize() == 0) {
+                turn->EndPlayerTurn();
+                continue;
+            }
+            Play(card, ++answers % 4 != 0);
+            RunUntil(
+                [&] { return encounter->IsOver() || !turn->TurnActive() || !Contains(turn->cardControllers, card); });
+            RunSeconds(1);
+        }
+        ASSERT_TRUE(encounter->IsOver()) << enemy->battlerName;
+        RunSeconds(5);
+        EXPECT_EQ(Count(results), 1) << enemy->battlerName;
+        encounter->Destroy();
+        RunFrames(2);
     }
 }
 

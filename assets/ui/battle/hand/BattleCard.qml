@@ -31,7 +31,7 @@ Item {
                 id: questionFace
                 anchors.centerIn: parent
                 width: parent.height; height: parent.width
-                rotation: -90
+                rotation: 90
                 visible: false
 
                 Panel { anchors.fill: parent; look: "parchment"; radius: Theme.radiusLarge }

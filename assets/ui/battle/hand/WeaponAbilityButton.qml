@@ -5,7 +5,7 @@ import Tessal
 Item {
     id: holder
 
-    width: 150; height: 150
+    width: 130; height: 130
 
     Script {
         type: "WeaponAbilityButton"
@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         tone: "teal"
         round: true
-        iconSize: 96
+        iconSize: 84
         iconColor: Theme.white
     }
     Rectangle {
@@ -35,11 +35,5 @@ Item {
         visible: false
 
         Picture { id: lockedImage; anchors { fill: parent; margins: 12 } source: "ui/lock"; color: Theme.white; visible: false }
-    }
-    CaptionText {
-        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -16 }
-        text: "Quick Draw"
-        color: Theme.textLight
-        bold: true
     }
 }

@@ -20,7 +20,7 @@ TapArea {
         property string buffIntentIcon: "icon:muscle-up"
         property string attackDebuffIntentIcon: "icon:sword-wound"
         property string attackBuffIntentIcon: "icon:spinning-sword"
-        property string defaultIntentIcon: "icon:abstract-050"
+        property string defaultIntentIcon: "ui/help"
         property Item intentIcon: plate.picture
         property Item intentValueText: intentValueContainer.label
     }

@@ -8,7 +8,7 @@ Label {
     // Damage, Defense, Heal, GoodStatus, BadStatus.
     property int kind: 0
 
-    size: 72
+    size: 60
     bold: true
     rich: true
     wrap: false
@@ -18,7 +18,7 @@ Label {
             : kind === 2 ? [Theme.pale(Theme.green), Theme.green]
             : kind === 4 ? [Theme.pale(Theme.purple), Theme.purple]
             : [Theme.pale(Theme.blue), Theme.blue]
-    sprites: ["icon:heart-plus", "icon:sword-wound", "icon:checked-shield"]
+    sprites: ["icon:heart-plus", "icon:sword-wound", "icon:shield"]
 
     Script { type: "FloatingText" }
 }

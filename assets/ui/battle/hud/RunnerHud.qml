@@ -1,11 +1,13 @@
 import QtQuick
 import Tessal
 
-// A combatant's name, health, defense and statuses. An enemy's statuses run in from the right.
+// A combatant's name, health, defense and statuses. An enemy's statuses run in from the right. Over a figure's head
+// the statuses sit above the plate.
 Item {
     id: hud
 
     property bool enemy: false
+    property bool iconsAbove: false
 
     width: 460; height: 300
     opacity: 0
@@ -14,6 +16,7 @@ Item {
 
     Panel {
         id: plate
+        y: hud.iconsAbove ? hud.height - height : 0
         width: parent.width; height: 150
         look: "parchment"
 
@@ -39,13 +42,19 @@ Item {
             width: 96; height: 64
             visible: false
 
-            Picture { id: shield; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 60; height: 60; source: "icon:checked-shield"; color: Theme.blue; outline: 4; outlineColor: Theme.ink }
+            Picture { id: shield; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 60; height: 60; source: "icon:shield"; color: Theme.blue; outline: 4; outlineColor: Theme.ink }
             Label { id: defenseText; anchors { left: shield.right; leftMargin: 4; verticalCenter: parent.verticalCenter } size: Theme.bodySize; bold: true; color: Theme.white; outline: 5; outlineColor: Theme.ink }
         }
     }
     Flow {
         id: effectsTransform
-        anchors { left: parent.left; top: plate.bottom; topMargin: Theme.gapSmall }
+        anchors {
+            left: parent.left
+            top: hud.iconsAbove ? undefined : plate.bottom
+            bottom: hud.iconsAbove ? plate.top : undefined
+            topMargin: Theme.gapSmall
+            bottomMargin: Theme.gapSmall
+        }
         width: 300
         spacing: 0
         transform: Scale { origin.x: effectsTransform.width / 2; xScale: hud.enemy ? -1 : 1 }

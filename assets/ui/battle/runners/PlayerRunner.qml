@@ -2,7 +2,7 @@ import QtQuick
 import Tessal
 
 // The hero in battle, in a World, with its feet at its position. Its HUD floats over its head unless the battle gives
-// it another.
+// it another; the numbers that rise from it pass in front.
 Item {
     id: runner
 
@@ -19,19 +19,21 @@ Item {
     Script { type: "Health" }
     Script { type: "StatusEffectManager" }
     Script { type: "CardUseManager" }
+    // The battle's tooltips open over everything, from the one hero.
+    Script { type: "CardTooltipManager" }
 
     Item {
         id: battler
         Script { type: "BattlerAvatar" }
         Avatar { id: avatar; animation: "idle-battle" }
     }
+    Canvas2D {
+        x: -230; y: -790
+        visible: runner.playerHud === ownHud
+        RunnerHud { id: ownHud; width: 460; iconsAbove: true }
+    }
     Item {
         id: targetCanvas
         Script { type: "FloatingTextGenerator" }
-    }
-    Canvas2D {
-        x: -230; y: -720
-        visible: runner.playerHud === ownHud
-        RunnerHud { id: ownHud; width: 460 }
     }
 }

@@ -12,10 +12,12 @@
 #include "game/battle/encounter/BattleEncounter.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hand/BattleCardController.h"
+#include "game/battle/hand/DiscardCardsView.h"
 #include "game/battle/turns/BattleManager.h"
 #include "game/battle/turns/CardSelectPhase.h"
 #include "game/core/App.h"
 #include "game/core/events/AdventureEvents.h"
+#include "game/learning/curriculum/CurriculumManager.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/hero/HeroState.h"
 
@@ -64,7 +66,8 @@ void OpenBattle(Session& session, const Arguments& args) {
 std::optional<Vec2> ControlIn(const SceneObject& root, std::string_view pathEnd) {
     for (const Inspector::Sighting& seen : Inspector::Look()) {
         if (!seen.reachable || !seen.interactable || !Sight::IsControl(seen)) continue;
-        if (!seen.path.ends_with(pathEnd) || !Sight::IsInside(seen.object, root)) continue;
+        if (!seen.path.ends_with(pathEnd)) continue;
+        if (seen.object != root && !Sight::IsInside(seen.object, root)) continue;
         return seen.point;
     }
     return std::nullopt;
@@ -90,13 +93,27 @@ void Fight(Session& session, const Arguments& args) {
 
     int answered = 0;
     const auto over = [&] { return !encounter || encounter->IsOver(); };
-    const auto idle = [&] { return over() || (turn->TurnActive() && ControlIn(battle, "endTurnButton")); };
+    const auto discarding = [] {
+        const auto view = Scenes::FindComponent<DiscardCardsView>();
+        return view && !view->complete;
+    };
+    const auto idle = [&] {
+        return over() || (turn->TurnActive() && (discarding() || ControlIn(battle, "endTurnButton")));
+    };
     for (int step = 0; !over(); ++step) {
         if (step == MaxSteps) Fail("The battle did not end");
         if (!session.RunUntil(idle, TurnSeconds)) Fail("The player's turn did not come");
         if (over()) break;
         // Cards fan in and test whether they can be paid for at the end of a frame.
         session.RunSeconds(0.6);
+        if (const auto view = Scenes::FindComponent<DiscardCardsView>(); view && !view->complete) {
+            for (int i = 0; i < view->numCardsToDiscard; ++i) {
+                TapControlIn(session, view->cards.at(i)->self, "CardSelectView");
+            }
+            TapControlIn(session, view->self, "continueButton");
+            session.RunSeconds(1);
+            continue;
+        }
         const Ref<BattleCardController> card =
             FirstOrNull(turn->cardControllers,
                         [](const Ref<BattleCardController>& each) { return each && each->EnoughResources(); });
@@ -115,9 +132,19 @@ void Fight(Session& session, const Arguments& args) {
     }
 }
 
+void ShowNewWords(Session& session, const Arguments& args) {
+    session.Start();
+    const Ref<BattleEncounter> encounter = Scenes::FindComponent<BattleEncounter>();
+    if (!encounter) Fail("No battle is open");
+    const auto& cards = App::curriculumManager->allFlashCards;
+    const int count = std::min(args.Integer(0, 4), static_cast<int>(cards.size()));
+    encounter->ShowNewWordList({cards.begin(), cards.begin() + count});
+}
+
 const Command commands[] = {
     {"battle ENEMY...", "Opens a battle on a run of the first route, against enemies by their definitions' names",
      OpenBattle},
+    {"new-words [COUNT]", "Shows the open battle's list of new words with the course's first cards (4)", ShowNewWords},
     {"fight [SHARE]", "Plays the open battle to its end by taps, answering that share of questions rightly (1)", Fight},
 };
 

@@ -31,6 +31,7 @@
 #include "game/core/events/MapEvents.h"
 #include "game/core/notices/Notice.h"
 #include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/pages/NewWordList.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/progress/EducationState.h"
 #include "game/learning/questions/QuestionManager.h"
@@ -141,7 +142,7 @@ Routine BattleEncounter::PlaceBackground() {
 }
 
 void BattleEncounter::ShowEncounter() {
-    overlayCg.FadeTo(0, 0.5f).SetDelay(0.25f);
+    coverFade = overlayCg.FadeTo(0, 0.5f).SetDelay(0.25f);
     overlayCg.SetBlocksInput(false);
     StartRoutine(ShowEncounterRoutine());
 }
@@ -168,6 +169,14 @@ void BattleEncounter::InitializeTutorialBattle(std::vector<LootInstance> loot) {
 void BattleEncounter::SetForcedLoot(std::vector<LootInstance> loot) {
     forcedLoot = std::move(loot);
     hasForcedLoot = true;
+}
+
+void BattleEncounter::ShowNewWordList(const std::vector<std::shared_ptr<FlashCardData>>& flashCardData) {
+    // The cover may already be fading: the list stays on it until it is closed.
+    coverFade.Kill();
+    overlayCg.SetAlpha(1);
+    overlayCg.SetBlocksInput(true);
+    Instantiate<NewWordList>(overlayCg)->Initialize(flashCardData);
 }
 
 void BattleEncounter::InitializeEnemies(std::vector<EnemyState> enemyStates) {

@@ -17,6 +17,7 @@ class AudioController;
 class BattleManager;
 class CardDeck;
 class EnemyIntent;
+class FlashCardData;
 class HeroState;
 class Notice;
 class PlayerRunner;
@@ -37,6 +38,8 @@ public:
     /// The hero cannot die, and the quit button and the adrenaline meter are hidden.
     void InitializeTutorialBattle(std::vector<LootInstance> loot);
     void SetForcedLoot(std::vector<LootInstance> loot);
+    /// Over the cover; the battle shows once it is closed.
+    void ShowNewWordList(const std::vector<std::shared_ptr<FlashCardData>>& flashCardData);
     void OpenQuitConfirm();
     void EncounterComplete() override;
     /// Its end routine has begun, or the player has quit.
@@ -94,6 +97,7 @@ private:
     std::vector<LootInstance> forcedLoot;
     bool hasForcedLoot = false;
     Ref<Notice> quitNotice;
+    Tween coverFade;
     /// The end routine and a quit exclude each other: whichever starts first wins.
     bool ending = false;
     bool quit = false;

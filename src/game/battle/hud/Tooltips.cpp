@@ -135,23 +135,27 @@ void CardTooltipManager::OnCreate() {
     Subscribe(AdventureEvents::OnOpenAdrenalineTooltip, &CardTooltipManager::OpenAdrenalineTooltip);
 }
 
+SceneObject CardTooltipManager::Parent() const {
+    return menuParent ? menuParent : App::OverlayParent();
+}
+
 void CardTooltipManager::OpenStatusEffectTooltip(const std::vector<const CardEffectType*>& cardEffects) {
-    Instantiate<EffectTooltip>(*effectTooltipTemplate, menuParent)->InitializeForPlayerCard(cardEffects);
+    Instantiate<EffectTooltip>(*effectTooltipTemplate, Parent())->InitializeForPlayerCard(cardEffects);
 }
 
 void CardTooltipManager::OpenStatusEffectTooltipWithStates(
     const std::vector<std::shared_ptr<StatusEffectState>>& statusStates, int startingIndex) {
-    Instantiate<EffectTooltip>(*effectTooltipTemplate, menuParent)
+    Instantiate<EffectTooltip>(*effectTooltipTemplate, Parent())
         ->InitializeForStatusEffects(statusStates, startingIndex);
 }
 
 void CardTooltipManager::OpenIntentTooltip(const Sprite& icon, const std::string& title,
                                            const std::string& description) {
-    Instantiate<Tooltip>(*tooltipTemplate, menuParent)->InitializeIntentTooltip(icon, title, description);
+    Instantiate<Tooltip>(*tooltipTemplate, Parent())->InitializeIntentTooltip(icon, title, description);
 }
 
 void CardTooltipManager::OpenAdrenalineTooltip() {
-    Instantiate<Tooltip>(*tooltipTemplate, menuParent)->InitializeAdrenalineTooltip();
+    Instantiate<Tooltip>(*tooltipTemplate, Parent())->InitializeAdrenalineTooltip();
 }
 
 }  // namespace Tessal

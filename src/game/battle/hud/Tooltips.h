@@ -68,10 +68,12 @@ private:
                                            int startingIndex);
     void OpenIntentTooltip(const Sprite& icon, const std::string& title, const std::string& description);
     void OpenAdrenalineTooltip();
+    SceneObject Parent() const;
 
     Setting<std::string> effectTooltipTemplate{this, "effectTooltipTemplate", "EffectTooltip"};
     Setting<std::string> tooltipTemplate{this, "tooltipTemplate", "BattleTooltip"};
-    SceneObject menuParent{this, "menuParent"};
+    /// The scene's pop-up layer when the template names none.
+    SceneObject menuParent{this, "menuParent", Optional};
 };
 
 }  // namespace Tessal

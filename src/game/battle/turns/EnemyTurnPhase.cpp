@@ -36,6 +36,10 @@ Routine EnemyTurnPhase::StartPhase(float delay) {
     if (delay > 0) co_await Seconds(delay);
     if (!playerRunner || !playerRunner->isAlive || !enemyRunner) co_return;
     turnRunning = true;
+    // A first strike comes in the frame in which the first move is being chosen.
+    const Ref<EnemyRunner> enemy = enemyRunner;
+    co_await Until([enemy] { return !enemy || enemy->nextMove != nullptr; });
+    if (!enemyRunner) co_return;
     enemyRunner->StartTurn();
     ProcessMove();
 }
@@ -64,7 +68,7 @@ void EnemyTurnPhase::UseAbility(std::shared_ptr<BattleCardState> cardState) {
 
 Routine EnemyTurnPhase::ShowAbilityCard(std::shared_ptr<BattleCardState> ability, float delay) {
     co_await Seconds(delay);
-    if (!turnRunning) co_return;
+    if (!turnRunning || !enemyRunner->isAlive) co_return;
     curCardController = Instantiate<EnemyCardController>(*enemyCardTemplate, enemyCardParent);
     curCardController->Initialize(ability, enemyRunner->state.level);
     curCardController->SlideToSelectedPosition(false);

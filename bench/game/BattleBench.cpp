@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "apps/common/OpenCloud.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/MainQueue.h"
+#include "base/Random.h"
+#include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/RouteData.h"
+#include "game/battle/cards/BattleCardState.h"
+#include "game/battle/encounter/BattleEncounter.h"
+#include "game/battle/enemies/EnemyData.h"
+#include "game/battle/hand/BattleCardController.h"
+#include "game/battle/hand/DiscardCardsView.h"
+#include "game/battle/turns/BattleManager.h"
+#include "game/battle/turns/CardSelectPhase.h"
+#include "game/battle/turns/QuestionAnswerPhase.h"
+#include "game/core/App.h"
+#include "game/core/Game.h"
+#include "game/core/events/AdventureEvents.h"
+#include "game/core/events/EduEvents.h"
+#include "game/devtools/PreparedAccount.h"
+#include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/questions/QuestionManager.h"
+#include "game/state/adventure/CardAdventureState.h"
+#include "game/state/hero/HeroState.h"
+#include "game/state/save/SaveData.h"
+
+namespace Tessal {
+namespace {
+
+using MainQueue::Wait;
+using Clock = std::chrono::steady_clock;
+
+constexpr double FrameSeconds = 1.0 / 30;
+
+/// A signed-in player on a run, with the course loaded, who fights the route's two champions and its boss in one
+/// encounter. Every frame's logic is timed; nothing is drawn.
+class BusiestBattle {
+public:
+    BusiestBattle() {
+        Log::SetLevel(Log::Level::Warning);
+        while (!App::initialized) Step();
+        for (int frame = 0; frame < 60; ++frame) Step();
+        Wait(PreparedAccount::Register("ann@example.org"));
+        PreparedAccount::BeginStory();
+        PreparedAccount::FinishTutorials();
+        PreparedAccount::ReachLevel(12);
+        Wait(App::curriculumManager->LoadTables(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+        Random::Seed(5);
+    }
+
+    /// Plays the encounter to its end, answering four questions in five rightly.
+    void Play() {
+        const RouteData* route = &Definitions::Get<RouteData>("emerald-acres");
+        auto run = std::make_shared<AdventureState>();
+        run->Initialize(route->id, 0, App::StoryState()->hero->MaxHealth());
+        run->StartAdventure();
+        const Ref<BattleEncounter> encounter = Instantiate<BattleEncounter>("Battle", Scenes::Root());
+        encounter->InitializeMapNodeBattle(
+            BattleEncounter::BattleType::Map, route,
+            {&Definitions::Get<EnemyData>("timberking"), &Definitions::Get<EnemyData>("crawdaddy"),
+             &Definitions::Get<EnemyData>("odys")},
+            true, -1);
+        const Ref<CardSelectPhase> turn = encounter->GetBattleManager()->cardSelectPhase;
+
+        int answers = 0;
+        while (!encounter->IsOver() && frames.size() < 200000) {
+            Step();
+            if (!turn->TurnActive() || ++idleFrames < 12) continue;
+            idleFrames = 0;
+            if (const auto view = Scenes::FindComponent<DiscardCardsView>(); view && !view->complete) {
+                for (int i = 0; i < view->numCardsToDiscard; ++i) view->cards[i]->Select();
+                view->DiscardCards();
+                continue;
+            }
+            if (cardInPlay && Contains(turn->cardControllers, cardInPlay)) continue;
+            cardInPlay = FirstOrNull(turn->cardControllers,
+                                     [](const Ref<BattleCardController>& card) { return card->EnoughResources(); });
+            if (!cardInPlay) {
+                turn->EndPlayerTurn();
+                continue;
+            }
+            AdventureEvents::FireCardChosen(cardInPlay);
+            Step();
+            const auto& question = encounter->GetBattleManager()->questionAnswerPhase->questionManager->curQuestion;
+            EduEvents::FireQuestionAnswered(question, ++answers % 5 != 0, true);
+        }
+        for (int frame = 0; frame < 150; ++frame) Step();
+        won = encounter->encounterSuccess;
+        encounter->Destroy();
+        Step();
+    }
+
+    std::vector<double> frames;
+    bool won = false;
+
+private:
+    void Step() {
+        MainQueue::WaitForWorkers();
+        const auto start = Clock::now();
+        game.engine.Step(FrameSeconds);
+        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+
+    Files::TemporaryFolder folder;
+    std::unique_ptr<Cloud> cloud = OpenCloud({.dataFolder = folder.Path()});
+    Game game{{.dataFolder = folder.Path(), .headless = true}, *cloud};
+    Ref<BattleCardController> cardInPlay;
+    int idleFrames = 0;
+};
+
+/// Goals: 99% of frames under 2 ms and none over 16 ms, dealing a hand included; at least 100 times real time.
+void PlayTheBusiestBattle(benchmark::State& state) {
+    BusiestBattle battle;
+    for (auto _ : state) {
+        battle.frames.clear();
+        battle.Play();
+    }
+    std::vector<double> frames = battle.frames;
+    state.counters["slowest_frame"] = static_cast<double>(std::ranges::max_element(frames) - frames.begin());
+    std::ranges::sort(frames);
+    double total = 0;
+    for (const double frame : frames) total += frame;
+    state.counters["won"] = battle.won ? 1 : 0;
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["max_ms"] = frames.back();
+    state.counters["times_real_time"] = static_cast<double>(frames.size()) * FrameSeconds * 1000 / total;
+    state.SetLabel("goal: p99 under 2 ms, max under 16 ms, 100 times real time");
+}
+BENCHMARK(PlayTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Tessal
