@@ -141,6 +141,28 @@ TEST_F(MapTest, AConfirmedRouteStartsOneRunAndTheRegionMapStaysUntilTheSceneChan
     RunUntil([] { return Scenes::ActiveName() == "Adventure"; });
 }
 
+TEST_F(MapTest, LayersFollowTheCameraByAFractionAndStripsLeapfrogEachOther) {
+    const SceneObject board = Instantiate("ParallaxBoard", App::OverlayParent());
+    RunFrames(2);
+    const SceneObject camera = board.GetComponentInChildren<Parallax>()->self.Parent().Children().front();
+    const SceneObject layer = board.GetComponentInChildren<Parallax>()->self;
+    const Vec2 start = layer.Position();
+    camera.SetPosition(camera.Position() + Vec2{4, 2});
+    RunFrames(2);
+    EXPECT_NEAR(layer.Position().x - start.x, 1, 1e-4f);
+    EXPECT_NEAR(layer.Position().y - start.y, 0.25f, 1e-4f);
+
+    // The strip at x 2 is 8 wide, and its partner at 10: once the screen's left edge passes 6, it goes to 13.8.
+    const auto strips = board.GetComponentsInChildren<InfiniteBG>();
+    const SceneObject strip = strips.at(0)->self;
+    camera.SetPosition({6 + 0.5f * 19.2f * Camera(camera).Aspect() - 0.1f, camera.Position().y});
+    RunFrames(2);
+    EXPECT_NEAR(strip.Position().x, 2, 1e-4f);
+    camera.SetPosition({6 + 0.5f * 19.2f * Camera(camera).Aspect() + 0.1f, camera.Position().y});
+    RunFrames(2);
+    EXPECT_NEAR(strip.Position().x, 13.8f, 1e-4f);
+}
+
 TEST_F(MapTest, TheAmbientLightBlendsThroughEachPhaseInTwoHalves) {
     using enum TimeManager::TimeOfDay;
     namespace Colors = App::Colors;
