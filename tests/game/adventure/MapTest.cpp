@@ -96,8 +96,11 @@ TEST_F(MapTest, TheTreasureEndsTheRunWhenItsBannerCloses) {
     const Ref<MapController> map = OpenMap();
 
     Tap("Treasure");
-    RunUntilShown("Honeycomb");
-    EXPECT_TRUE(Story().inventory->HasLoot(&Definitions::Get<LootData>("honeycomb")));
+    RunUntilShown("Loot Found");
+    // The treasure is a fresh draw among the route's treasure goals, which prefers what the player lacks.
+    const Inventory& inventory = *Story().inventory;
+    EXPECT_TRUE(inventory.HasLoot(&Definitions::Get<LootData>("honeycomb")) ||
+                inventory.HasLoot(&Definitions::Get<LootData>("snakeye-acorn")));
     // A second goal reached while the banner is up adds nothing.
     MapEvents::FireAdventureComplete();
     RunSeconds(2);
