@@ -1,6 +1,8 @@
 #include "base/Enum.h"
 #include "base/Lists.h"
 #include "game/adventure/backgrounds/Backgrounds.h"
+#include "game/adventure/encounters/AltarLandmark.h"
+#include "game/adventure/events/EventContentBase.h"
 #include "game/adventure/map/MapController.h"
 #include "game/adventure/map/RegionMap.h"
 #include "game/adventure/nodes/NodeControllers.h"
@@ -142,6 +144,20 @@ TEST_F(MapTest, AConfirmedRouteStartsOneRunAndTheRegionMapStaysUntilTheSceneChan
     EXPECT_EQ(run->goalId, 0);
     EXPECT_TRUE(regionMap && menu);
     RunUntil([] { return Scenes::ActiveName() == "Adventure"; });
+}
+
+TEST_F(MapTest, AnAltarOpensItsEventAndTakesOneOffering) {
+    const Ref<AltarLandmark> altar = Instantiate<AltarLandmark>("AltarBoard", App::OverlayParent());
+    RunFrames(2);
+    Tap("Approach");
+    RunSeconds(1);
+    EXPECT_TRUE(altar->self.GetComponentInChildren<EventContentBase>());
+
+    const std::vector<SceneObject> children = altar->self.Children();
+    const Button approach(*FindIf(children, [](const SceneObject& child) { return child.Name() == "approachButton"; }));
+    EXPECT_TRUE(approach.IsInteractable());
+    AdventureEvents::FireOfferingGiven();
+    EXPECT_FALSE(approach.IsInteractable());
 }
 
 TEST_F(MapTest, LayersFollowTheCameraByAFractionAndStripsLeapfrogEachOther) {
