@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "base/Enum.h"
@@ -139,6 +140,48 @@ TEST_F(RouteGenerationTest, WeightedDrawsTakeTheFirstEntryWhoseRunningSumReaches
         first += RouteData::SelectEncounter(table).enemy == enemies[0];
     }
     EXPECT_NEAR(first, 500, 80);
+}
+
+TEST_F(RouteGenerationTest, ARouteThatBreaksAGoalRuleIsRefused) {
+    const auto refusal = [](const std::function<void(RouteData&)>& spoil) -> std::string {
+        RouteData copy = Definitions::Get<RouteData>("rosewood-way");
+        spoil(copy);
+        try {
+            copy.Check();
+        } catch (const FormatError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    const auto& boss = Definitions::Get<EnemyData>("odys");
+    const auto& otherRoute = Definitions::Get<RouteData>("the-hollow");
+    using testing::HasSubstr;
+    using enum RouteNodeType;
+    EXPECT_EQ(refusal([](RouteData&) {}), "");
+    EXPECT_THAT(refusal([](RouteData& route) { route.goals[0].nodeType = Boss; }), HasSubstr("cannot end in a Boss"));
+    EXPECT_THAT(refusal([](RouteData& route) { route.goals[0].nodeType = Landmark; }), HasSubstr("cannot end in"));
+    EXPECT_THAT(refusal([](RouteData& route) { route.goals[0].nodeType = Hub; }), HasSubstr("has no quest"));
+    EXPECT_THAT(refusal([&](RouteData& route) { route.goals[1].enemy = &boss; }), HasSubstr("VeryShort"));
+    EXPECT_THAT(refusal([](RouteData& route) { route.goals[2].enemy = nullptr; }), HasSubstr("VeryShort"));
+    EXPECT_THAT(refusal([&](RouteData& route) { route.enemies[0].enemy = &boss; }), HasSubstr("champions and bosses"));
+    EXPECT_THAT(refusal([&](RouteData& route) {
+                    route.goals[0].nodeType = Path;
+                    route.goals[0].routeToUnlock = &otherRoute;
+                }),
+                HasSubstr("closes it"));
+    EXPECT_THAT(refusal([&](RouteData& route) {
+                    for (const int i : {0, 1}) {
+                        route.goals[i].nodeType = Path;
+                        route.goals[i].routeToUnlock = &otherRoute;
+                        route.goals[i].milestoneToComplete = Milestones::Milestone::KeyItemFound;
+                    }
+                }),
+                HasSubstr("one Path goal at most"));
+    EXPECT_THAT(refusal([](RouteData& route) {
+                    for (RouteGoalData& goal : route.goals) goal.milestonePrereq = Milestones::Milestone::RouteComplete;
+                }),
+                HasSubstr("always open"));
+    EXPECT_THAT(refusal([](RouteData& route) { route.battleBackgrounds.clear(); }), HasSubstr("battle background"));
 }
 
 }  // namespace

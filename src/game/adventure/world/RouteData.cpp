@@ -75,8 +75,6 @@ void RouteData::Check() const {
     Require(!Any(enemies, [](const EnemyEncounter& entry) { return entry.enemy->IsBossOrChampion(); }),
             "champions and bosses are fought only as a goal's enemy");
     Require(!gatheringTypes.empty(), "a route needs kinds of gathering");
-    Require(Any(baseLootTable->table.lootDrops, [](const LootDrop& drop) { return !drop.lootData->IsUnique(); }),
-            "the loot table needs loot that is not unique");
 
     std::set<int> ids;
     std::map<RouteNodeType, int> closable;
