@@ -171,7 +171,13 @@ Item {
             }
         }
 
-        // The hand lies here; each turn brings a new one.
+        // The tray that the hand lies in; each turn brings a new hand.
+        Panel {
+            anchors { fill: uiContainer; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gapSmall; bottomMargin: Theme.gap }
+            look: "well"
+            color: Theme.alpha(Theme.ink, 0.28)
+            radius: Theme.radiusLarge
+        }
         Item {
             id: uiContainer
             anchors { left: parent.left; right: parent.right; top: combatSystemContainerContainerCg.bottom; bottom: parent.bottom }

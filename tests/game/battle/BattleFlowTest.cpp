@@ -1,3 +1,5 @@
+#include <optional>
+#include <regex>
 #include <set>
 
 #include "base/Lists.h"
@@ -5,18 +7,23 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/cards/CardData.h"
 #include "game/battle/collection/CardLibrary.h"
+#include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/encounter/BattleEncounter.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hand/BattleCardController.h"
 #include "game/battle/hand/DiscardCardsView.h"
+#include "game/battle/hand/EnemyCardController.h"
 #include "game/battle/hand/WeaponAbilityButton.h"
+#include "game/battle/hud/EnemyIntent.h"
 #include "game/battle/runners/EnemyRunner.h"
 #include "game/battle/runners/Health.h"
 #include "game/battle/runners/PlayerRunner.h"
 #include "game/battle/turns/ActiveDeck.h"
 #include "game/battle/turns/BattleManager.h"
 #include "game/battle/turns/CardSelectPhase.h"
+#include "game/battle/turns/EnemyTurnPhase.h"
 #include "game/battle/turns/EnergyController.h"
 #include "game/battle/turns/QuestionAnswerPhase.h"
 #include "game/core/events/AdventureEvents.h"
@@ -29,6 +36,7 @@
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/questions/QuestionManager.h"
 #include "game/platform/avatar/GearOption.h"
+#include "game/state/adventure/Milestones.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/LootData.h"
 #include "game/state/loot/QuickDrawAbility.h"
@@ -37,6 +45,20 @@
 
 namespace Tessal {
 namespace {
+
+/// The first whole number of a text, its tags left out.
+std::optional<int> ShownNumber(std::string text) {
+    text = std::regex_replace(text, std::regex("<[^>]*>"), "");
+    std::smatch number;
+    if (!std::regex_search(text, number, std::regex("[0-9]+"))) return std::nullopt;
+    return std::stoi(number.str());
+}
+
+/// Its number is all that it does.
+bool PlainDamage(const BattleCardState& card) {
+    const auto& damage = card.cardEffects->damageEffect;
+    return damage && !damage->applyToSelf && card.cardEffects->AllActiveEffects().size() == 1;
+}
 
 const EnemyData* Enemy(std::string_view name) {
     return &Definitions::Get<EnemyData>(name);
@@ -87,6 +109,60 @@ protected:
     std::vector<bool> results;
     Subscription ends;
 };
+
+TEST_F(BattleFlow, ThreeEnemiesComeOneAfterAnotherAndTheirRewardsAddUp) {
+    Open({Enemy("gnarling"), Enemy("puffling"), Enemy("scout")});
+    int expected = 0;
+    for (int fight = 0; fight < 3; ++fight) {
+        RunUntilPlayerTurn();
+        expected += Foe()->data->GetExpReward(Foe()->state.level);
+        Foe()->GetHit(100000);
+        RunUntil([&] { return Count(results) == fight + 1; });
+    }
+    RunSeconds(2);
+    EXPECT_THAT(results, testing::ElementsAre(true, true, true));
+    EXPECT_EQ(encounter->expGained, expected);
+    for (std::size_t i = 0; i < encounter->foundLoot.size(); ++i) {
+        for (std::size_t j = i + 1; j < encounter->foundLoot.size(); ++j) {
+            EXPECT_FALSE(encounter->foundLoot[i].SameLoot(encounter->foundLoot[j]));
+        }
+    }
+    EXPECT_TRUE(Shows("Victory"));
+    EXPECT_TRUE(CardAdventureState::OnAdventure());
+}
+
+TEST_F(BattleFlow, LosingToTheSecondOfThreeEndsTheRunWithTheFirstsReward) {
+    Open({Enemy("gnarling"), Enemy("puffling"), Enemy("scout")});
+    RunUntilPlayerTurn();
+    const int reward = Foe()->data->GetExpReward(Foe()->state.level);
+    Foe()->GetHit(100000);
+    RunUntil([&] { return !results.empty(); });
+    RunUntilPlayerTurn();
+    Hero()->GetHit(100000);
+    RunSeconds(5);
+    EXPECT_THAT(results, testing::ElementsAre(true, false));
+    EXPECT_EQ(encounter->expGained, reward);
+    EXPECT_EQ(Count(encounter->self.GetComponentsInChildren<EnemyRunner>()), 2);
+    EXPECT_TRUE(Shows("Defeat"));
+    EXPECT_FALSE(CardAdventureState::OnAdventure());
+    EXPECT_TRUE(Story().milestones->IsMilestoneComplete(Milestones::Milestone::BattleLost));
+}
+
+TEST_F(BattleFlow, ATutorialBattleCannotBeLostAndEndsWithItsOwnLoot) {
+    Open({Enemy("gnarling")});
+    encounter->InitializeTutorialBattle({LootInstance::GoldInstance(77)});
+    RunUntilPlayerTurn();
+    Hero()->GetHit(100000);
+    RunSeconds(2);
+    EXPECT_TRUE(Hero()->isAlive);
+    EXPECT_EQ(Hero()->health->health, 1);
+    Foe()->GetHit(100000);
+    RunSeconds(5);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    ASSERT_FALSE(encounter->foundLoot.empty());
+    EXPECT_TRUE(encounter->foundLoot.back().SameLoot(LootInstance::GoldInstance(1)));
+    EXPECT_EQ(encounter->foundLoot.back().quantity, 77);
+}
 
 TEST_F(BattleFlow, AWrongAnswerAgainstAPlainEnemyCostsTheEnergyAndDiscardsTheCard) {
     Open({Enemy("gnarling")});
@@ -140,6 +216,39 @@ TEST_F(BattleFlow, AnEnemyThatDiesBetweenTurnsNeverMoves) {
     RunSeconds(5);
     EXPECT_EQ(Hero()->health->health, health);
     EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+TEST_F(BattleFlow, AnEnemyThatStrikesFirstActsBeforeTheFirstHand) {
+    Open({Enemy("bee")});
+    bool enemyTurnShown = false;
+    RunUntil(
+        [&] {
+            enemyTurnShown = enemyTurnShown || Shows("ENEMY TURN");
+            return turn->TurnActive();
+        },
+        60);
+    EXPECT_TRUE(enemyTurnShown);
+    EXPECT_EQ(manager->enemyTurnPhase->turnNumber, 1);
+}
+
+TEST_F(BattleFlow, AMoveOfTwoChargingTurnsIsUsedInTheThird) {
+    Open({Enemy("dozer")});
+    RunUntilPlayerTurn();
+    Foe()->nextMove =
+        std::make_shared<BattleCardState>(&Definitions::Get<EnemyCardData>("dozer.rude-awakening"), Foe()->state.level);
+    Foe()->chargingTurnsLeft = 2;
+    for (int enemyTurn = 1; enemyTurn <= 3; ++enemyTurn) {
+        const float health = Hero()->health->health;
+        bool charging = false;
+        turn->EndPlayerTurn();
+        RunUntil([&] {
+            charging = charging || Shows("Charging!");
+            return turn->TurnActive();
+        });
+        EXPECT_EQ(charging, enemyTurn < 3) << enemyTurn;
+        EXPECT_EQ(Hero()->health->health < health, enemyTurn == 3) << enemyTurn;
+        RunSeconds(0.6);
+    }
 }
 
 TEST_F(BattleFlow, AQuitAfterTheEndHasBegunChangesNothing) {
@@ -253,12 +362,15 @@ TEST_F(BattleFlow, TheNewWordListShowsItsWordsByTopicAndThenTheBattle) {
     EXPECT_EQ(shown, 1);
 }
 
-/// Plays every enemy with a deck of random cards, answering three questions in four rightly.
-TEST_F(BattleFlow, EveryEnemysBattleEndsExactlyOnce) {
+/// Plays every enemy with a deck of random cards, answering three questions in four rightly. Where plain damage meets
+/// no defense, the number on the card or the intent is what the target loses.
+TEST_F(BattleFlow, EveryEnemysBattleEndsOnceAndDealsTheDamageItShows) {
     std::vector<const PlayerCardData*> cards;
     for (const PlayerCardData* card : Definitions::All<PlayerCardData>()) {
         if (!card->IsWound() && !card->cardEffects.unplayableCardEffect) cards.push_back(card);
     }
+    int cardsChecked = 0;
+    int intentsChecked = 0;
     for (const EnemyData* enemy : Definitions::All<EnemyData>()) {
         CardStates deck;
         for (int i = 0; i < CardDeck::MIN_DECK_SIZE; ++i)
@@ -268,12 +380,31 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsExactlyOnce) {
         Open({enemy});
 
         int answers = 0;
+        bool turnBegun = false;
         for (int step = 0; step < 2000 && !encounter->IsOver(); ++step) {
             if (!turn->TurnActive() || !turn->battleManager->deck) {
-                RunSeconds(0.5);
+                turnBegun = false;
+                // The enemy's move, from the moment it is shown until it has played out.
+                const auto shown = [] { return Scenes::FindComponent<EnemyCardController>(); };
+                RunUntil([&] { return encounter->IsOver() || turn->TurnActive() || shown(); });
+                const Ref<EnemyCardController> move = shown();
+                if (!move || encounter->IsOver()) continue;
+                const auto value = ShownNumber(encounter->GetBattleManager()->Enemy()
+                                                   ? Scenes::FindComponent<EnemyIntent>()->GetCurIntentDetails().value
+                                                   : "");
+                const bool check =
+                    PlainDamage(*move->cardState) && value && Hero()->statusEffectManager->curDefense == 0;
+                const float before = Hero()->health->health;
+                RunUntil([&] { return encounter->IsOver() || turn->TurnActive() || !move; });
+                if (check && Hero()->health->health > 0) {
+                    EXPECT_EQ(before - Hero()->health->health, *value)
+                        << enemy->battlerName << ": " << move->cardState->cardData->cardName;
+                    ++intentsChecked;
+                }
                 continue;
             }
-            RunSeconds(0.4);
+            // The enemy's end-of-turn ticks may still be landing, 0.75 s apart.
+            RunSeconds(std::exchange(turnBegun, true) ? 0.4 : 2.5);
             if (const auto view = Scenes::FindComponent<DiscardCardsView>(); view && !view->complete) {
                 for (int i = 0; i < view->numCardsToDiscard; ++i) view->cards[i]->Select();
                 view->DiscardCards();
@@ -286,9 +417,19 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsExactlyOnce) {
                 turn->EndPlayerTurn();
                 continue;
             }
-            Play(card, ++answers % 4 != 0);
+            const bool right = ++answers % 4 != 0;
+            const auto shown = ShownNumber(card->cardState->GetCardDescription());
+            const bool check = (right || enemy->BossEffectsActive()) && PlainDamage(*card->cardState) && shown &&
+                               Foe()->statusEffectManager->curDefense == 0;
+            const float before = Foe()->health->health;
+            const std::string name = card->cardState->cardData->cardName;
+            Play(card, right);
             RunUntil(
                 [&] { return encounter->IsOver() || !turn->TurnActive() || !Contains(turn->cardControllers, card); });
+            if (check && Foe()->health->health > 0) {
+                EXPECT_EQ(before - Foe()->health->health, *shown) << enemy->battlerName << ": " << name;
+                ++cardsChecked;
+            }
             RunSeconds(1);
         }
         ASSERT_TRUE(encounter->IsOver()) << enemy->battlerName;
@@ -297,6 +438,8 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsExactlyOnce) {
         encounter->Destroy();
         RunFrames(2);
     }
+    EXPECT_GT(cardsChecked, 20);
+    EXPECT_GT(intentsChecked, 20);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/battle/hand/DiscardCardsView.h"
 #include "game/battle/hand/WeaponAbilityButton.h"
 #include "game/battle/hud/Tooltips.h"
+#include "game/battle/runners/PlayerRunner.h"
 #include "game/battle/turns/AdrenalineSystem.h"
 #include "game/battle/turns/BattleManager.h"
 #include "game/battle/turns/CardSelectPhase.h"
@@ -187,7 +188,10 @@ TEST_F(HandCards, TheQuickDrawButtonRestsForItsCooldownInTurns) {
         button->Initialize(&Definitions::Get<QuickDrawAbility>(name));
         button->OnHandStateChange(true);
         EXPECT_TRUE(button->button.IsInteractable());
+        // Free whatever the statuses do.
+        button->cardState->ProcessStatusEffects(manager->playerRunner->statusEffectManager);
         EXPECT_EQ(button->cardState->TotalEnergyCost(), 0);
+        EXPECT_EQ(button->cardState->TotalAdrenalineCost(), 0);
 
         button->SetCooldown();
         button->OnHandStateChange(true);

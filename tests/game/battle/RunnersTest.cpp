@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "engine/world/Camera.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/cards/CardUseManager.h"
 #include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hud/EnemyIntent.h"
@@ -16,6 +17,8 @@
 #include "game/battle/runners/PlayerRunner.h"
 #include "game/battle/turns/ActiveDeck.h"
 #include "game/core/events/AdventureEvents.h"
+#include "game/platform/avatar/Avatar.h"
+#include "game/state/hero/HeroData.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/LootInstance.h"
 #include "support/StoryTest.h"
@@ -108,6 +111,17 @@ TEST_F(Runners, TheCameraFollowsTheFightUntilAnEnemyFalls) {
     EXPECT_NEAR(camera.Position().x, held, 1e-4f);
 }
 
+TEST_F(Runners, ABossKeepsItsHealthToItself) {
+    const Ref<EnemyRunner> boss = Meet("royal-guard");
+    ASSERT_TRUE(boss->data->BossEffectsActive());
+    RunSeconds(0.6);
+    EXPECT_TRUE(Shows("Unknown"));
+    boss->GetHit(10);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Unknown"));
+    EXPECT_FALSE(Shows(fmt::format(" / {} ", static_cast<int>(boss->health->maxHealth))));
+}
+
 TEST_F(Runners, DeathProtectionLeavesOnePointWhateverTheHit) {
     struct Case {
         float before;
@@ -136,6 +150,47 @@ TEST_F(Runners, TheHeroFallsOnceAndIsHitNoMore) {
     EXPECT_TRUE(Shows(fmt::format("0 / {} ", static_cast<int>(player->health->maxHealth))));
 }
 
+TEST_F(Runners, AFullBlockIsShownAMomentBeforeTheHitAndAPartialOneAtIt) {
+    Meet("bee");
+    RunSeconds(1);
+    const Skeleton figure = player->self.GetComponentInChildren<Avatar>()->skeleton;
+    const HeroData& hero = *Story().hero->data;
+    for (const auto& [block, animation] : {std::pair{BlockType::Full, hero.animBlockFull},
+                                           {BlockType::Partial, hero.animBlockPartial},
+                                           {BlockType::None, hero.animGetHit}}) {
+        player->StartRoutine(player->StartHitAnimation(block, 0.5f));
+        RunSeconds(0.42);
+        EXPECT_EQ(figure.CurrentAnimation() == animation, block == BlockType::Full) << animation;
+        RunSeconds(0.15);
+        EXPECT_EQ(figure.CurrentAnimation(), animation);
+        RunSeconds(1.5);
+    }
+}
+
+TEST_F(Runners, AFallenEnemyTakesItsHudIntentAndStatusesWithIt) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    intent->SetEffect(EnemyMove(enemy, "bee.buzz-bump"));
+    Afflict(enemy, *Move("bee.sting")->cardEffects.poisonCardEffect);
+    RunSeconds(0.6);
+    std::vector<Ref<EnemyRunner>> fallen;
+    const Subscription falls =
+        AdventureEvents::OnEnemyDefeated.Subscribe([&](const Ref<EnemyRunner>& runner) { fallen.push_back(runner); });
+    enemy->GetHit(9999);
+    enemy->GetHit(5);
+    RunFrames(2);
+    EXPECT_THAT(fallen, testing::ElementsAre(enemy));
+    EXPECT_EQ(enemyHud->self.Alpha(), 1);
+
+    const float linger = enemy->data->deathAnimDuration;
+    RunSeconds(linger + 0.6);
+    EXPECT_NEAR(enemyHud->self.Alpha(), 0, 0.01f);
+    EXPECT_NEAR(intent->self.Alpha(), 0, 0.01f);
+    EXPECT_FALSE(enemy->statusEffectManager->statusEffects.empty());
+    RunSeconds(1);
+    EXPECT_TRUE(enemy->statusEffectManager->statusEffects.empty());
+    EXPECT_THAT(fallen, testing::SizeIs(1));
+}
+
 TEST_F(Runners, TheIntentShowsTheDamageThatTheMoveDeals) {
     const Ref<EnemyRunner> enemy = Meet("glowcap");
     const auto fester = EnemyMove(enemy, "glowcap.fester");
@@ -157,6 +212,19 @@ TEST_F(Runners, TheIntentShowsTheDamageThatTheMoveDeals) {
     enemy->StartRoutine(enemy->UseCard(EnemyMove(enemy, "glowcap.staff-bonk"), player, 0, nullptr));
     RunSeconds(3);
     EXPECT_EQ(std::to_string(static_cast<int>(before - player->health->health)), shown);
+}
+
+TEST_F(Runners, AFallenEnemysMoveIsNotPlayedButItsTurnStillEnds) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    int completed = 0;
+    const Subscription completing = AdventureEvents::OnEnemyAbilityComplete.Subscribe([&] { ++completed; });
+    const float before = player->health->health;
+    enemy->StartRoutine(enemy->UseCard(EnemyMove(enemy, "bee.buzz-bump"), player, 2, nullptr));
+    RunSeconds(1);
+    enemy->GetHit(9999);
+    RunSeconds(3);
+    EXPECT_EQ(player->health->health, before);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(Runners, TheIntentHidesWhileTheEnemyIsUnpredictable) {
@@ -272,6 +340,30 @@ TEST_F(Runners, LootSpreadsAroundTheEnemyAndFades) {
         RunSeconds(2);
         EXPECT_TRUE(enemy->self.GetComponentsInChildren<LootController>().empty());
     }
+}
+
+TEST_F(Runners, ASecondPhaseBringsItsOwnMoves) {
+    const Ref<EnemyRunner> enemy = Meet("sandman");
+    enemy->StartRoutine(enemy->PhaseChange(1, 0));
+    EXPECT_EQ(enemy->phaseNumber, 1);
+    const std::vector<const EnemyCardData*>& moves = enemy->data->cardsByPhase[1].cards;
+    for (int i = 0; i < 6; ++i) {
+        enemy->StartRoutine(enemy->QueueNextMove(0));
+        RunFrames(1);
+        EXPECT_TRUE(Contains(moves, enemy->nextMove->enemyCardData)) << enemy->nextMove->cardData->cardName;
+    }
+}
+
+TEST_F(Runners, AFleeingEnemyTurnsTailAndKeepsGoing) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    const float x = enemy->self.Position().x;
+    enemy->Flee(0.5f);
+    RunSeconds(0.4);
+    EXPECT_FALSE(enemy->isFleeing);
+    EXPECT_NEAR(enemy->self.Position().x, x, 1e-4f);
+    RunSeconds(1.6);
+    EXPECT_TRUE(enemy->isFleeing);
+    EXPECT_GT(enemy->self.Position().x, x + 3);
 }
 
 TEST_F(Runners, AStunBreaksACharge) {

@@ -9,7 +9,7 @@ Item {
 
     Script {
         type: "EffectTooltip"
-        property var carets: [backButton, nextButton]
+        property var carets: [caretRow]
         property Item closeButton: dialog.closeButton
     }
 
@@ -24,6 +24,7 @@ Item {
             HeadingText { id: titleText; width: parent.width }
             BodyText { id: descriptionText; width: parent.width; rich: true }
             Item {
+                id: caretRow
                 width: parent.width; height: Theme.tapSize
 
                 IconButton { id: backButton; anchors.left: parent.left; icon: "ui/back" }

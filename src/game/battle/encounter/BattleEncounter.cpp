@@ -243,6 +243,8 @@ Routine BattleEncounter::EndEncounter(bool success, float delay) {
     const Ref<BannerScreen> banner = BannerScreen::Open(menuContainer);
     if (success && hasForcedLoot) Append(foundLoot, forcedLoot);
     banner->AddBattleExpContent(success, expGained, foundLoot);
+    // The learning pages take a frame of their own, so that neither frame stalls.
+    co_await NextFrame();
     battleManager->questionAnswerPhase->questionManager->AddEducationBannerScreens(*banner);
     if (const Ref<AudioController> audio = App::GetAudioController()) audio->StartRoutine(audio->StopBgm(0.25f, 0));
     banner->StartContent();

@@ -12,6 +12,8 @@ void EnemyCardController::Initialize(std::shared_ptr<BattleCardState> state, int
     const Vec2 screen = Screen::Size();
     self.SetScreenPosition({screen.x, 0.25f * screen.y});
     icon.SetSprite(cardState->cardData->icon);
+    self.Set("skyColor", cardState->cardData->color);
+    self.Set("iconColor", cardState->cardData->iconColor);
     titleText.SetText(cardState->cardData->cardName);
     descriptionText.SetText(cardState->GetCardDescription());
 }

@@ -1,6 +1,7 @@
 #include "game/battle/runners/EnemyRunner.h"
 
 #include "base/Log.h"
+#include "cloud/Cloud.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/cards/BattleCardState.h"
 #include "game/battle/effects/StatusEffectManager.h"
@@ -75,6 +76,10 @@ Task<> EnemyRunner::Initialize(EnemyState enemyState, Ref<EnemyIntent> enemyInte
 
 Task<> EnemyRunner::LoadSkeleton() {
     const Rig rig = co_await App::assets->GetSkeletonDataAsset(data->skeletonRef);
+    Telemetry& telemetry = App::cloud->telemetry;
+    telemetry.SetCrashKey("skeletonAnimationIsNull?", skeletonAnimation ? "false" : "true");
+    telemetry.SetCrashKey("skeletonIsNull?", rig ? "false" : "true");
+    telemetry.SetCrashKey("skeletonDataAssetIsNull", data->skeletonRef.empty() ? "true" : "false");
     skeletonAnimation.SetRig(rig);
     // Rigs face right, and an enemy faces the hero.
     skeletonAnimation.SetScale({-data->scale, data->scale});

@@ -37,12 +37,6 @@ void AdrenalineSystem::OnCreate() {
     Subscribe(AdventureEvents::OnAdrenalineChange, &AdrenalineSystem::OnAdrenalineChange);
     Subscribe(AdventureEvents::OnCombatSystemVisible, [this](bool visible) { combatSystemVisible = visible; });
     tooltipButton.OnTap(this, &AdrenalineSystem::OpenTooltip);
-    for (const auto& notch : notches) notch->SetActive(false, false, 0);
-}
-
-void AdrenalineSystem::SetValue(int value) {
-    numAdrenaline = std::clamp(value, 0, maxNotches);
-    AdventureEvents::FireNewAdrenaline(numAdrenaline);
 }
 
 void AdrenalineSystem::IncrementAdrenaline(int change, bool updateNotches, float delay) {
@@ -52,7 +46,7 @@ void AdrenalineSystem::IncrementAdrenaline(int change, bool updateNotches, float
 }
 
 void AdrenalineSystem::OnAdrenalineChange(int change, float /*delay*/) {
-    SetValue(numAdrenaline + change);
+    IncrementAdrenaline(change, false, 0);
 }
 
 bool AdrenalineSystem::HasEnoughAdrenaline(int adrenalineUsed) const {

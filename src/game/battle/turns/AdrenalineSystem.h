@@ -38,7 +38,6 @@ private:
     void OnCreate() override;
     /// The value at once; the notches catch up when the question ends.
     void OnAdrenalineChange(int change, float delay);
-    void SetValue(int value);
 
     Links<AdrenalineNotch> notches{this, "notches"};
     CanvasGroup adrenalineCg{this, "adrenalineCg"};

@@ -34,10 +34,6 @@ constexpr float SlotSlide = 0.25f;
 constexpr float SlotStagger = 0.1f;
 constexpr float PanelFade = 0.15f;
 
-int HeroLevel() {
-    return App::AdventurerLevel();
-}
-
 }  // namespace
 
 TESSAL_COMPONENT(CardHandView);
@@ -90,7 +86,7 @@ void CardSelectPhase::DrawCards(int numCards) {
     for (int i = 0; i < numCards; ++i) {
         std::shared_ptr<BattleCardState> card = deck->DrawCard();
         if (!card) break;
-        AddCardToHand(std::move(card));
+        cardsToDeal.push_back(std::move(card));
     }
 
     const auto all = deck->AllCards();
@@ -98,6 +94,17 @@ void CardSelectPhase::DrawCards(int numCards) {
     std::vector<std::string> names;
     for (const auto& card : all) names.push_back(card->cardData->cardName);
     Log::Info("Cards in deck + discard: {}", Strings::Join(names, ","));
+    if (!dealing.IsRunning()) dealing = StartRoutine(DealCards());
+}
+
+Routine CardSelectPhase::DealCards() {
+    // A card a frame: each is slower to make than a frame should be with all of them. They begin to slide in later.
+    while (!cardsToDeal.empty()) {
+        std::shared_ptr<BattleCardState> card = cardsToDeal.front();
+        cardsToDeal.erase(cardsToDeal.begin());
+        AddCardToHand(std::move(card));
+        if (!cardsToDeal.empty()) co_await NextFrame();
+    }
     ShowWoundTutorialIfDue();
 }
 
@@ -114,10 +121,10 @@ void CardSelectPhase::ShowWoundTutorialIfDue() {
 }
 
 void CardSelectPhase::AddCardToHand(std::shared_ptr<BattleCardState> cardState) {
-    const int slot = HandSize();
+    const int slot = Count(cardControllers);
     const Ref<BattleCardController> card = Instantiate<BattleCardController>(*cardTemplate, cardList);
     cardControllers.push_back(card);
-    card->Initialize(std::move(cardState), HeroLevel(), BattleCardController::Source::Hand);
+    card->Initialize(std::move(cardState), App::AdventurerLevel(), BattleCardController::Source::Hand);
     card->SetCardSelectPhase(this);
     card->SetSlotPosition(slot);
     const float delay = SlotStagger * static_cast<float>(slot);
@@ -148,7 +155,7 @@ Routine CardSelectPhase::UpdateCardListSize() {
         co_return;
     }
     const Ref<BattleCardController>& first = cardControllers.front();
-    cardList.SetWidth(first->CardWidth() + first->OverlappingWidth() * static_cast<float>(HandSize() - 1));
+    cardList.SetWidth(first->CardWidth() + first->OverlappingWidth() * static_cast<float>(Count(cardControllers) - 1));
 }
 
 void CardSelectPhase::UpdateHandScrollRect() {
@@ -159,7 +166,7 @@ void CardSelectPhase::UpdateHandScrollRect() {
 void CardSelectPhase::RestartPhase(const Ref<BattleCardController>& previousCard, float delay) {
     RemoveCardFromHand(previousCard);
     // Quick-draw cards and draws carried over from an earlier enemy can queue more discards than the hand holds.
-    const int discards = std::min(numCardsToDiscard, HandSize());
+    const int discards = std::min(numCardsToDiscard, Count(cardControllers));
     numCardsToDiscard = 0;
     if (discards < 1) {
         StartRoutine(ShowHand(delay));
@@ -184,7 +191,7 @@ Routine CardSelectPhase::ShowHand(float delay) {
     co_await Seconds(delay);
     if (!turnActive) co_return;
     UpdateHandScrollRect();
-    for (int i = 0; i < HandSize(); ++i) cardControllers[i]->ReshowInHand(i);
+    for (int i = 0; i < Count(cardControllers); ++i) cardControllers[i]->ReshowInHand(i);
     SetCardSelectUiActive(true, PanelFade, 0);
     if (numCardsToDraw > 0) {
         const int draws = std::exchange(numCardsToDraw, 0);
@@ -212,6 +219,10 @@ void CardSelectPhase::OnEndTurnClick() {
 
 void CardSelectPhase::EndPlayerTurn() {
     if (!std::exchange(turnActive, false)) return;
+    // Cards still to be dealt were drawn all the same.
+    dealing.Stop();
+    for (auto& card : cardsToDeal) deck->AddToDiscard(std::move(card));
+    cardsToDeal.clear();
     for (const auto& card : cardControllers) {
         if (card && !card->selected) card->DiscardCard(false);
     }
@@ -225,7 +236,7 @@ void CardSelectPhase::EndPlayerTurn() {
 void CardSelectPhase::OnWeaponAbilitySelect() {
     if (!turnActive) return;
     const Ref<BattleCardController> card = Instantiate<BattleCardController>(*cardTemplate, cardList);
-    card->Initialize(weaponAbilityButton->cardState, HeroLevel(), BattleCardController::Source::Weapon);
+    card->Initialize(weaponAbilityButton->cardState, App::AdventurerLevel(), BattleCardController::Source::Weapon);
     card->OnTap();
 }
 

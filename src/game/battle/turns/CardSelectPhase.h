@@ -39,7 +39,7 @@ public:
     void OnEndTurnClick();
     void OnWeaponAbilitySelect();
 
-    /// Draws no more than the piles hold.
+    /// Draws no more than the piles hold. The cards join the hand one a frame.
     void DrawCards(int numCards);
     void SetCardSelectUiActive(bool active, float fadeDuration, float delay);
     void MakeCardSelectUiVisible(bool visible, float fadeDuration, float delay);
@@ -49,7 +49,8 @@ public:
 
     /// A hand has been dealt this turn and not yet discarded.
     bool TurnActive() const { return turnActive; }
-    int HandSize() const { return static_cast<int>(cardControllers.size()); }
+    /// Cards drawn but not yet dealt count too.
+    int HandSize() const { return static_cast<int>(cardControllers.size() + cardsToDeal.size()); }
 
     Link<EnergyController> energyController{this, "energyController"};
     Link<BattleManager> battleManager{this, "battleManager"};
@@ -64,6 +65,7 @@ private:
     void OnCardDeselect();
     void OnCardsDiscard(const std::vector<Ref<BattleCardController>>& cards);
 
+    Routine DealCards();
     void AddCardToHand(std::shared_ptr<BattleCardState> cardState);
     void RemoveCardFromHand(const Ref<BattleCardController>& card);
     Routine ShowHand(float delay);
@@ -88,6 +90,8 @@ private:
     SceneObject cardHandObj;
     SceneObject cardList;
     ScrollView handScrollRect;
+    std::vector<std::shared_ptr<BattleCardState>> cardsToDeal;
+    RoutineHandle dealing;
     RoutineHandle pendingWeaponAbility;
     bool weaponAbilityShown = false;
     bool turnActive = false;
