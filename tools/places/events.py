@@ -125,6 +125,8 @@ def buyer_beware(c: Canvas) -> None:
 def carrying_an_axe(c: Canvas) -> None:
     place(c, "woods")
     c.put(log, 600, 470, 0.7)
+    c.rod("M700 470L760 330", WOOD, 12)
+    c.path("M748 336Q790 300 800 350Q770 360 756 360Z", "#c9ced8", INK, 5)
     c.put(marlow, 600, 430, 0.38, flip=True)
     for x, y in [(700, 160), (740, 110), (790, 170)]:
         c.path(f"M{x} {y}v-40l24-8v40", None, INK, 5)
@@ -184,8 +186,10 @@ def fungi_fiesta(c: Canvas) -> None:
     for i, x in enumerate(range(200, 800, 80)):
         with c.at(x, 460 - (i % 2) * 16, 0.5, -12 if i % 2 else 12):
             mushroom(c, ["#e2503c", "#f2b33c", "#c86ff0", "#4aa0f0"][i % 4], INK, None, 70)
-    for x in (300, 520, 700):
-        c.stroke(f"M{x} 250q14-26 0-40m-8 10l8-10l8 10", "#ffe36b", 5)
+    for x, y in [(300, 250), (520, 220), (700, 260)]:
+        c.rod(f"M{x} {y}v-50l30-10v50", "#ffe36b", 6, edge=3)
+        c.oval(x - 8, y, 12, 9, "#ffe36b", INK, 3)
+        c.oval(x + 22, y - 10, 12, 9, "#ffe36b", INK, 3)
     hero(c, 120, 0.34)
     framed(c, "cave")
 
@@ -433,11 +437,16 @@ def a_quick_survey(c: Canvas) -> None:
 
 def awaken_a_sleeping_giant(c: Canvas) -> None:
     place(c, "cave")
-    c.path("M380 470V300L480 240L580 300V470Z", "#5b4a8f", INK, 7)
-    c.path("M440 260L460 200L480 240L500 200L520 260Z", GOLD, INK, 5)
-    c.put(crystals, 260, 470, 0.6, "#c48ad8")
-    c.put(crystals, 720, 470, 0.5, "#8fd8f0")
-    hero(c, 480, 0.3)
+    # An empty throne, its crown on the floor, and the stair behind it going down into the glow.
+    c.glow(700, 420, 200, "#ffd27a", 0.5)
+    for i in range(4):
+        c.box(620 + i * 16, 380 + i * 24, 160 - i * 32, 26, shade("#5b4a8f", 0.1 * i), INK, 4, 4)
+    c.path("M360 470V250Q360 210 400 210H520Q560 210 560 250V470Z", "#6b4a8f", INK, 7)
+    c.path("M380 400H540V470H380Z", "#c24a7a", INK, 6)
+    c.path("M420 470L436 436L456 458L476 426L496 458L516 436L532 470Z", GOLD, INK, 5)
+    c.put(crystals, 220, 470, 0.6, "#c48ad8")
+    c.put(crystals, 860, 470, 0.5, "#8fd8f0")
+    hero(c, 240, 0.32)
     framed(c, "cave")
 
 
@@ -452,10 +461,14 @@ def bait_and_switch(c: Canvas) -> None:
 
 def growing_pains(c: Canvas) -> None:
     place(c, "undergrowth")
-    c.path("M600 380L960 380V540H700Z", "#2a2a3a")
-    c.path("M380 470Q480 440 580 470", None, "#8f8a7c", 20)
-    c.rod("M480 460Q470 400 520 360Q560 330 620 350", "#6b8f3a", 12)
-    c.put(leaf_pair, 520, 360, 0.6)
+    # The Divide: the ground ends, and the far side is a haze away.
+    c.path("M640 540L620 420Q660 390 700 380H960V540Z", c.fade(380, 540, "#8fb0a0", "#5f7d8f"))
+    c.path("M960 300Q880 290 820 320L800 380H960Z", "#6b8f6a", INK, 5)
+    c.path("M560 540Q600 460 620 420Q630 400 700 380", None, INK, 7)
+    c.path("M380 470Q480 440 580 470L570 490Q480 470 390 490Z", "#8f8a7c", INK, 5)
+    c.rod("M480 470Q470 400 520 360Q580 320 660 330Q720 336 780 320", "#6b8f3a", 12)
+    c.put(leaf_pair, 520, 362, 0.6)
+    c.put(leaf_pair, 660, 332, 0.5)
     hero(c, 240, 0.36)
     framed(c, "undergrowth")
 
@@ -590,3 +603,78 @@ def pictures() -> Iterator[tuple[str, Canvas]]:
         c = Canvas(WIDTH, HEIGHT, name)
         paint(c)
         yield f"events/{name}", c
+    yield from cutscenes()
+
+
+# ---- The cutscene of the last quest goal: 1440 by 2400, the lowest quarter kept dark for the text
+
+TALL_WIDTH, TALL_HEIGHT = 1440, 2400
+
+
+def cavern(c: Canvas, light_colour: str, strength: float) -> None:
+    """A deep cave whose ledges are beds, lit from below."""
+    c.box(0, 0, TALL_WIDTH, TALL_HEIGHT, c.fade(0, 1800, "#120f26", "#2b2450", "#3d3468"))
+    c.glow(720, 1250, 900, light_colour, strength)
+    for y, tilt in [(520, 1), (820, -1), (1120, 1)]:
+        c.path(f"M0 {y}Q360 {y - 60 * tilt} 720 {y}T1440 {y}V{y + 90}H0Z", "#4a3f78", INK, 7)
+    for x, y in [(140, 300), (420, 200), (980, 240), (1280, 330), (700, 120)]:
+        c.path(f"M{x - 40} 0L{x} {y}L{x + 40} 0Z", "#2b2450", INK, 6)
+    c.scatter(crystals, 7, (0, 1480, TALL_WIDTH, 1520), (0.5, 0.8), "#c48ad8", INK)
+
+
+def sleepers(c: Canvas) -> None:
+    """Hundreds of Omber asleep on the ledges, and the false king's things dropped at the front."""
+    cavern(c, "#8f7ad8", 0.35)
+    for row, (y, count, scale) in enumerate([(520, 9, 0.45), (820, 8, 0.55), (1120, 7, 0.65)]):
+        for i in range(count):
+            c.put(omber, 90 + i * (1260 / (count - 1)), y + 8, scale, ["#8f7aa8", "#a08cb8", "#7a6a98"][(i + row) % 3],
+                  True, flip=(i + row) % 2 == 1)
+    c.path("M560 1500L600 1440L640 1480L680 1420L720 1480L760 1440L800 1500Z", GOLD, INK, 7)
+    c.oval(940, 1500, 60, 20, "#f4f0ea", INK, 6)
+    c.path("M890 1440Q940 1530 990 1440Z", "#f4f0ea", INK, 6)
+    c.stroke("M930 1450l10 30l-8 20", INK, 4)
+
+
+def queen(c: Canvas, awake: bool) -> None:
+    """The sleeping queen: a hill of moss with trees for antlers."""
+    c.path("M120 1500C160 900 420 700 720 700C1020 700 1280 900 1320 1500Z", "#5f8a4a", INK, 9)
+    c.path("M120 1500C160 900 420 700 720 700C500 760 320 1000 320 1500Z", shade("#5f8a4a"))
+    for x, flip in [(420, True), (1020, False)]:
+        c.put(oak, x, 820, 0.55, "#86c04a", WOOD, flip=flip)
+    for x in (580, 860):
+        if awake:
+            c.glow(x, 1060, 120, "#ffd27a", 0.9)
+            c.oval(x, 1060, 54, 40, "#ffb347", INK, 7)
+            c.dot(x, 1060, 18, INK)
+        else:
+            c.stroke(f"M{x - 50} 1060q50 30 100 0", INK, 10)
+    c.path("M640 1240q80 40 160 0", None, INK, 9)
+
+
+def greeting(c: Canvas) -> None:
+    """The wordsmith and Runa, with the bell, before the sleeping face."""
+    cavern(c, "#ffd27a", 0.25)
+    queen(c, False)
+    c.put(traveller, 560, 1560, 0.75)
+    c.put(omber, 880, 1560, 0.7, "#a08cb8")
+    c.put(bell, 960, 1300, 0.5)
+    c.dot(700, 1400, 30, "#ff6a3c", INK, 6)
+
+
+def morning(c: Canvas) -> None:
+    """The queen's eyes open, and gold light floods the cavern."""
+    cavern(c, "#ffd27a", 0.85)
+    rays(c, "#fff2c0", 0, 1500, [300, 560, 880, 1140], 200, 0.35)
+    queen(c, True)
+    for x, flip in [(260, False), (1180, True)]:
+        c.put(omber, x, 1560, 0.6, "#a08cb8", flip=flip)
+    c.put(villager, 720, 1580, 0.6)
+
+
+def cutscenes() -> Iterator[tuple[str, Canvas]]:
+    """The panels of the giant's awakening, in playing order."""
+    for number, painter in enumerate((sleepers, greeting, morning), 1):
+        c = Canvas(TALL_WIDTH, TALL_HEIGHT, painter.__name__)
+        painter(c)
+        c.mist(1680, TALL_HEIGHT, "#171426", 0, 0.72, 0.88, 0.94)
+        yield f"cutscenes/awaken/{number}", c

@@ -3,6 +3,7 @@
 #include "game/adventure/events/EventListData.h"
 #include "game/adventure/events/QuestGoalEvents.h"
 #include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/OmenData.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
@@ -72,6 +73,14 @@ protected:
         ASSERT_LT(index, static_cast<int>(event->Buttons().size()));
         ASSERT_TRUE(event->Buttons()[index]->IsInteractable());
         Tap(event->Buttons()[index]->self);
+    }
+
+    /// Taps the option whose first line says `main`.
+    void Choose(const Ref<EventContentBase>& event, std::string_view main) {
+        for (const Ref<EventOptionButton>& button : event->Buttons()) {
+            if (button->mainText.GetText() == main) return Tap(button->self);
+        }
+        FAIL() << "No option says " << main;
     }
 
     /// Steps through the pages of any banner on the screen.
@@ -149,6 +158,8 @@ TEST_F(StoryEventTest, EveryOptionOfEveryEventEndsInOneCompletion) {
             const Ref<EventContentBase> event = Open(name);
             Settle();
             for (const int index : path) {
+                // A roll may end the event sooner than it did when the path was found.
+                if (signals.nodeComplete + signals.battles > 0) break;
                 ASSERT_TRUE(event) << name << " closed in the middle of a path";
                 Choose(event, index);
                 Settle();
@@ -209,6 +220,99 @@ TEST_F(StoryEventTest, AQuestGoalMovesItsQuestOnceAndEndsTheRoute) {
         EXPECT_EQ(signals.routeComplete, 1) << "only once";
         event->Close();
         RunFrames(2);
+    }
+}
+
+TEST_F(StoryEventTest, ALossNeverTakesTheLastPointOfHealth) {
+    const int max = Story().hero->MaxHealth();
+    ASSERT_GE(max, 50);
+    run->SetHealth(10);
+    Open("SnackBitesBackEvent");
+    Settle();
+    Tap("Remove the bristles individually");
+    Settle();
+    EXPECT_TRUE(Shows("Lose 9 health")) << "a fifth of " << max << ", capped";
+    Tap("Lose 9 health");
+    Finish();
+    EXPECT_EQ(run->health, 1);
+
+    // At 1 health nothing more is lost, though the blow still lands.
+    int updates = 0;
+    const Subscription health = CommonEvents::OnHealthUpdate.Subscribe([&] { ++updates; });
+    Open("SnackBitesBackEvent")->LoseHealth(0.3f);
+    EXPECT_EQ(run->health, 1);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(StoryEventTest, TheThornsCanBeClearedOnlyWithHealthToSpare) {
+    const int cost = EventContentBase::GetAbsoluteHealthValue(0.3f);
+    for (const int health : {cost, cost + 1}) {
+        SCOPED_TRACE(health);
+        run->SetHealth(health);
+        const Ref<EventContentBase> event = Open("ThornyChestEvent");
+        Settle();
+        ASSERT_EQ(event->Buttons().size(), 2u);
+        EXPECT_EQ(event->Buttons()[0]->IsInteractable(), health > cost);
+        EXPECT_EQ(Shows("You don't have enough health left"), health <= cost);
+        if (health > cost) {
+            Tap(event->Buttons()[0]->self);
+            Finish();
+            EXPECT_EQ(run->health, 1);
+            EXPECT_EQ(signals.nodeComplete, 1);
+            EXPECT_EQ(signals.bannerEnd, 1);
+        } else {
+            event->Close();
+            RunFrames(2);
+        }
+    }
+}
+
+TEST_F(StoryEventTest, ASecondTapFindsTheButtonsLocked) {
+    run->SetHealth(10);
+    const int gold = Story().inventory->GetNumGold();
+    const Ref<EventContentBase> event = Open("ForkInTheRoadEvent");
+    Settle();
+    Tap(event->Buttons()[0]->self);
+    Tap(event->Buttons()[1]->self);
+    Finish();
+    EXPECT_EQ(run->health, 10 + EventContentBase::GetAbsoluteHealthValue(0.2f));
+    EXPECT_EQ(Story().inventory->GetNumGold(), gold);
+    EXPECT_EQ(signals.nodeComplete, 1);
+    EXPECT_EQ(signals.animationStart, 1);
+}
+
+TEST_F(StoryEventTest, ExactAmountsAreEnoughAndRemovalsStopAtNothing) {
+    struct Case {
+        const char* event;
+        const char* resource;
+        int owned;
+        std::vector<const char*> taps;
+        const char* omen;
+    };
+    const Case cases[] = {
+        {"CureForEveryAilmentEvent", "gold", 30, {"Honeycomb Tonic"}, "valor"},
+        {"BarricadeBluesEvent", "wood", 5, {"Help them build it", "Gain Valor omen"}, "valor"},
+        {"HowlingAtTheMoonEvent", "bindings", 5, {"Improve the effigy", "Gain Valor omen"}, "valor"},
+        {"MannersMakethManEvent", "gold", 30, {"Leave the Vudezada", "Lose 100 gold"}, nullptr},
+        {"BuyerBewareEvent", "gold", 4, {"Smoky blue tonic", "Walk away"}, nullptr},
+    };
+    Inventory& bag = *Story().inventory;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.event);
+        const LootData* resource = &Definitions::Get<LootData>(test.resource);
+        bag.RemoveLoot(resource, bag.GetNumLoot(resource));
+        bag.AddGenericLoot({{resource, test.owned}});
+        run->omenIds.clear();
+        const Ref<EventContentBase> event = Open(test.event);
+        Settle();
+        for (const char* tap : test.taps) {
+            Choose(event, tap);
+            Settle();
+        }
+        Finish();
+        EXPECT_EQ(bag.GetNumLoot(resource), 0);
+        EXPECT_EQ(signals.nodeComplete, 1);
+        if (test.omen) EXPECT_THAT(run->omenIds, testing::ElementsAre(Definitions::Get<OmenData>(test.omen).id));
     }
 }
 

@@ -6,8 +6,8 @@ EventCard {
         type: "BaitAndSwitchEvent"
         property string defaultIllustration: "events/bait-and-switch"
         property var optionsLists: [
-            {listTag: "bait", options: [{optionTag: "bait", onClick: "ChangePanel close"}]},
-            {listTag: "close", options: [{optionTag: "close", onClick: "CompleteQuest"}]}
+            {listTag: "bait", options: [{optionTag: "bait", onClick: "Bait"}]},
+            {listTag: "close", options: [{optionTag: "close", onClick: "Retreat"}]}
         ]
     }
 }

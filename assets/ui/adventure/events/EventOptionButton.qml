@@ -30,7 +30,9 @@ Item {
                 id: subText
                 width: parent.width; height: 48
                 size: Theme.captionSize; minSize: 28; fit: true; rich: true
-                color: button.darkLettering ? Theme.textSoft : Theme.pale(button.faceColor)
+                color: button.darkLettering ? Theme.text : Theme.white
+                outline: button.darkLettering ? 0 : 3
+                outlineColor: Theme.deep(button.faceColor)
             }
         }
     }

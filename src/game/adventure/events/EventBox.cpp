@@ -3,7 +3,6 @@
 #include "game/adventure/events/ChestEvents.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/core/events/AdventureEvents.h"
-#include "game/core/helpers/Extensions.h"
 
 namespace Tessal {
 

@@ -54,13 +54,6 @@ void EventOptionButton::SetText(const std::string& main, const std::string& sub)
     subText.SetActive(!sub.empty());
 }
 
-void EventOptionButton::SetFontSize(float main, float sub) const {
-    mainText.SetAutoSize(false);
-    mainText.SetFontSize(main);
-    subText.SetAutoSize(false);
-    subText.SetFontSize(sub);
-}
-
 // ---- EventContentBase
 
 EventContentBase::EventContentBase() {

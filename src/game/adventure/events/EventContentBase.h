@@ -66,7 +66,6 @@ public:
     bool IsInteractable() const { return button.IsInteractable(); }
     /// An empty `sub` removes the second line.
     void SetText(const std::string& main, const std::string& sub) const;
-    void SetFontSize(float main, float sub) const;
 
     const Text mainText{this, "mainText"};
     const Text subText{this, "subText"};
@@ -139,10 +138,7 @@ public:
 
     /// The buttons of the panel now shown, once they are built.
     const std::vector<Ref<EventOptionButton>>& Buttons() const { return optionButtons; }
-    const EventOptionsList* CurrentPanel() const { return curOptions; }
     const std::vector<EventOptionsList>& Panels() const { return *optionsLists; }
-    /// Whether the class has an action of that name, for templates to be checked against.
-    bool HasAction(const std::string& name) const { return actions.contains(name); }
 
 protected:
     EventContentBase();

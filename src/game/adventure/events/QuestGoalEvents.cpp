@@ -74,12 +74,26 @@ TESSAL_QUEST_EVENT(AQuickSurveyQuestEvent, "A Quick Survey", {{"default", "Place
                    "buttons are red.",
                    nullptr, true);
 
-TESSAL_QUEST_EVENT(BaitAndSwitchEvent, "Placing the bait", {{"bait", "Place the bait"}, {"close", "Retreat"}},
-                   "The waterfront clearing is just as Dr. Sinclair described it. His bait, a parcel that smells of "
-                   "fish and old cheese, goes in the middle, for the sake of his experiment.",
-                   "You set the parcel down and back away. From the reeds comes a shriek that no animal should make, "
-                   "then another. You do not stay to find out what it was.",
-                   false);
+/// Its first option sets the bait, and the second runs from whatever comes for it.
+class BaitAndSwitchEvent : public QuestGoalEvent {
+public:
+    BaitAndSwitchEvent()
+        : QuestGoalEvent(
+              {"Placing the bait",
+               {{"bait", "Place the bait"}, {"close", "Retreat"}},
+               "The waterfront clearing is just as Dr. Sinclair described it. His bait, a parcel that smells "
+               "of fish and old cheese, goes in the middle, for the sake of his experiment.",
+               "You set the parcel down and back away. From the reeds comes a shriek that no animal should "
+               "make, then another. You do not stay to find out what it was.",
+               false}) {
+        Bind("Bait", &BaitAndSwitchEvent::Bait);
+        Bind("Retreat", &BaitAndSwitchEvent::Retreat);
+    }
+
+    void Bait() { ChangePanel("close"); }
+    void Retreat() { CompleteQuest(); }
+};
+TESSAL_COMPONENT(BaitAndSwitchEvent);
 
 TESSAL_QUEST_EVENT(GrowingPainsQuestEvent, "Growing Pains", {{"plant", "Plant the slitheroot"}, {"leave", "Head back"}},
                    "At the very edge of the undergrowth, where the Divide drops away, the soil is dark and soft: the "

@@ -221,7 +221,7 @@ public:
             return "He strolls off down the road, still singing. There is a short commotion, then silence, then the "
                    "chorus again. The scouts are gone, and somewhere the Omber will dream of that song for weeks.";
         }
-        return "A mercenary with an axe over one shoulder is singing to himself on a stump. Three Omber scouts wait "
+        return "A mercenary sits on a log with his axe beside him, singing to himself. Three Omber scouts wait "
                "on the road ahead, he says. For a modest fee he will deal with them, and he only knows the one song.";
     }
 
