@@ -6,6 +6,8 @@ from canvas import INK, WHITE, Canvas, light, scallop, shade
 from folk import eyes, magpie
 from props import GOLD, PARCHMENT
 
+BRASS = "#d9a441"
+
 POSES = ("neutral", "inquisitive", "laughing", "worried", "sad", "angry", "happy", "excited")
 SIZE = 480
 MARLOW_SKIN, BEARD, CAP, APRON, SHIRT = "#b87a4e", "#c98f5e", "#d9443a", "#4f9a5c", "#f1dfb4"
@@ -128,6 +130,67 @@ def quill_bust(pose: str) -> Callable[[], Canvas]:
     return paint
 
 
+SINCLAIR_SKIN, COAT, STAIN, AVARENE_SKIN, BRAID, UNIFORM = "#f6d9c2", "#efe4cc", "#c9a26a", "#7a4a32", "#d8dde6", "#3f63a8"
+
+
+def sinclair_bust(pose: str) -> Callable[[], Canvas]:
+    """Dr. Sinclair: a dandelion of white hair, goggles pushed up, a tea-stained coat and pencils."""
+    def paint() -> Canvas:
+        c = Canvas(SIZE, SIZE, f"sinclair-{pose}")
+        backdrop(c, "#b9e0a8")
+        cx, cy = 240, 250
+        c.path(f"M{cx - 190} 480Q{cx - 180} {cy + 110} {cx} {cy + 100}Q{cx + 180} {cy + 110} {cx + 190} 480Z", COAT, INK, 7)
+        c.path(f"M{cx - 40} {cy + 100}L{cx} {cy + 200}L{cx + 40} {cy + 100}Z", WHITE, INK, 5)
+        c.oval(cx - 110, cy + 200, 30, 22, STAIN)
+        c.oval(cx + 120, cy + 170, 20, 16, STAIN)
+        for x, colour in ((cx + 96, "#e8603c"), (cx + 118, "#4a9fe0"), (cx + 140, GOLD)):
+            c.rod(f"M{x} {cy + 150}l6-60", colour, 14)
+        c.path(scallop(c.rng, cx, cy - 40, 170, 140, 15), WHITE, INK, 7)
+        c.oval(cx, cy, 96, 108, SINCLAIR_SKIN, INK, 7)
+        c.oval(cx - 96, cy + 10, 18, 26, SINCLAIR_SKIN, INK, 6)
+        c.oval(cx + 96, cy + 10, 18, 26, SINCLAIR_SKIN, INK, 6)
+        eyes(c, cx, cy + 4, 76, 12 if pose != "laughing" else 0.1)
+        if pose == "laughing":
+            c.stroke(f"M{cx - 54} {cy + 6}q16-16 32 0M{cx + 22} {cy + 6}q16-16 32 0", INK, 7)
+        brows(c, cx, cy - 34, 76, pose, 9)
+        c.path(f"M{cx - 4} {cy + 14}q16 24 0 34", None, INK, 5)
+        mouth(c, cx, cy + 58, pose, 0.9)
+        c.rod(f"M{cx - 100} {cy - 70}Q{cx} {cy - 100} {cx + 100} {cy - 70}", "#8a5a38", 18)
+        for x in (cx - 40, cx + 40):
+            c.dot(x, cy - 82, 34, BRASS, INK, 6)
+            c.dot(x, cy - 82, 20, "#bfe8f5", INK, 4)
+        c.oval(cx - 60, cy + 40, 14, 9, "#f4a7a0")
+        c.oval(cx + 60, cy + 40, 14, 9, "#f4a7a0")
+        extras(c, cx, cy, pose)
+        return c
+    return paint
+
+
+def avarene_bust(pose: str) -> Callable[[], Canvas]:
+    """Commander Avarene: a silver braid over one shoulder and a blue coat with a golden hawk."""
+    def paint() -> Canvas:
+        c = Canvas(SIZE, SIZE, f"avarene-{pose}")
+        backdrop(c, "#c3cdea")
+        cx, cy = 240, 240
+        c.path(f"M{cx - 200} 480Q{cx - 190} {cy + 110} {cx} {cy + 100}Q{cx + 190} {cy + 110} {cx + 200} 480Z", UNIFORM, INK, 7)
+        c.path(f"M{cx - 60} {cy + 96}H{cx + 60}L{cx + 40} {cy + 150}H{cx - 40}Z", shade(UNIFORM, 0.25), INK, 5)
+        c.path(f"M{cx - 150} {cy + 190}l40-30l40 30l-40 40Z", GOLD, INK, 5)
+        c.stroke(f"M{cx + 60} {cy + 200}h90M{cx + 70} {cy + 230}h70", GOLD, 8)
+        c.path(f"M{cx - 110} {cy - 30}C{cx - 130} {cy - 170} {cx + 130} {cy - 170} {cx + 110} {cy - 30}Z", BRAID, INK, 7)
+        c.oval(cx, cy + 4, 98, 110, AVARENE_SKIN, INK, 7)
+        c.path(f"M{cx - 100} {cy - 10}C{cx - 90} {cy - 120} {cx + 90} {cy - 120} {cx + 100} {cy - 10}"
+               f"Q{cx + 40} {cy - 70} {cx - 20} {cy - 60}Q{cx - 70} {cy - 50} {cx - 100} {cy - 10}Z", BRAID, INK, 6)
+        for i in range(5):
+            c.oval(cx + 112 + i * 6, cy + 40 + i * 44, 26, 30, BRAID, INK, 5)
+        eyes(c, cx, cy + 6, 76, 11)
+        brows(c, cx, cy - 30, 76, pose if pose != "neutral" else "angry", 9)
+        c.oval(cx, cy + 34, 16, 12, shade(AVARENE_SKIN, 0.2), INK, 4)
+        mouth(c, cx, cy + 64, pose, 0.85)
+        extras(c, cx, cy, pose)
+        return c
+    return paint
+
+
 def marlow_figure(c: Canvas) -> None:
     """Marlow standing at ease, about 460 tall."""
     c.shadow(0, 0, 130)
@@ -158,13 +221,55 @@ def quill_figure(c: Canvas) -> None:
         magpie(c)
 
 
+def sinclair_figure(c: Canvas) -> None:
+    """Sinclair standing, a notebook in hand, about 480 tall."""
+    c.shadow(0, 0, 100)
+    c.rod("M-26-140V-10M26-140V-10", "#5b4a66", 30)
+    c.rod("M-40-8h30M16-8h40", "#6b4430", 26)
+    c.path("M-80-330Q-110-200-96-120H96Q110-200 80-330Q0-350-80-330Z", COAT, INK, 7)
+    c.oval(-60, -200, 20, 16, STAIN)
+    c.rod("M-78-320Q-120-240-96-170M78-320Q130-260 100-210", COAT, 34)
+    c.box(84, -250, 60, 76, "#a8483c", INK, 5, 6)
+    c.dot(-96, -166, 20, SINCLAIR_SKIN, INK)
+    c.path(scallop(c.rng, 0, -420, 110, 90, 13), WHITE, INK)
+    c.oval(0, -390, 64, 70, SINCLAIR_SKIN, INK)
+    eyes(c, 14, -392, 44)
+    c.rod("M-60-436Q0-452 60-436", "#8a5a38", 12)
+    for x in (-22, 26):
+        c.dot(x, -444, 20, BRASS, INK, 5)
+    c.stroke("M-6-358q14 10 30 0", INK, 6)
+
+
+def avarene_figure(c: Canvas) -> None:
+    """Avarene at attention, her book of fines under an arm, about 500 tall."""
+    c.shadow(0, 0, 110)
+    c.rod("M-30-150V-10M30-150V-10", "#2d3046", 34)
+    c.rod("M-44-8h34M20-8h44", "#2d2a30", 28)
+    c.path("M-90-350Q-116-220-100-130H100Q116-220 90-350Q0-372-90-350Z", UNIFORM, INK, 7)
+    c.path("M-30-300l30-24l30 24l-30 30Z", GOLD, INK, 5)
+    c.rod("M-88-340Q-124-260-100-180M88-340Q124-260 100-180", UNIFORM, 36)
+    c.box(-130, -220, 56, 70, "#7a5236", INK, 5, 6)
+    c.dot(100, -176, 20, AVARENE_SKIN, INK)
+    c.oval(0, -420, 64, 72, AVARENE_SKIN, INK)
+    c.path("M-66-430C-60-520 60-520 66-430Q20-470-30-462Z", BRAID, INK, 6)
+    for i in range(4):
+        c.oval(70 + i * 4, -390 + i * 36, 18, 22, BRAID, INK, 4)
+    eyes(c, 14, -420, 44)
+    c.stroke("M-12-446l22 6M32-440l22-6", INK, 7)
+    c.stroke("M-4-384h28", INK, 6)
+
+
 def pictures() -> Iterator[tuple[str, Canvas]]:
     """Every pose of the speakers, then their figures."""
     for pose in POSES:
         if pose != "laughing":
             yield f"portraits/marlow-{pose}", marlow_bust(pose)()
         yield f"portraits/quill-{pose}", quill_bust(pose)()
-    for name, painter, width, height in (("marlow", marlow_figure, 360, 600), ("quill", quill_figure, 300, 440)):
+        yield f"portraits/sinclair-{pose}", sinclair_bust(pose)()
+        if pose not in ("laughing", "excited"):
+            yield f"portraits/avarene-{pose}", avarene_bust(pose)()
+    for name, painter, width, height in (("marlow", marlow_figure, 360, 600), ("quill", quill_figure, 300, 440),
+                                         ("sinclair", sinclair_figure, 320, 560), ("avarene", avarene_figure, 320, 580)):
         c = Canvas(width, height, name)
         c.put(painter, width / 2, height - 30)
         yield f"camp/figures/{name}", c

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "base/Files.h"
 #include "game/camp/conversations/Conversation.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
@@ -125,6 +128,35 @@ TEST_F(QuestsTest, TheRatingMenuIgnoresOtherRadioButtonsAndClosesWithoutAReview)
     // No store answers here, so there is no review to launch.
     menu->ShowReviewPrompt();
     EXPECT_TRUE(App::save->games->reviewed);
+}
+
+TEST_F(QuestsTest, AHighRatingIsStoredAtOnceAndALowOneWithItsFeedback) {
+    // No player may read ratings, so they are looked for in the backend's files.
+    const auto stored = [this](int stars) {
+        Store();
+        std::string backend;
+        for (const std::string& file : Files::List(dataFolder.Path() + "/backend", "")) backend += Files::Read(file);
+        return backend.find(fmt::format("feedback_monthly/2026-03/{}", stars)) != std::string::npos;
+    };
+    const auto rate = [this](int rating) {
+        const Ref<RatingMenu> menu = Instantiate<RatingMenu>(App::OverlayParent());
+        menu->Initialize();
+        RunFrames(2);
+        const auto stars = menu->self.GetComponentsInChildren<RatingButton>();
+        CommonEvents::FireRadioButtonSelect(stars.at(rating)->GetComponent<RadioButton>(), false);
+        menu->SubmitRating();
+        RunSeconds(1);
+        return menu;
+    };
+
+    rate(3)->ShowReviewPrompt();
+    RunSeconds(1);
+    EXPECT_TRUE(stored(4));
+
+    const Ref<RatingMenu> low = rate(1);
+    EXPECT_FALSE(stored(2));
+    low->SubmitFeedback();
+    EXPECT_TRUE(stored(2));
 }
 
 }  // namespace

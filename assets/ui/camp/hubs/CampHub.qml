@@ -60,10 +60,10 @@ Item {
                     speakerData: "quill"; source: "camp/figures/quill"
                     figureWidth: 300; figureHeight: 440
                 }
-                HubAvatarSpot { x: 1700; y: 1660; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 960; y: 1560; idleAnimation: "hub-wave" }
-                HubAvatarSpot { x: 2000; y: 1560; scale: -1; idleAnimation: "hub-sit" }
-                HubAvatarSpot { x: 1040; y: 1250; idleAnimation: "hub-lookout" }
+                HubAvatarSpot { x: 1720; y: 1545; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 2060; y: 1620; scale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 840; y: 1600; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 1640; y: 1230; scale: -1; idleAnimation: "hub-sit" }
 
                 Picture { id: craftingBench; x: 1120 - 230; y: 2060 + 70 - 500; width: 460; height: 500; source: "camp/props/crafting-bench" }
                 Picture { id: cardTable; x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table" }
@@ -91,6 +91,7 @@ Item {
     TutorialArrow { id: adventureTutorialArrow; pointsAt: "AdventureButton"; direction: "Down" }
     TutorialArrow { id: craftingTutorialArrow; pointsAt: "CraftingButton"; direction: "Down" }
 
+    ChatArrows {}
     Item { id: conversationParent; anchors.fill: parent; z: 10 }
     Item { id: menuParent; anchors.fill: parent; z: 11 }
     Item { id: menuParentObj; anchors.fill: parent; z: 12 }

@@ -21,7 +21,19 @@ Item {
         property real chatBubbleSize: 1.3
     }
 
-    Picture { id: figure; x: -speaker.feetX; y: -speaker.feetY; width: speaker.figureWidth; height: speaker.figureHeight }
+    Picture {
+        id: figure
+        x: -speaker.feetX; y: -speaker.feetY
+        width: speaker.figureWidth; height: speaker.figureHeight
+        transform: Scale { id: breath; origin.x: speaker.feetX; origin.y: speaker.feetY }
+
+        SequentialAnimation {
+            running: figure.visible
+            loops: Animation.Infinite
+            NumberAnimation { target: breath; property: "yScale"; from: 1; to: 1.025; duration: 1600; easing.type: Easing.InOutSine }
+            NumberAnimation { target: breath; property: "yScale"; from: 1.025; to: 1; duration: 1600; easing.type: Easing.InOutSine }
+        }
+    }
     Item { id: skeletonTransform }
     Item { id: speakerCollider; y: -height; width: 10; height: speaker.feetY + 60 }
     Item { id: speakerCanvas; z: 5 }

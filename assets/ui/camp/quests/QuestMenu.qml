@@ -25,6 +25,17 @@ Item {
             title: "Quest"
             tone: "gold"
 
+            Rays { id: rays; anchors.centerIn: badgeImage; width: 420; z: 1 }
+            Picture {
+                id: badgeImage
+                anchors { right: parent.right; top: parent.top; topMargin: 200; rightMargin: 90 }
+                z: 2
+                width: 170; height: 170
+                source: "ui/check"
+                color: Theme.green
+                outline: 8
+                outlineColor: Theme.ink
+            }
             Column {
                 anchors { fill: questMenuObj.body; topMargin: 40 }
                 spacing: Theme.gap
@@ -62,17 +73,6 @@ Item {
                 BodyText { width: parent.width; text: "You have no quest right now. Talk to the people around the camp to find one." }
                 Button { id: emptyCloseButton; anchors.horizontalCenter: parent.horizontalCenter; text: "Close"; tone: "white" }
             }
-        }
-        Rays { id: rays; anchors.centerIn: badgeImage; width: 420; z: 1 }
-        Picture {
-            id: badgeImage
-            anchors { right: parent.right; top: parent.top; topMargin: 200; rightMargin: 90 }
-            z: 2
-            width: 170; height: 170
-            source: "ui/check"
-            color: Theme.green
-            outline: 8
-            outlineColor: Theme.ink
         }
     }
 }

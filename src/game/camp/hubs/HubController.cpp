@@ -223,16 +223,11 @@ void HubLoader::ChangeHub(const HubData* hubData) {
 void HubLoader::SetChatArrowVisible(int position) {
     if (position == curChatArrowPosition) return;
     curChatArrowPosition = position;
-    if (position == 1) {
-        chatArrowRight.SetAlpha(1);
-        chatArrowLeft.SetAlpha(0);
-    } else if (position == -1) {
-        chatArrowLeft.SetAlpha(1);
-        chatArrowRight.SetAlpha(0);
-    } else if (position == 0) {
-        chatArrowLeft.SetAlpha(0);
-        chatArrowRight.SetAlpha(0);
-    }
+    if (position < -1 || position > 1) return;
+    const SceneObject left = Scenes::FindWithTag("ChatArrowLeft");
+    const SceneObject right = Scenes::FindWithTag("ChatArrowRight");
+    if (left) left.SetAlpha(position == -1 ? 1 : 0);
+    if (right) right.SetAlpha(position == 1 ? 1 : 0);
 }
 
 }  // namespace Tessal

@@ -56,7 +56,8 @@ private:
     Setting<Milestones::Milestone> discoveryMilestone{this, "discoveryMilestone", Milestones::Milestone::None};
 };
 
-/// Shows one hub at a time, behind a fade when it changes.
+/// Shows one hub at a time, behind a fade when it changes. The arrows that point at a speaker off the screen are the
+/// hub's own, tagged "ChatArrowLeft" and "ChatArrowRight", so that its menus cover them.
 class HubLoader : public Component {
 public:
     void ChangeHub(const HubData* hubData);
@@ -72,8 +73,6 @@ private:
 
     CanvasGroup transitionOverlay{this, "transitionOverlay"};
     SceneObject hubParent{this, "hubParent"};
-    CanvasGroup chatArrowLeft{this, "chatArrowLeft"};
-    CanvasGroup chatArrowRight{this, "chatArrowRight"};
     int curChatArrowPosition = 0;
 };
 

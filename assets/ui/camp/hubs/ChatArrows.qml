@@ -1,0 +1,22 @@
+import QtQuick
+import Tessal
+
+// Arrows at the edges of a hub that point at a speech bubble off the screen.
+Item {
+    anchors.fill: parent
+
+    Item {
+        Scene.tag: "ChatArrowLeft"
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gap }
+        width: 110; height: 110
+        opacity: 0
+        Picture { anchors.fill: parent; source: "ui/back"; color: Theme.orange; outline: 6; outlineColor: Theme.ink }
+    }
+    Item {
+        Scene.tag: "ChatArrowRight"
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
+        width: 110; height: 110
+        opacity: 0
+        Picture { anchors.fill: parent; source: "ui/next"; color: Theme.orange; outline: 6; outlineColor: Theme.ink }
+    }
+}

@@ -1,0 +1,198 @@
+#include "engine/scene/Scenes.h"
+#include "engine/world/Skeleton.h"
+#include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/HubData.h"
+#include "game/camp/conversations/ConversationController.h"
+#include "game/camp/conversations/ConversationLog.h"
+#include "game/camp/conversations/SpeakerData.h"
+#include "game/camp/hubs/HubController.h"
+#include "game/camp/quests/QuestData.h"
+#include "game/camp/quests/QuestLog.h"
+#include "game/camp/rating/RatingMenu.h"
+#include "game/core/events/CampEvents.h"
+#include "game/core/events/CommonEvents.h"
+#include "game/core/scenes/SceneName.h"
+#include "game/core/services/RemoteConfig.h"
+#include "game/state/save/SaveData.h"
+#include "game/state/save/UserSaveData.h"
+#include "support/StoryTest.h"
+
+namespace Tessal {
+namespace {
+
+class HubsTest : public StoryTest {
+protected:
+    Ref<HubController> OpenCamp() {
+        App::GoToScene(SceneName::Camp);
+        RunUntil([] { return Scenes::FindComponent<HubController>() != nullptr; });
+        RunSeconds(2);
+        return Scenes::FindComponent<HubController>();
+    }
+
+    static const SpeakerData& Marlow() { return Definitions::Get<SpeakerData>("marlow"); }
+};
+
+TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
+    const std::string ann = App::UserId();
+    App::save->Logout();
+    RunFrames(2);
+    Await(PreparedAccount::Register("bob@example.com"));
+    const std::string bob = App::UserId();
+    App::save->SaveAvatarAtHub(0);
+    Store();
+    App::save->Logout();
+    RunFrames(2);
+    Await(App::auth->SignIn(Email, PreparedAccount::Password));
+    Await(App::save->LoadOrCreateAll(true));
+    ASSERT_EQ(App::UserId(), ann);
+
+    const Ref<HubController> hub = OpenCamp();
+    ASSERT_EQ(hub->hubAvatars.size(), 2u);
+    EXPECT_EQ(hub->playersAvatarState.id, ann);
+    int shown = 0;
+    for (const Ref<HubAvatar>& spot : hub->avatarSpots) {
+        if (*spot->isPlayerAvatar) {
+            EXPECT_EQ(spot->state.id, ann);
+        } else if (spot->self.IsActive()) {
+            EXPECT_EQ(spot->state.id, bob);
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(HubsTest, ANicknameShowsAsItWasTyped) {
+    App::save->user->nickname = "<b>Ann</b> <shake>!</shake>";
+    OpenCamp();
+    EXPECT_TRUE(Shows("<b>Ann</b> <shake>!</shake>"));
+}
+
+TEST_F(HubsTest, StoryConversationsComeInOrderAndSmallTalkChangesNothing) {
+    const SpeakerData& marlow = Marlow();
+    const Conversation* first = marlow.GetConversation(false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->conversationLabel, "start-getting-an-edge");
+
+    const QuestData* started = nullptr;
+    const auto onStart = CommonEvents::OnQuestStart.Subscribe([&](const QuestData* quest, float) { started = quest; });
+    bool completeRaised = false;
+    const auto onComplete =
+        CommonEvents::OnQuestComplete.Subscribe([&](const QuestData*, bool, float) { completeRaised = true; });
+
+    const auto play = [this, &marlow](const Conversation* conversation) {
+        const Ref<ConversationController> overlay =
+            Instantiate<ConversationController>("ConversationOverlay", App::OverlayParent());
+        overlay->Initialize(&marlow, std::shared_ptr<const Conversation>(std::shared_ptr<void>(), conversation));
+        RunSeconds(1);
+        overlay->ProcessOutcomes();
+        overlay->Close();
+        RunSeconds(2);
+    };
+    play(first);
+    EXPECT_EQ(started, &Definitions::Get<QuestData>("quest-getting-an-edge"));
+    EXPECT_FALSE(completeRaised);
+    EXPECT_TRUE(Story().conversationLog->IsConversationCompleted(marlow.id, "start-getting-an-edge"));
+
+    // The hand-in waits for the wood; meanwhile only small talk is left, and only until Marlow has spoken once.
+    Story().questLog->StartQuest(started->id);
+    const Conversation* next = marlow.GetConversation(false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->conversationLabel.starts_with("casual-marlow-")) << next->conversationLabel;
+    EXPECT_EQ(marlow.GetConversation(true), nullptr);
+
+    const auto logged = Story().conversationLog->GetSpeakerLog(marlow.id).completedConversations;
+    play(next);
+    EXPECT_EQ(Story().conversationLog->GetSpeakerLog(marlow.id).completedConversations, logged);
+}
+
+TEST_F(HubsTest, TheHandInIsOfferedOnceTheQuestIsReady) {
+    const QuestData& edge = Definitions::Get<QuestData>("quest-getting-an-edge");
+    Story().conversationLog->SetConversationComplete(Marlow().id, "start-getting-an-edge");
+    Story().questLog->StartQuest(edge.id);
+    EXPECT_EQ(Marlow().GetConversation(true), nullptr);
+
+    Story().questLog->GetQuestState(edge.id)->ForceComplete();
+    const Conversation* handIn = Marlow().GetConversation(true);
+    ASSERT_NE(handIn, nullptr);
+    EXPECT_EQ(handIn->conversationLabel, "complete-getting-an-edge");
+}
+
+TEST_F(HubsTest, OpeningTheHubOnScreenRebuildsItWithoutASave) {
+    const Ref<HubController> before = OpenCamp();
+    TakeGameSave();
+    CampEvents::FireOpenHub(before->hubData);
+    RunSeconds(2);
+    const Ref<HubController> after = Scenes::FindComponent<HubController>();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(TakeGameSave());
+}
+
+TEST_F(HubsTest, TheWayBackToCampAsksFirstDuringARun) {
+    OpenCamp();
+    CampEvents::FireOpenHub(&Definitions::Get<HubData>("vudezada-lab"));
+    RunSeconds(2);
+    ASSERT_EQ(Scenes::FindComponent<HubController>()->hubData->id, 1);
+
+    const auto run = std::make_shared<AdventureState>();
+    run->Initialize(0, 0, 100);
+    Story().SetCurAdventure(run);
+    Tap("Camp");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Return to Camp"));
+    EXPECT_EQ(Scenes::FindComponent<HubController>()->hubData->id, 1);
+}
+
+TEST_F(HubsTest, AcceptingAQuestAsksForARatingOnceTheRatingQuestIsDone) {
+    const int ratingQuest = App::remoteConfig->GetInt("quest_to_complete_for_rating");
+    OpenCamp();
+    const QuestData* edge = &Definitions::Get<QuestData>("quest-getting-an-edge");
+    CommonEvents::FireQuestAccepted(edge);
+    RunSeconds(1.5);
+    EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+
+    Story().questLog->CompleteQuest(ratingQuest);
+    CommonEvents::FireQuestAccepted(edge);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+    RunSeconds(1);
+    const Ref<RatingMenu> menu = Scenes::FindComponent<RatingMenu>();
+    ASSERT_TRUE(menu);
+    menu->Close();
+    RunSeconds(1);
+
+    CommonEvents::FireQuestAccepted(edge);
+    RunSeconds(1.5);
+    EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+}
+
+TEST_F(HubsTest, LuminooksPeopleComeAndGoWithTheQuests) {
+    QuestLog& log = *Story().questLog;
+    log.CompleteQuest(0);
+    const SceneObject board = Instantiate("LuminookBoard", App::OverlayParent());
+    RunFrames(2);
+    const auto shown = [&board](std::string_view name) {
+        for (const SceneObject& child : board.Children()) {
+            if (child.Name() == name) return child.IsActive();
+        }
+        throw std::out_of_range(std::string(name));
+    };
+    EXPECT_FALSE(shown("sinclairObj"));
+    EXPECT_TRUE(shown("ashaarObj"));
+    EXPECT_TRUE(shown("runaObj"));
+    for (const SceneObject& child : board.Children()) {
+        if (child.Name() == "runaObj") EXPECT_EQ(Skeleton(child.Children().at(0)).CurrentAnimation(), "idle-battle");
+    }
+
+    log.CompleteQuest(1);
+    EXPECT_TRUE(shown("sinclairObj"));
+    EXPECT_FALSE(shown("ashaarObj"));
+
+    log.CompleteQuest(2);
+    EXPECT_FALSE(shown("sinclairObj"));
+    EXPECT_FALSE(shown("runaObj"));
+    EXPECT_FALSE(shown("willowObj"));
+}
+
+}  // namespace
+}  // namespace Tessal
