@@ -19,6 +19,7 @@
 #include "game/core/helpers/Extensions.h"
 #include "game/core/notices/Notice.h"
 #include "game/core/services/Analytics.h"
+#include "game/devtools/DebugTool.h"
 #include "game/platform/avatar/AvatarSaveData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/adventure/Milestones.h"

@@ -48,7 +48,9 @@ void RouteNodeView::Initialize(const Ref<BaseNodeController>& controller, const 
 
 void RouteNodeView::AnimateIn(float delay) {
     sceneImage.ColorTo(activeColor, 0.5f).SetDelay(delay);
-    DelaySeconds(delay, [this] { self.Set("open", true); });
+    DelaySeconds(delay, [this] {
+        if (!nodeController->justComplete) self.Set("open", true);
+    });
     titleBannerTransform.ScaleTo(1, 0.5f).SetEase(Ease::OutBack).SetDelay(delay + 0.5f);
     StartAnimateIdle(delay + 1);
 }
@@ -63,6 +65,7 @@ void RouteNodeView::StartAnimateIdle(float delay) {
 void RouteNodeView::CompleteScene(float delay, bool silent) {
     Log::Info("COMPLETING SCENE!");
     titleBannerTransform.KillTweens();
+    sceneImage.KillTweens();
     titleBannerTransform.ScaleTo(0, 0.5f).SetEase(Ease::InBack).SetDelay(delay).OnComplete(this, [this] {
         self.Set("open", false);
     });
