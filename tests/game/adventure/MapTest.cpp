@@ -71,6 +71,23 @@ TEST_F(MapTest, ARestoredRunResumesAtItsNodeWithItsHealth) {
     EXPECT_TRUE(Shows(fmt::format("45 / {}", Story().hero->MaxHealth())));
 }
 
+TEST_F(MapTest, AFreshRouteScrollsDownToItsFirstNodeBeforeOpeningIt) {
+    const auto run = StartRun(0);
+    App::GoToScene(SceneName::Adventure);
+    Ref<MapController> map;
+    RunUntil([&] {
+        map = Scenes::FindComponent<MapController>();
+        return map && !map->nodes.empty();
+    });
+    // The scroll waits 1.75 s and takes half a second for each node, two at least; the node opens as it ends.
+    const double opens = std::max(2.0, 0.5 * static_cast<double>(run->route.size())) + 1.75;
+    const SceneObject first = map->CurNode()->self;
+    RunSeconds(opens - 0.2);
+    EXPECT_EQ(first.Number("open"), 0);
+    RunSeconds(0.4);
+    EXPECT_EQ(first.Number("open"), 1);
+}
+
 TEST_F(MapTest, ALostBattleEndsTheRunOnceAndWhatComesLaterChangesNothing) {
     const auto run = StartRun(0);
     const Ref<MapController> map = OpenMap();
