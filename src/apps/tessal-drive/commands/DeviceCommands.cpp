@@ -1,5 +1,6 @@
 #include "apps/tessal-drive/Command.h"
 #include "apps/tessal-drive/Session.h"
+#include "base/Random.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 
@@ -13,6 +14,11 @@ RunState& BeforeStart(Session& session) {
 
 void Seed(Session& session, const Arguments& args) {
     BeforeStart(session).seed = args.Integer(0);
+}
+
+void Reseed(Session& session, const Arguments& args) {
+    session.Start();
+    Random::Seed(static_cast<std::uint64_t>(args.Integer(0)));
 }
 
 void Size(Session& session, const Arguments& args) {
@@ -67,6 +73,7 @@ void OpenLink(Session& session, const Arguments& args) {
 
 const Command commands[] = {
     {"seed N", "As --seed, before the game starts", Seed},
+    {"reseed N", "Draws chance afresh from N, so that what follows does not hang on what came before", Reseed},
     {"size WxH", "As --size, before the game starts", Size},
     {"dev", "As --dev, before the game starts", Dev},
     {"bare", "Starts the engine with an empty screen in place of the game", Bare},
