@@ -11,6 +11,7 @@
 #include "game/platform/avatar/PlatformAvatar.h"
 #include "game/platform/avatar/PlayerDiorama.h"
 #include "game/platform/customizer/AvatarCustomizer.h"
+#include "game/platform/settings/SettingsPage.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/save/SaveData.h"
 #include "game/state/save/UserSaveData.h"
@@ -45,7 +46,7 @@ void HomePage::ShowProfile(bool visible) {
 }
 
 void HomePage::OpenSettings() {
-    Instantiate(*settingsTemplate, App::OverlayParent());
+    Instantiate<SettingsPage>(*settingsTemplate, App::OverlayParent())->Initialize();
     PlatformEvents::FireFullScreenPageOpened();
 }
 

@@ -38,7 +38,7 @@ private:
     void OnEnable() override;
 
     Setting<std::string> dashboardTemplate{this, "dashboardTemplate", "StoryDashboardContent"};
-    Setting<std::string> settingsTemplate{this, "settingsTemplate", "AccountMenu"};
+    Setting<std::string> settingsTemplate{this, "settingsTemplate", "SettingsPage"};
     Setting<std::string> trainingTemplate{this, "trainingTemplate", "TrainingManager"};
     /// The parent of the training session.
     SceneObject menuParent{this, "menuParent"};

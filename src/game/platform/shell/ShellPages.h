@@ -37,16 +37,4 @@ private:
     Text gearText{this, "gearText"};
 };
 
-/// The settings reached from Home until they have their own screen: the account, and signing out.
-class AccountMenu : public Component {
-private:
-    void OnCreate() override;
-    void Close();
-    void SignOut();
-
-    Button backButton{this, "page.backButton"};
-    Button signOutButton{this, "signOutButton"};
-    Text accountText{this, "accountText"};
-};
-
 }  // namespace Tessal
