@@ -10,6 +10,7 @@
 #include "game/onboarding/notifications/NotificationsManager.h"
 #include "game/platform/challenges/ChallengeManager.h"
 #include "game/platform/games/GameData.h"
+#include "game/platform/language/LanguagePage.h"
 #include "game/platform/profile/NicknameSelect.h"
 #include "game/platform/shell/PlatformPage.h"
 #include "game/platform/walkthrough/Walkthrough.h"
@@ -184,7 +185,7 @@ void Platform::OpenReferralIntroduction() {
 }
 
 void Platform::OpenNewLanguageSlideshow() {
-    Log::Info("Platform: No slideshow for a new language yet");
+    Instantiate<NewLanguageSlideshow>(*newLanguageSlideshowTemplate, slideshowParent)->Initialize();
 }
 
 void Platform::OpenPlayerCardWithId(const std::string& id) {

@@ -16,19 +16,8 @@
 
 namespace Tessal {
 
-TESSAL_COMPONENT(LanguageStudyPage);
 TESSAL_COMPONENT(ChallengeSummaryPage);
 TESSAL_COMPONENT(StoreSummaryPage);
-
-void LanguageStudyPage::OnCreate() {
-    studyButton.OnTap(this, &LanguageStudyPage::OpenContentMenu);
-}
-
-void LanguageStudyPage::OpenContentMenu() {
-    AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
-    Instantiate("LanguageContentMenu", App::OverlayParent());
-    PlatformEvents::FireFullScreenPageOpened();
-}
 
 void ChallengeSummaryPage::Initialize(bool gameActive) {
     PlatformPage::Initialize(gameActive);

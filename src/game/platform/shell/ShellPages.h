@@ -7,15 +7,6 @@ namespace Tessal {
 
 class RankBadge;
 
-/// The Language page until it has its own: the unit being learnt, and the way into the choice of topics.
-class LanguageStudyPage : public PlatformPage {
-private:
-    void OnCreate() override;
-    void OpenContentMenu();
-
-    Button studyButton{this, "studyButton"};
-};
-
 /// The Social page until it has its own: this month's challenge as the player stands in it.
 class ChallengeSummaryPage : public PlatformPage {
 public:
