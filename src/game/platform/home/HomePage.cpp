@@ -23,6 +23,7 @@ TESSAL_COMPONENT(HomePage);
 void HomePage::OnCreate() {
     settingsButton.OnTap(this, &HomePage::OpenSettings);
     customizeButton.OnTap(this, &HomePage::OpenAvatarGearCustomization);
+    profileButton.OnTap(this, &HomePage::OpenProfile);
 }
 
 void HomePage::OnEnable() {
@@ -48,6 +49,11 @@ void HomePage::ShowProfile(bool visible) {
 void HomePage::OpenSettings() {
     Instantiate<SettingsPage>(*settingsTemplate, App::OverlayParent())->Initialize();
     PlatformEvents::FireFullScreenPageOpened();
+}
+
+void HomePage::OpenProfile() {
+    Log::Info("Open player card");
+    PlatformEvents::FireOpenPlayerCardWithId(App::UserId());
 }
 
 void HomePage::OpenOmbervale() {

@@ -19,6 +19,7 @@ public:
     void Initialize(bool isGameActive) override;
     void ShowProfile(bool visible);
     void OpenSettings();
+    void OpenProfile();
     void OpenOmbervale();
     void OpenTraining();
     void CloseTraining();
@@ -53,6 +54,7 @@ private:
     Setting<Sound> bgm{this, "bgm"};
     Button settingsButton{this, "settingsButton"};
     Button customizeButton{this, "customizeButton"};
+    Button profileButton{this, "profileButton"};
 };
 
 }  // namespace Tessal

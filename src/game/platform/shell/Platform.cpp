@@ -12,6 +12,7 @@
 #include "game/platform/games/GameData.h"
 #include "game/platform/language/LanguagePage.h"
 #include "game/platform/profile/NicknameSelect.h"
+#include "game/platform/profile/PlayerCardMenu.h"
 #include "game/platform/shell/PlatformPage.h"
 #include "game/platform/walkthrough/Walkthrough.h"
 #include "game/state/save/GameSaveData.h"
@@ -189,7 +190,7 @@ void Platform::OpenNewLanguageSlideshow() {
 }
 
 void Platform::OpenPlayerCardWithId(const std::string& id) {
-    Log::Info("Platform: No player card yet for {}", id);
+    Instantiate<PlayerCardMenu>(*playerCardTemplate, App::OverlayParent())->Initialize(id);
 }
 
 void Platform::OpenWalkthrough() {
