@@ -66,8 +66,8 @@ void Platform::InitializeFromTitleScreen() {
 
     const auto& user = App::save->user;
     if (user->lastVersion == 0) {
-        // The what's-new menu takes the place of every other prompt; until it exists the player simply sees Home.
         Log::Info("Platform: What's new");
+        Instantiate(*gameUpdateTemplate, App::OverlayParent());
     } else if (user->nickname.empty() && user->IsMilestoneComplete(UserSaveData::MilestoneOnboarding)) {
         Log::Info("Platform: Open nickname");
         DelaySeconds(PromptDelay, [this] { OpenSetNickname(true); });
