@@ -5,8 +5,8 @@ import Tessal
 Item {
     width: 150; height: 170
 
-    Script { type: "PlayerCardBadge" }
+    Script { type: "PlayerCardBadge"; property var quantityText: badge.label }
 
     Picture { id: badgeImage; anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140 }
-    Badge { id: quantityText; anchors { right: parent.right; bottom: parent.bottom } tone: "purple" }
+    Badge { id: badge; anchors { right: parent.right; bottom: parent.bottom } tone: "purple" }
 }

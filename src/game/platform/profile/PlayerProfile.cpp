@@ -27,6 +27,7 @@ void PlayerCardBadge::Initialize(const Sprite& badgeSprite, int quantity) {
 }
 
 void LanguageProgressBadge::Initialize(const Sprite& languageFlagSprite, int numCompleted) {
+    shownCount = numCompleted;
     languageFlag.SetSprite(languageFlagSprite);
     completedCards.SetText(numCompleted);
 }

@@ -24,8 +24,10 @@ private:
 class LanguageProgressBadge : public Component {
 public:
     void Initialize(const Sprite& languageFlagSprite, int numCompleted);
+    int NumCompleted() const { return shownCount; }
 
 private:
+    int shownCount = 0;
     Image languageFlag{this, "languageFlag"};
     Text completedCards{this, "completedCards"};
 };
