@@ -34,6 +34,7 @@ Item {
                 PlayerDiorama { id: diorama; width: parent.width; height: 640; bannerVisible: false }
                 IconButton { id: settingsButton; anchors { right: parent.right; top: parent.top; margins: Theme.gap } icon: "ui/gear" }
                 IconButton { id: customizeButton; anchors { left: parent.left; top: parent.top; margins: Theme.gap } icon: "ui/edit" }
+                IconButton { id: profileButton; anchors { right: settingsButton.left; top: parent.top; margins: Theme.gap } icon: "ui/person" }
                 Column {
                     id: widgets
                     anchors { top: diorama.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }

@@ -75,5 +75,6 @@ Column {
             text: "Train"
         }
     }
+    ListRow { id: feedbackButton; look: "platform"; icon: "icon:talk"; tone: "teal"; text: "Send Feedback"; detail: "Tell us what you think"; arrow: true }
     Item { width: 1; height: Theme.gap }
 }

@@ -9,7 +9,6 @@ Item {
     Script {
         type: "Platform"
         property string bgm: "music/platform"
-        property string languagePage: "ShellLanguagePage"
         property string socialPage: "ShellSocialPage"
         property string settingsPage: "ShellSettingsPage"
         property string storePage: "ShellStorePage"

@@ -11,6 +11,7 @@
 #include "game/platform/avatar/PlatformAvatar.h"
 #include "game/platform/avatar/PlayerDiorama.h"
 #include "game/platform/customizer/AvatarCustomizer.h"
+#include "game/platform/settings/SettingsPage.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/save/SaveData.h"
 #include "game/state/save/UserSaveData.h"
@@ -22,6 +23,7 @@ TESSAL_COMPONENT(HomePage);
 void HomePage::OnCreate() {
     settingsButton.OnTap(this, &HomePage::OpenSettings);
     customizeButton.OnTap(this, &HomePage::OpenAvatarGearCustomization);
+    profileButton.OnTap(this, &HomePage::OpenProfile);
 }
 
 void HomePage::OnEnable() {
@@ -45,8 +47,13 @@ void HomePage::ShowProfile(bool visible) {
 }
 
 void HomePage::OpenSettings() {
-    Instantiate(*settingsTemplate, App::OverlayParent());
+    Instantiate<SettingsPage>(*settingsTemplate, App::OverlayParent())->Initialize();
     PlatformEvents::FireFullScreenPageOpened();
+}
+
+void HomePage::OpenProfile() {
+    Log::Info("Open player card");
+    PlatformEvents::FireOpenPlayerCardWithId(App::UserId());
 }
 
 void HomePage::OpenOmbervale() {

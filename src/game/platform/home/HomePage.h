@@ -19,6 +19,7 @@ public:
     void Initialize(bool isGameActive) override;
     void ShowProfile(bool visible);
     void OpenSettings();
+    void OpenProfile();
     void OpenOmbervale();
     void OpenTraining();
     void CloseTraining();
@@ -38,7 +39,7 @@ private:
     void OnEnable() override;
 
     Setting<std::string> dashboardTemplate{this, "dashboardTemplate", "StoryDashboardContent"};
-    Setting<std::string> settingsTemplate{this, "settingsTemplate", "AccountMenu"};
+    Setting<std::string> settingsTemplate{this, "settingsTemplate", "SettingsPage"};
     Setting<std::string> trainingTemplate{this, "trainingTemplate", "TrainingManager"};
     /// The parent of the training session.
     SceneObject menuParent{this, "menuParent"};
@@ -53,6 +54,7 @@ private:
     Setting<Sound> bgm{this, "bgm"};
     Button settingsButton{this, "settingsButton"};
     Button customizeButton{this, "customizeButton"};
+    Button profileButton{this, "profileButton"};
 };
 
 }  // namespace Tessal

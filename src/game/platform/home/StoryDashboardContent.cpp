@@ -11,6 +11,7 @@
 #include "game/core/events/PlatformEvents.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/platform/avatar/AvatarAssets.h"
+#include "game/platform/feedback/FeedbackMenu.h"
 #include "game/platform/home/HomePage.h"
 #include "game/platform/home/HomeWidgets.h"
 #include "game/platform/starpass/StarPassMenu.h"
@@ -45,6 +46,11 @@ void StoryDashboardContent::OnCreate() {
     playButton.OnTap(this, &StoryDashboardContent::LaunchGame);
     trainingButton.OnTap(this, &StoryDashboardContent::StartTraining);
     levelRewardsButton.OnTap(this, &StoryDashboardContent::OpenLevelRewardsMenu);
+    feedbackButton.OnTap(this, &StoryDashboardContent::OpenFeedback);
+}
+
+void StoryDashboardContent::OpenFeedback() {
+    Instantiate<FeedbackMenu>(*feedbackTemplate, App::OverlayParent())->Initialize("arena_early_access");
 }
 
 void StoryDashboardContent::OnEnable() {

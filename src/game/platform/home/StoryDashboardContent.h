@@ -17,6 +17,7 @@ public:
     void LaunchGame();
     void StartTraining();
     void OpenLevelRewardsMenu();
+    void OpenFeedback();
 
 private:
     void OnCreate() override;
@@ -39,6 +40,8 @@ private:
     PlatformButton trainingButton{this, "trainingButton"};
     Text trainingSubheading{this, "trainingSubheading"};
     Button levelRewardsButton{this, "levelRewardsButton"};
+    Button feedbackButton{this, "feedbackButton"};
+    Setting<std::string> feedbackTemplate{this, "feedbackTemplate", "FeedbackMenu"};
 };
 
 }  // namespace Tessal

@@ -10,7 +10,9 @@
 #include "game/onboarding/notifications/NotificationsManager.h"
 #include "game/platform/challenges/ChallengeManager.h"
 #include "game/platform/games/GameData.h"
+#include "game/platform/language/LanguagePage.h"
 #include "game/platform/profile/NicknameSelect.h"
+#include "game/platform/profile/PlayerCardMenu.h"
 #include "game/platform/shell/PlatformPage.h"
 #include "game/platform/walkthrough/Walkthrough.h"
 #include "game/state/save/GameSaveData.h"
@@ -64,8 +66,8 @@ void Platform::InitializeFromTitleScreen() {
 
     const auto& user = App::save->user;
     if (user->lastVersion == 0) {
-        // The what's-new menu takes the place of every other prompt; until it exists the player simply sees Home.
         Log::Info("Platform: What's new");
+        Instantiate(*gameUpdateTemplate, App::OverlayParent());
     } else if (user->nickname.empty() && user->IsMilestoneComplete(UserSaveData::MilestoneOnboarding)) {
         Log::Info("Platform: Open nickname");
         DelaySeconds(PromptDelay, [this] { OpenSetNickname(true); });
@@ -183,11 +185,11 @@ void Platform::OpenReferralIntroduction() {
 }
 
 void Platform::OpenNewLanguageSlideshow() {
-    Log::Info("Platform: No slideshow for a new language yet");
+    Instantiate<NewLanguageSlideshow>(*newLanguageSlideshowTemplate, slideshowParent)->Initialize();
 }
 
 void Platform::OpenPlayerCardWithId(const std::string& id) {
-    Log::Info("Platform: No player card yet for {}", id);
+    Instantiate<PlayerCardMenu>(*playerCardTemplate, App::OverlayParent())->Initialize(id);
 }
 
 void Platform::OpenWalkthrough() {

@@ -70,6 +70,9 @@ private:
     Setting<std::string> storePage{this, "storePage", "StorePage"};
     Setting<std::string> walkthroughTemplate{this, "walkthroughTemplate", "Walkthrough"};
     Setting<std::string> nicknameTemplate{this, "nicknameTemplate", "NicknameSelect"};
+    Setting<std::string> gameUpdateTemplate{this, "gameUpdateTemplate", "GameUpdateMenu"};
+    Setting<std::string> playerCardTemplate{this, "playerCardTemplate", "PlayerCardMenu"};
+    Setting<std::string> newLanguageSlideshowTemplate{this, "newLanguageSlideshowTemplate", "NewLanguageSlideshow"};
 };
 
 }  // namespace Tessal

@@ -16,20 +16,8 @@
 
 namespace Tessal {
 
-TESSAL_COMPONENT(LanguageStudyPage);
 TESSAL_COMPONENT(ChallengeSummaryPage);
 TESSAL_COMPONENT(StoreSummaryPage);
-TESSAL_COMPONENT(AccountMenu);
-
-void LanguageStudyPage::OnCreate() {
-    studyButton.OnTap(this, &LanguageStudyPage::OpenContentMenu);
-}
-
-void LanguageStudyPage::OpenContentMenu() {
-    AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
-    Instantiate("LanguageContentMenu", App::OverlayParent());
-    PlatformEvents::FireFullScreenPageOpened();
-}
 
 void ChallengeSummaryPage::Initialize(bool gameActive) {
     PlatformPage::Initialize(gameActive);
@@ -48,24 +36,6 @@ void StoreSummaryPage::Initialize(bool gameActive) {
     ludosText.SetText(fmt::format("{}", inventory->ludos));
     gearText.SetText(fmt::format("{}/{} gear collected", inventory->CosmeticsCollectedCount(),
                                  App::assets->avatar->TotalCosmeticsCount()));
-}
-
-void AccountMenu::OnCreate() {
-    backButton.OnTap(this, &AccountMenu::Close);
-    signOutButton.OnTap(this, &AccountMenu::SignOut);
-    const std::string& nickname = App::save->user->nickname;
-    accountText.SetText(nickname.empty() ? "Signed in" : fmt::format("Signed in as {}", nickname));
-}
-
-void AccountMenu::Close() {
-    AudioEvents::FirePlayPlatformSfx(SfxType::Close, 0);
-    PlatformEvents::FireFullScreenPageClosed();
-    Destroy();
-}
-
-void AccountMenu::SignOut() {
-    signOutButton.SetInteractable(false);
-    if (const auto platform = Scenes::FindComponent<Platform>()) platform->SignOut();
 }
 
 }  // namespace Tessal

@@ -7,15 +7,6 @@ namespace Tessal {
 
 class RankBadge;
 
-/// The Language page until it has its own: the unit being learnt, and the way into the choice of topics.
-class LanguageStudyPage : public PlatformPage {
-private:
-    void OnCreate() override;
-    void OpenContentMenu();
-
-    Button studyButton{this, "studyButton"};
-};
-
 /// The Social page until it has its own: this month's challenge as the player stands in it.
 class ChallengeSummaryPage : public PlatformPage {
 public:
@@ -35,18 +26,6 @@ public:
 private:
     Text ludosText{this, "ludosText"};
     Text gearText{this, "gearText"};
-};
-
-/// The settings reached from Home until they have their own screen: the account, and signing out.
-class AccountMenu : public Component {
-private:
-    void OnCreate() override;
-    void Close();
-    void SignOut();
-
-    Button backButton{this, "page.backButton"};
-    Button signOutButton{this, "signOutButton"};
-    Text accountText{this, "accountText"};
 };
 
 }  // namespace Tessal

@@ -1,0 +1,205 @@
+#include <nlohmann/json.hpp>
+
+#include "base/Definition.h"
+#include "cloud/transport/FaultyTransport.h"
+#include "engine/Inspector.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/App.h"
+#include "game/core/controls/ToggleButton.h"
+#include "game/core/events/PlatformEvents.h"
+#include "game/learning/progress/EducationSaveData.h"
+#include "game/platform/avatar/GearOption.h"
+#include "game/platform/language/LanguagePage.h"
+#include "game/platform/profile/PlayerCardMenu.h"
+#include "game/platform/profile/PlayerProfile.h"
+#include "game/platform/settings/SettingsPage.h"
+#include "game/platform/update/GameUpdateMenu.h"
+#include "game/state/hero/HeroState.h"
+#include "game/state/loot/Inventory.h"
+#include "game/state/loot/LootData.h"
+#include "game/state/save/GameSaveData.h"
+#include "game/state/save/InventorySaveData.h"
+#include "game/state/save/SaveData.h"
+#include "game/state/save/UserSaveData.h"
+#include "support/StoryTest.h"
+
+namespace Tessal {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class AccountPagesTest : public StoryTest {
+protected:
+    static bool Interactable(std::string_view text) {
+        for (const auto& seen : Inspector::Look()) {
+            if (seen.kind == Inspector::Sighting::Kind::Button && seen.text == text) return seen.interactable;
+        }
+        throw std::runtime_error("No control " + std::string(text));
+    }
+    Ref<SettingsPage> OpenSettings() {
+        const auto page = Instantiate<SettingsPage>("SettingsPage", App::OverlayParent());
+        page->Initialize();
+        RunFrames(2);
+        return page;
+    }
+    /// As the settings' button opens it.
+    Ref<DeleteAccountMenu> OpenDeletion() {
+        const auto dialog = Instantiate<DeleteAccountMenu>("DeleteAccountMenu", OpenSettings()->self);
+        RunFrames(2);
+        return dialog;
+    }
+};
+
+TEST_F(AccountPagesTest, SettingsShowTheStoredStateAndTheMusicSwitchTurnsAnyVolumeOff) {
+    App::save->games->curBgmVolume = 0.05f;
+    App::save->games->casualModeOn = true;
+    App::save->saveGame = false;
+    OpenSettings();
+    // Showing the choices writes them back as they were.
+    EXPECT_TRUE(App::save->games->casualModeOn);
+    EXPECT_TRUE(TakeGameSave());
+
+    const auto music = Scenes::FindComponent<SettingsPage>()->self.GetComponentsInChildren<ToggleButton>().at(0);
+    EXPECT_TRUE(music->selected);
+    Tap(music->self);
+    EXPECT_EQ(App::save->games->curBgmVolume, 0);
+    Tap(music->self);
+    EXPECT_EQ(App::save->games->curBgmVolume, GameSaveData::MaxBgmVolume);
+    EXPECT_TRUE(TakeGameSave());
+}
+
+TEST_F(AccountPagesTest, DeletionOnlyAfterTheDisclaimerAndOnceForTwoTaps) {
+    const auto dialog = OpenDeletion();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(Interactable("Delete"));
+    Tap("I understand");
+    EXPECT_TRUE(Interactable("Delete"));
+    Tap("I understand");
+    EXPECT_FALSE(Interactable("Delete"));
+    Tap("I understand");
+
+    *fault = {.replyDelay = 1s, .route = "/v1/functions/players-deletePlayer"};
+    Tap("Delete");
+    dialog->DeleteAccount();
+    RunSeconds(0.5);
+    fault->replyDelay = {};
+    RunUntil([] { return !App::save->signedIn; });
+    // The second call would have found no account and failed.
+    RunSeconds(1);
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
+TEST_F(AccountPagesTest, ADeletionThatEndsAfterItsDialogIsGoneStillSignsOut) {
+    const auto dialog = OpenDeletion();
+    Tap("I understand");
+    *fault = {.replyDelay = 1s, .route = "/v1/functions/players-deletePlayer"};
+    Tap("Delete");
+    RunFrames(2);
+    dialog->Close();
+    Scenes::FindComponent<SettingsPage>()->Close();
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindComponent<DeleteAccountMenu>());
+    RunUntil([] { return !App::save->signedIn; });
+    RunUntil([] { return Scenes::ActiveName() == "TitleScene"; });
+}
+
+TEST_F(AccountPagesTest, AFailedDeletionClosesTheDialogAndKeepsThePlayer) {
+    OpenDeletion();
+    Tap("I understand");
+    *fault = {.effect = NetworkFault::Fail, .route = "/v1/functions/players-deletePlayer"};
+    Tap("Delete");
+    RunSeconds(2);
+    EXPECT_FALSE(Scenes::FindComponent<DeleteAccountMenu>());
+    EXPECT_TRUE(Scenes::FindComponent<SettingsPage>());
+    EXPECT_TRUE(App::save->signedIn);
+    EXPECT_EQ(errors.Take().size(), 1);
+}
+
+TEST_F(AccountPagesTest, ALanguageWhoseRecordsCannotBeReadLeavesThePreviousOneCurrent) {
+    EducationSaveData& education = CurEducation();
+    const auto state = education.curState;
+    bool overlay = false;
+    const auto watching = PlatformEvents::OnSetLoadingScreen.Subscribe([&](bool shown) { overlay = shown; });
+    int changes = 0;
+    const auto counting = PlatformEvents::OnLanguageChangeComplete.Subscribe([&] { changes++; });
+
+    *fault = {.effect = NetworkFault::Fail, .route = "/v1/documents"};
+    Await(LanguageCard::SwitchLanguage(1));
+    *fault = {};
+    EXPECT_EQ(education.curLanguagePairId, 0);
+    EXPECT_EQ(education.curState, state);
+    EXPECT_FALSE(overlay);
+    EXPECT_EQ(changes, 0);
+    EXPECT_THAT(errors.Take(), Contains(HasSubstr("Could not switch to language pair 1")));
+
+    Await(LanguageCard::SwitchLanguage(1));
+    EXPECT_EQ(education.curLanguagePairId, 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(AccountPagesTest, TheProfilePassesOverEntriesThatNameNothingKnown) {
+    auto user = std::make_shared<UserSaveData>();
+    user->InitializeFromState("someone",
+                              {{"dateRegistered", "2026-03-01"},
+                               {"numCompletedFlashCards", {{"0", 5}, {"1", 7}, {"2", 0}, {"abc", 9}, {"77", 3}}},
+                               {"rankings", {{"x", 1}, {"-5", 2}, {"0", 1}}}});
+    const auto profile = Instantiate<PlayerProfile>("PlayerProfile", App::OverlayParent());
+    profile->Initialize(user);
+    RunFrames(1);
+    errors.Take();
+
+    const auto languages = profile->self.GetComponentsInChildren<LanguageProgressBadge>();
+    ASSERT_EQ(languages.size(), 2);
+    EXPECT_EQ(languages[0]->NumCompleted(), 7);
+    EXPECT_EQ(languages[1]->NumCompleted(), 5);
+    EXPECT_EQ(profile->self.GetComponentsInChildren<PlayerCardBadge>().size(), 1);
+}
+
+TEST_F(AccountPagesTest, ACardIsReadOnlyForAnIdThatNamesAUserDocument) {
+    EXPECT_FALSE(Await(PlayerCardMenu::LoadUser("")));
+    EXPECT_FALSE(Await(PlayerCardMenu::LoadUser(App::UserId() + "/games/tessal_saga")));
+    EXPECT_FALSE(Await(PlayerCardMenu::LoadUser("nobody-at-all")));
+    const auto own = Await(PlayerCardMenu::LoadUser(App::UserId()));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->dateRegistered, App::save->user->dateRegistered);
+}
+
+TEST_F(AccountPagesTest, TheAgeOfAnAccountIsCountedInWholeDays) {
+    const DateTime now(DateTime::Zone::Local, 2026, 3, 10, 12);
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-03-10", "Registered today"},
+        {"2026-03-09", "Registered 1 day ago"},
+        {"2026-02-28", "Registered 10 days ago"},
+        {"2026-03-12", ""},
+        {"not a date", ""},
+    };
+    for (const auto& [registered, shown] : cases)
+        EXPECT_EQ(PlayerCard::RegistrationAge(registered, now), shown) << registered;
+}
+
+TEST_F(AccountPagesTest, TheUpdateGrantsTheGearOfHeldRecipesAndOpensTheCustomizerByLevel) {
+    const auto& shield = Definitions::Get<RecipeLootData>("recipe-carapavise");
+    Story().inventory->AddGenericLoot({{&shield, 1}});
+    App::save->user->lastVersion = 0;
+    PreparedAccount::ReachLevel(5);
+    std::vector<bool> opened;
+    const auto watching =
+        PlatformEvents::OnOpenAvatarCustomization.Subscribe([&](bool gear) { opened.push_back(gear); });
+
+    const auto menu = Instantiate<GameUpdateMenu>("GameUpdateMenu", App::OverlayParent());
+    RunFrames(2);
+    EXPECT_FALSE(Interactable("Back"));
+    menu->Next();
+    RunFrames(1);
+    EXPECT_TRUE(Interactable("Back"));
+    menu->Next();
+    EXPECT_TRUE(opened.empty());
+    menu->Next();
+    EXPECT_THAT(opened, ElementsAre(true));
+    EXPECT_TRUE(App::save->inventory->HasItem(shield.reward));
+    EXPECT_NE(App::save->user->lastVersion, 0);
+}
+
+}  // namespace
+}  // namespace Tessal
