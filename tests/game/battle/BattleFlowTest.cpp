@@ -7,6 +7,7 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/cards/CardData.h"
 #include "game/battle/collection/CardLibrary.h"
 #include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/encounter/BattleEncounter.h"
@@ -22,6 +23,7 @@
 #include "game/battle/turns/ActiveDeck.h"
 #include "game/battle/turns/BattleManager.h"
 #include "game/battle/turns/CardSelectPhase.h"
+#include "game/battle/turns/EnemyTurnPhase.h"
 #include "game/battle/turns/EnergyController.h"
 #include "game/battle/turns/QuestionAnswerPhase.h"
 #include "game/core/events/AdventureEvents.h"
@@ -214,6 +216,39 @@ TEST_F(BattleFlow, AnEnemyThatDiesBetweenTurnsNeverMoves) {
     RunSeconds(5);
     EXPECT_EQ(Hero()->health->health, health);
     EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+TEST_F(BattleFlow, AnEnemyThatStrikesFirstActsBeforeTheFirstHand) {
+    Open({Enemy("bee")});
+    bool enemyTurnShown = false;
+    RunUntil(
+        [&] {
+            enemyTurnShown = enemyTurnShown || Shows("ENEMY TURN");
+            return turn->TurnActive();
+        },
+        60);
+    EXPECT_TRUE(enemyTurnShown);
+    EXPECT_EQ(manager->enemyTurnPhase->turnNumber, 1);
+}
+
+TEST_F(BattleFlow, AMoveOfTwoChargingTurnsIsUsedInTheThird) {
+    Open({Enemy("dozer")});
+    RunUntilPlayerTurn();
+    Foe()->nextMove =
+        std::make_shared<BattleCardState>(&Definitions::Get<EnemyCardData>("dozer.rude-awakening"), Foe()->state.level);
+    Foe()->chargingTurnsLeft = 2;
+    for (int enemyTurn = 1; enemyTurn <= 3; ++enemyTurn) {
+        const float health = Hero()->health->health;
+        bool charging = false;
+        turn->EndPlayerTurn();
+        RunUntil([&] {
+            charging = charging || Shows("Charging!");
+            return turn->TurnActive();
+        });
+        EXPECT_EQ(charging, enemyTurn < 3) << enemyTurn;
+        EXPECT_EQ(Hero()->health->health < health, enemyTurn == 3) << enemyTurn;
+        RunSeconds(0.6);
+    }
 }
 
 TEST_F(BattleFlow, AQuitAfterTheEndHasBegunChangesNothing) {
