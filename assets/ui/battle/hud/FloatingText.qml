@@ -14,6 +14,8 @@ Label {
     wrap: false
     outline: 8
     outlineColor: Theme.ink
+    // Its picture takes this colour, its letters the gradient.
+    color: kind === 0 ? Theme.light(Theme.orange) : kind === 2 ? Theme.pale(Theme.green) : kind === 4 ? Theme.pale(Theme.purple) : Theme.pale(Theme.blue)
     gradient: kind === 0 ? [Theme.light(Theme.orange), Theme.red]
             : kind === 2 ? [Theme.pale(Theme.green), Theme.green]
             : kind === 4 ? [Theme.pale(Theme.purple), Theme.purple]
