@@ -1,5 +1,11 @@
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "base/Files.h"
 #include "base/Json.h"
 #include "game/core/App.h"
+#include "game/core/assets/AssetManager.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/learning/curriculum/CategoryData.h"
 #include "game/learning/curriculum/Curriculum.h"
@@ -89,6 +95,40 @@ protected:
         for (const char answer : answers) CurEducationState().AddAnswer(Card(id), answer == '1', true);
     }
 };
+
+TEST_F(LearningProgress, ADamagedDownloadFailsTheLoadAndAsksForAReload) {
+    // French, under a deployment of this test's own, with a short row on line 3 of the cards.
+    const std::string bucket = Files::InProject("build/content/buckets/courses/");
+    const std::string deployment = "Damaged" + std::to_string(getpid());
+    const struct Cleanup {
+        std::string prefix;
+        ~Cleanup() {
+            for (const char* table : {"Units", "Packs", "Cards"}) std::filesystem::remove(prefix + table + ".txt");
+        }
+    } cleanup{bucket + deployment + "EnglishFrench"};
+    for (const char* table : {"Units", "Packs"}) {
+        Files::Write(bucket + deployment + "EnglishFrench" + table + ".txt",
+                     Files::Read(bucket + "BlueEnglishFrench" + table + ".txt"));
+    }
+    const std::string cards = Files::Read(bucket + "BlueEnglishFrenchCards.txt");
+    const std::size_t thirdLine = cards.find('\n', cards.find('\n') + 1) + 1;
+    Files::Write(bucket + deployment + "EnglishFrenchCards.txt", cards.substr(0, thirdLine) + "10102\t11\t1\n");
+    int reloadsAsked = 0;
+    const Subscription asking = CommonEvents::OnRequiredDownloadFail.Subscribe([&] { ++reloadsAsked; });
+
+    CurriculumManager& course = *App::curriculumManager;
+    course.deploymentOverride = deployment;
+    {
+        const Task<> load = course.LoadTables(App::assets->GetLanguagePair(1), CurriculumManager::KeepFocus);
+        RunUntil([&] { return load.IsDone(); });
+        EXPECT_FALSE(load.Succeeded());
+    }
+    EXPECT_EQ(reloadsAsked, 1);
+    EXPECT_FALSE(course.loadComplete);
+    EXPECT_FALSE(course.isLoading);
+    EXPECT_EQ(course.loadedCurriculumId, -1) << "The next load reads the files again";
+    EXPECT_THAT(errors.Take(), testing::Contains(HasSubstr("EnglishFrenchCards.txt, line 3")));
+}
 
 TEST_F(LearningProgress, FourRightOfFiveCompleteACardAndMasteryWaitsThreeDays) {
     CurEducationState().SetMinCardsToComplete(5);
