@@ -7,11 +7,13 @@
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/CommonEvents.h"
+#include "game/core/events/EduEvents.h"
 #include "game/learning/curriculum/CategoryData.h"
 #include "game/learning/curriculum/Curriculum.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/learning/curriculum/FlashCardData.h"
 #include "game/learning/curriculum/UnitData.h"
+#include "game/learning/exercises/ReviewNewCardExercise.h"
 #include "game/learning/exercises/WordChunks.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/progress/EducationState.h"
@@ -171,6 +173,23 @@ TEST_F(LearningProgress, SwitchingPairsKeepsEachPairsProgressApart) {
     Await(CurEducation().SetLanguagePair(0, CurriculumManager::KeepFocus, true));
     ASSERT_NE(StateOf(1101), nullptr);
     EXPECT_TRUE(StateOf(1101)->completed);
+}
+
+TEST_F(LearningProgress, ANewCardsReviewClosesOnceUnderADoubleTap) {
+    int closes = 0;
+    const Subscription counting = EduEvents::OnReviewExerciseComplete.Subscribe([&] { ++closes; });
+    const auto review = Instantiate<ReviewNewCardExercise>(App::OverlayParent());
+    review->Initialize(*Card(1101).questionData);
+    RunSeconds(1.5);
+
+    Tap(review->closeButton);
+    try {
+        Tap(review->closeButton);
+    } catch (const std::exception&) {
+        // Already gone from under the finger, which serves as well.
+    }
+    RunSeconds(1);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(LearningProgress, AStaleUnitCompleteNoticeClosesWithoutMovingTheFocus) {
