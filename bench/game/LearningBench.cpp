@@ -1,7 +1,12 @@
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "apps/common/OpenCloud.h"
+#include "base/Files.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/MainQueue.h"
 #include "game/core/App.h"
@@ -68,7 +73,7 @@ struct CourseFiles {
     std::string cards_;
 };
 
-/// Budget: 30 ms for 5,000 cards.
+/// The parse alone, of 5,000 cards within the 30 ms of a whole load.
 void ReadCourse(benchmark::State& state) {
     const CourseFiles files(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(files.Read());
@@ -116,6 +121,35 @@ private:
     std::unique_ptr<Cloud> cloud = OpenCloud({.dataFolder = folder.Path()});
     Game game{{.dataFolder = folder.Path(), .headless = true}, *cloud};
 };
+
+/// From the embedded backend, through the storage client, as a learner who switches to the course. Budget: 30 ms.
+void LoadCourse(benchmark::State& state) {
+    const Learner learner(0);
+    const CourseFiles files(static_cast<int>(state.range(0)));
+    const std::string stem =
+        Files::InProject("build/content/buckets/courses/") + "Bench" + std::to_string(getpid()) + "EnglishSpanish";
+    const struct Published {
+        explicit Published(const std::string& stem, const CourseFiles& files) : stem(stem) {
+            Files::Write(stem + "Units.txt", files.units);
+            Files::Write(stem + "Packs.txt", files.packs);
+            Files::Write(stem + "Cards.txt", files.cards_);
+        }
+        ~Published() {
+            for (const char* table : {"Units", "Packs", "Cards"}) std::filesystem::remove(stem + table + ".txt");
+        }
+        std::string stem;
+    } published(stem, files);
+
+    CurriculumManager& course = *App::curriculumManager;
+    course.deploymentOverride = "Bench" + std::to_string(getpid());
+    for (auto _ : state) {
+        course.loadedCurriculumId = -1;
+        Wait(course.LoadTables(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+    }
+    if (Count(course.allFlashCards) != state.range(0)) state.SkipWithError("The course did not load whole");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(LoadCourse)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(500)->Arg(5000)->Complexity();
 
 /// The deck of the next battle. Budget: 2 ms with 5,000 card states.
 void DrawQuestionList(benchmark::State& state) {
