@@ -18,6 +18,8 @@ void TraceCharacterIntro::Ask() {
 
 void TraceCharacterIntro::Show() {
     if (std::exchange(tracing, true)) return;
+    // Locked from here on, so that a tap meant for the next question's view cannot land on this one.
+    traceButton.SetInteractable(false);
     const FlashCardData& card = *Question().cardData;
     const LanguagePairData& pair = *CurEducation().CurLanguagePairData();
     const auto* character =
