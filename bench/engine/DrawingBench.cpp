@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Text.h"
+#include "engine/world/Figure.h"
 #include "engine/world/Skeleton.h"
 
 namespace Tessal {
@@ -41,6 +42,28 @@ void TenSkeletonsLogic(benchmark::State& state) {
     state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(TenSkeletonsLogic)->Unit(benchmark::kMicrosecond);
+
+/// A skeleton's frame only moves its clock; the pose is worked out as it is drawn. This is that part of the drawing.
+void TenSkeletonsPosed(benchmark::State& state) {
+    Offscreen screen;
+    const Rig rig("avatar/avatar");
+    const RigData& data = rig.Data();
+    std::vector<Figure> figures(10, Figure(rig));
+    for (Figure& figure : figures) {
+        figure.SetSkins(rig.SkinNames());
+        figure.animator.Play(data, data.GetAnimation("run-battle"), true);
+    }
+    RigPose pose;
+    for (auto _ : state) {
+        for (Figure& figure : figures) {
+            figure.animator.Advance(1.f / 60);
+            figure.animator.Sample(data, pose);
+            benchmark::DoNotOptimize(pose.bones.data());
+        }
+    }
+    state.SetLabel("goal: with TenSkeletonsLogic, under 1 ms");
+}
+BENCHMARK(TenSkeletonsPosed)->Unit(benchmark::kMicrosecond);
 
 void TenSkeletonsDrawn(benchmark::State& state) {
     Offscreen screen;

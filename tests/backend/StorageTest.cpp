@@ -38,6 +38,20 @@ TEST_F(StorageTest, WritersThatShareACommitSucceedAndFailAlone) {
     storage.Read([&](Transaction& transaction) { EXPECT_EQ(count(transaction), 400); });
 }
 
+TEST_F(StorageTest, AWriterSeesWhatAnotherConnectionChanged) {
+    const auto read = [&] {
+        Json fields;
+        storage.Write([&](Transaction& transaction) { fields = transaction.GetOrEmpty("games/g"); });
+        return fields;
+    };
+    storage.Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 1}}); });
+    ASSERT_EQ(read(), (Json{{"level", 1}}));
+
+    SqliteStorage other(folder.Path() + "/backend.db");
+    other.Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 2}}); });
+    EXPECT_EQ(read(), (Json{{"level", 2}}));
+}
+
 TEST_F(StorageTest, TheTopOfACollectionIsReadThroughAnIndexWithoutSorting) {
     EXPECT_THAT(storage.ExplainTop(), AllOf(HasSubstr("documents_by_ranking"), Not(HasSubstr("TEMP B-TREE"))));
 }

@@ -2,6 +2,8 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <spawn.h>
+#include <unistd.h>
 
 #include "apps/common/OpenCloud.h"
 #include "base/Log.h"
@@ -41,6 +43,15 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("link", settings.engine.link, "A link that the game was opened with")->type_name("URL");
 }
 
+/// Started from a desktop rather than a terminal, the player would otherwise never learn why no window opened.
+void ShowOnDesktop(const std::string& message) {
+    if (isatty(STDERR_FILENO)) return;
+    const char* arguments[] = {"notify-send",   "--app-name", "Tessal Saga", "--", "Tessal Saga could not start",
+                               message.c_str(), nullptr};
+    pid_t child = 0;
+    posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments), environ);
+}
+
 void Play(Settings settings) {
     EngineOptions& options = settings.engine;
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
@@ -67,5 +78,6 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     Tessal::Log::Error("{}", error.what());
+    Tessal::ShowOnDesktop(error.what());
     return EXIT_FAILURE;
 }

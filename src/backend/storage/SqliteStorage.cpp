@@ -28,21 +28,29 @@ constexpr const char* SelectTop =
 
 class SqliteTransaction final : public Transaction {
 public:
-    explicit SqliteTransaction(SqliteConnection& connection) : connection(connection) {}
+    /// `parsed` may be null: only the writer keeps parsed documents.
+    SqliteTransaction(SqliteConnection& connection, ParsedDocuments* parsed) : connection(connection), parsed(parsed) {}
 
     std::optional<Json> Get(std::string_view path) override {
         SqliteRows rows = connection.Select("SELECT fields FROM documents WHERE collection = ? AND id = ?",
                                             DocumentPath::Parent(path), DocumentPath::Id(path));
         if (!rows.Next()) return std::nullopt;
-        return Json::parse(rows.Text(0));
+        const std::string_view text = rows.Text(0);
+        if (!parsed) return Json::parse(text);
+        if (const Json* fields = parsed->Find(path, text)) return *fields;
+        Json fields = Json::parse(text);
+        parsed->Keep(path, std::string(text), fields);
+        return fields;
     }
 
     void Put(std::string_view path, std::string_view owner, const Json& fields) override {
         const std::string_view collection = DocumentPath::Parent(path);
+        std::string text = DumpJson(fields);
         connection.Execute(
             "INSERT INTO documents VALUES (?, ?, ?, ?, ?) ON CONFLICT DO UPDATE "
             "SET ranking = excluded.ranking, fields = excluded.fields",
-            collection, DocumentPath::Id(path), owner, RankingValue(collection, fields), DumpJson(fields));
+            collection, DocumentPath::Id(path), owner, RankingValue(collection, fields), text);
+        if (parsed) parsed->Keep(path, std::move(text), fields);
     }
 
     void Delete(std::string_view path) override {
@@ -77,9 +85,26 @@ private:
     }
 
     SqliteConnection& connection;
+    ParsedDocuments* parsed;
 };
 
 }  // namespace
+
+const Json* ParsedDocuments::Find(std::string_view path, std::string_view text) const {
+    const auto found = documents.find(path);
+    return found != documents.end() && found->second.text == text ? &found->second.fields : nullptr;
+}
+
+void ParsedDocuments::Keep(std::string_view path, std::string text, Json fields) {
+    constexpr std::size_t MaxBytes = std::size_t{32} << 20;
+    if (bytes + text.size() > MaxBytes) {
+        documents.clear();
+        bytes = 0;
+    }
+    Entry& entry = documents[std::string(path)];
+    bytes = bytes - entry.text.size() + text.size();
+    entry = {std::move(text), std::move(fields)};
+}
 
 SqliteStorage::SqliteStorage(std::filesystem::path file) : file(std::move(file)), writer(Connect()) {}
 
@@ -93,7 +118,7 @@ void SqliteStorage::Read(const Work& work) {
     }
     if (!reader) reader = Connect();
 
-    SqliteTransaction transaction(*reader);
+    SqliteTransaction transaction(*reader, nullptr);
     reader->ReadTransaction([&] { work(transaction); });
 
     const std::lock_guard lock(mutex);
@@ -133,7 +158,7 @@ std::unique_ptr<SqliteConnection> SqliteStorage::Connect() const {
 }
 
 void SqliteStorage::CommitTogether(const std::vector<WriteJob*>& jobs) {
-    SqliteTransaction transaction(*writer);
+    SqliteTransaction transaction(*writer, &parsed);
     const auto runAlone = [&](WriteJob& job) {
         writer->Execute("SAVEPOINT job");
         try {

@@ -3,8 +3,10 @@
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "backend/storage/Storage.h"
@@ -12,6 +14,25 @@
 namespace Tessal {
 
 class SqliteConnection;
+
+/// The writer's last reading of the documents that it has lately read or written. An entry is used only while the
+/// stored text is still the one it was parsed from, so a change rolled back, or made by anyone else, is never hidden.
+/// It spares parsing a large document again on each save, which would otherwise hold up every other writer.
+class ParsedDocuments {
+public:
+    /// The fields of `path` if `text` is what they were parsed from.
+    const Json* Find(std::string_view path, std::string_view text) const;
+    void Keep(std::string_view path, std::string text, Json fields);
+
+private:
+    struct Entry {
+        std::string text;
+        Json fields;
+    };
+
+    std::map<std::string, Entry, std::less<>> documents;
+    std::size_t bytes = 0;
+};
 
 /// Keeps the documents in one SQLite file. Readers run side by side; writers that arrive while a commit is under way
 /// share the next one, so that the disk's flush is paid once for all of them.
@@ -39,6 +60,7 @@ private:
 
     std::filesystem::path file;
     std::unique_ptr<SqliteConnection> writer;
+    ParsedDocuments parsed;
 
     std::mutex mutex;
     std::condition_variable commitEnded;

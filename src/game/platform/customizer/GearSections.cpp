@@ -1,6 +1,7 @@
 #include "game/platform/customizer/GearSections.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "base/Strings.h"
 #include "game/core/App.h"
@@ -28,13 +29,20 @@ using Customizing::EditedAvatar;
 
 namespace {
 
-/// Then by name, which no two pieces share.
+/// Then by name; pieces alike in both keep the catalogue's order.
 template <class Gear>
 std::vector<const GearOption*> RarestFirst(const std::vector<const Gear*>& catalogue) {
-    std::vector<const GearOption*> sorted(catalogue.begin(), catalogue.end());
-    std::ranges::sort(sorted, [](const GearOption* a, const GearOption* b) {
-        return a->rarity != b->rarity ? a->rarity > b->rarity : Strings::Compare(a->ItemName(), b->ItemName()) < 0;
+    std::vector<std::size_t> order(catalogue.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, [&](std::size_t i, std::size_t j) {
+        const GearOption& a = *catalogue[i];
+        const GearOption& b = *catalogue[j];
+        if (a.rarity != b.rarity) return a.rarity > b.rarity;
+        const int byName = Strings::Compare(a.ItemName(), b.ItemName());
+        return byName != 0 ? byName < 0 : i < j;
     });
+    std::vector<const GearOption*> sorted;
+    for (const std::size_t index : order) sorted.push_back(catalogue[index]);
     return sorted;
 }
 
