@@ -10,9 +10,7 @@ Item {
         type: "Platform"
         property string bgm: "music/platform"
         property string languagePage: "ShellLanguagePage"
-        property string socialPage: "ShellSocialPage"
         property string settingsPage: "ShellSettingsPage"
-        property string storePage: "ShellStorePage"
     }
 
     Backdrop { look: "platform" }

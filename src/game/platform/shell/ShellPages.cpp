@@ -8,8 +8,6 @@
 #include "game/core/events/PlatformEvents.h"
 #include "game/core/helpers/Extensions.h"
 #include "game/platform/avatar/AvatarAssets.h"
-#include "game/platform/challenges/ChallengeManager.h"
-#include "game/platform/challenges/RankBadge.h"
 #include "game/state/save/InventorySaveData.h"
 #include "game/state/save/SaveData.h"
 #include "game/state/save/UserSaveData.h"
@@ -17,8 +15,6 @@
 namespace Tessal {
 
 TESSAL_COMPONENT(LanguageStudyPage);
-TESSAL_COMPONENT(ChallengeSummaryPage);
-TESSAL_COMPONENT(StoreSummaryPage);
 TESSAL_COMPONENT(AccountMenu);
 
 void LanguageStudyPage::OnCreate() {
@@ -29,25 +25,6 @@ void LanguageStudyPage::OpenContentMenu() {
     AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
     Instantiate("LanguageContentMenu", App::OverlayParent());
     PlatformEvents::FireFullScreenPageOpened();
-}
-
-void ChallengeSummaryPage::Initialize(bool gameActive) {
-    PlatformPage::Initialize(gameActive);
-    const auto& manager = App::challengeManager;
-    if (const ChallengeRankData* rank = manager->CurRank()) rankBadge->Initialize(rank, 1, 1);
-    const int stars = manager->CurStars();
-    starsText.SetText(fmt::format("{} {}", stars, Extensions::Pluralizer(stars, "star", "stars")));
-    statusText.SetText(ChallengeManager::ChallengeActive()
-                           ? "Answer questions in your games to earn stars before the month's challenge ends."
-                           : "This month's challenge is over. The next one starts on the 1st.");
-}
-
-void StoreSummaryPage::Initialize(bool gameActive) {
-    PlatformPage::Initialize(gameActive);
-    const auto& inventory = App::save->inventory;
-    ludosText.SetText(fmt::format("{}", inventory->ludos));
-    gearText.SetText(fmt::format("{}/{} gear collected", inventory->CosmeticsCollectedCount(),
-                                 App::assets->avatar->TotalCosmeticsCount()));
 }
 
 void AccountMenu::OnCreate() {

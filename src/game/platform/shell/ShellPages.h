@@ -5,8 +5,6 @@
 
 namespace Tessal {
 
-class RankBadge;
-
 /// The Language page until it has its own: the unit being learnt, and the way into the choice of topics.
 class LanguageStudyPage : public PlatformPage {
 private:
@@ -14,27 +12,6 @@ private:
     void OpenContentMenu();
 
     Button studyButton{this, "studyButton"};
-};
-
-/// The Social page until it has its own: this month's challenge as the player stands in it.
-class ChallengeSummaryPage : public PlatformPage {
-public:
-    void Initialize(bool isGameActive) override;
-
-private:
-    Link<RankBadge> rankBadge{this, "rankBadge"};
-    Text starsText{this, "starsText"};
-    Text statusText{this, "statusText"};
-};
-
-/// The Store page until it has its own: what the player holds.
-class StoreSummaryPage : public PlatformPage {
-public:
-    void Initialize(bool isGameActive) override;
-
-private:
-    Text ludosText{this, "ludosText"};
-    Text gearText{this, "gearText"};
 };
 
 /// The settings reached from Home until they have their own screen: the account, and signing out.
