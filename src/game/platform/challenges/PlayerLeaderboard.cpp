@@ -58,6 +58,7 @@ void LeaderboardHighlight::OnCreate() {
 void LeaderboardHighlight::Initialize(const PlayerLeaderboardEntryData& entry,
                                       std::shared_ptr<const AvatarSaveData> avatarData) {
     data = entry;
+    self.Set("place", data.placement + 1);
     avatar->Initialize(std::move(avatarData), false);
     rankIcon->Initialize(data.stars);
     starsText.SetText(data.stars);

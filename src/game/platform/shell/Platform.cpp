@@ -8,6 +8,7 @@
 #include "game/core/events/AudioEvents.h"
 #include "game/core/events/PlatformEvents.h"
 #include "game/onboarding/notifications/NotificationsManager.h"
+#include "game/platform/challenges/ChallengeComplete.h"
 #include "game/platform/challenges/ChallengeManager.h"
 #include "game/platform/games/GameData.h"
 #include "game/platform/profile/NicknameSelect.h"
@@ -197,7 +198,7 @@ void Platform::OpenWalkthrough() {
 }
 
 void Platform::OpenChallengeComplete(const std::string& challengeTag) {
-    Log::Info("Platform: No result screen yet for {}", challengeTag);
+    Instantiate<ChallengeComplete>(App::OverlayParent())->Initialize(challengeTag);
 }
 
 void Platform::CheckForCompletedChallenges() {
