@@ -9,10 +9,13 @@
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/PlatformEvents.h"
+#include "game/core/services/RemoteConfig.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/platform/avatar/AvatarAssets.h"
 #include "game/platform/home/HomePage.h"
 #include "game/platform/home/HomeWidgets.h"
+#include "game/platform/referrals/ReferralMenu.h"
+#include "game/platform/referrals/ReferralSaveData.h"
 #include "game/platform/starpass/StarPassMenu.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
@@ -45,6 +48,8 @@ void StoryDashboardContent::OnCreate() {
     playButton.OnTap(this, &StoryDashboardContent::LaunchGame);
     trainingButton.OnTap(this, &StoryDashboardContent::StartTraining);
     levelRewardsButton.OnTap(this, &StoryDashboardContent::OpenLevelRewardsMenu);
+    referralButton.OnTap(this, &StoryDashboardContent::OpenReferralRewardsMenu);
+    Subscribe(PlatformEvents::OnOpenReferrals, &StoryDashboardContent::OpenReferralRewardsMenu);
 }
 
 void StoryDashboardContent::OnEnable() {
@@ -101,6 +106,7 @@ void StoryDashboardContent::OnStart() {
     invasionsComplete->Initialize("Invasions", Fraction(doneWaves, totalWaves), Part(doneWaves, totalWaves));
 
     ShowMainProgress();
+    referralButton.SetInteractable(App::remoteConfig->GetBool("enable_referrals_menu"), true);
 }
 
 void StoryDashboardContent::ShowMainProgress() {
@@ -137,6 +143,15 @@ void StoryDashboardContent::StartTraining() {
 
 void StoryDashboardContent::OpenLevelRewardsMenu() {
     StarPassWidget::OpenStarPassMenu();
+}
+
+}  // namespace Tessal
+
+namespace Tessal {
+
+void StoryDashboardContent::OpenReferralRewardsMenu() {
+    if (App::save->referrals->loading) return;
+    Instantiate<ReferralMenu>(App::OverlayParent())->Initialize();
 }
 
 }  // namespace Tessal

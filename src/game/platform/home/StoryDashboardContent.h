@@ -17,6 +17,7 @@ public:
     void LaunchGame();
     void StartTraining();
     void OpenLevelRewardsMenu();
+    void OpenReferralRewardsMenu();
 
 private:
     void OnCreate() override;
@@ -39,6 +40,7 @@ private:
     PlatformButton trainingButton{this, "trainingButton"};
     Text trainingSubheading{this, "trainingSubheading"};
     Button levelRewardsButton{this, "levelRewardsButton"};
+    PlatformButton referralButton{this, "referralButton"};
 };
 
 }  // namespace Tessal

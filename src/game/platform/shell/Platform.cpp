@@ -12,6 +12,7 @@
 #include "game/platform/challenges/ChallengeManager.h"
 #include "game/platform/games/GameData.h"
 #include "game/platform/profile/NicknameSelect.h"
+#include "game/platform/referrals/ReferralMenu.h"
 #include "game/platform/shell/PlatformPage.h"
 #include "game/platform/walkthrough/Walkthrough.h"
 #include "game/state/save/GameSaveData.h"
@@ -179,8 +180,7 @@ void Platform::OpenSetNickname(bool hideCancel) {
 }
 
 void Platform::OpenReferralIntroduction() {
-    // The introduction is part of the referral pages; the shell records that it has been offered.
-    Log::Info("Platform: Referral introduction");
+    Instantiate<ReferralIntroduction>(App::OverlayParent())->Initialize();
     App::save->user->SetMilestoneComplete(UserSaveData::MilestoneIntroducedReferrals);
 }
 
