@@ -6,10 +6,9 @@ Page {
     id: page
     look: "platform"
     title: "Invite Friends"
+    backIcon: "ui/close"
 
     Script { type: "ReferralMenu"; property string goldLootData: "gold" }
-
-    IconButton { id: closeButton; z: 2; anchors { left: parent.left; leftMargin: Theme.gap; top: parent.top; topMargin: 32 } icon: "ui/close" }
 
     ScrollView {
         id: mainView
@@ -53,9 +52,7 @@ Page {
             }
             HeadingText { anchors.horizontalCenter: parent.horizontalCenter; text: "Rewards" }
             Column { id: rewardList; anchors.horizontalCenter: parent.horizontalCenter; width: Theme.contentWidth; spacing: Theme.gapSmall }
-            ListRow { id: referredBox; anchors.horizontalCenter: parent.horizontalCenter; width: Theme.contentWidth; icon: "ui/mail"; tone: "teal"; text: "Were you invited?"; detail: "Enter your friend's code"; arrow: true
-                TapArea { id: enterCodeButton; anchors.fill: parent }
-            }
+            ListRow { id: referredBox; anchors.horizontalCenter: parent.horizontalCenter; width: Theme.contentWidth; icon: "ui/mail"; tone: "teal"; text: "Were you invited?"; detail: "Enter your friend's code"; arrow: true }
         }
     }
     Item {

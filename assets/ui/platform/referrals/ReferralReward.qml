@@ -2,7 +2,7 @@ import QtQuick
 import Tessal
 
 // A reward for bringing friends: the gear, how many it takes, and a claim button or a tick.
-Tile {
+Panel {
     id: row
     look: "platform"
     width: parent.width; height: 220

@@ -87,10 +87,10 @@ private:
     Text pendingText{this, "pendingText.label"};
     SceneObject pendingButton{this, "pendingText"};
     Link<TextField> codeInput{this, "codeInput"};
-    PlatformButton closeButton{this, "closeButton"};
+    PlatformButton closeButton{this, "page.backButton"};
     PlatformButton submitButton{this, "submitButton"};
     Link<CopyToClipboardButton> copyButton{this, "copyButton"};
-    Button enterCodeButton{this, "enterCodeButton"};
+    Button enterCodeButton{this, "referredBox"};
     Button backButton{this, "backButton"};
 };
 
