@@ -10,20 +10,15 @@ Tile {
 
     Script { type: "StoreSelection" }
 
-    TapArea {
-        id: button
-        anchors.fill: parent
-
-        Rectangle {
-            id: well
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
-            height: width * 0.85
-            radius: Theme.radius
-            color: Theme.pale(Theme.gold)
-            Picture { id: itemImage; anchors.fill: parent; anchors.margins: Theme.gapSmall }
-        }
-        BodyText { id: titleText; anchors { top: well.bottom; topMargin: Theme.gapSmall; left: parent.left; right: parent.right; margins: Theme.gapSmall } bold: true; wrap: false; fit: true; minSize: 34 }
-        Chip { id: costContainer; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap } icon: "loot/ludo"; iconColor: Theme.white; color: Theme.gold }
-        Chip { id: ownedContainer; anchors.centerIn: costContainer; icon: "ui/check"; text: "Owned"; color: Theme.green; iconColor: Theme.white }
+    Rectangle {
+        id: well
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        height: width * 0.85
+        radius: Theme.radius
+        color: Theme.pale(Theme.gold)
+        Picture { id: itemImage; anchors.fill: parent; anchors.margins: Theme.gapSmall }
     }
+    BodyText { id: titleText; anchors { top: well.bottom; topMargin: Theme.gapSmall; left: parent.left; right: parent.right; margins: Theme.gapSmall } bold: true; wrap: false; fit: true; minSize: 34 }
+    Chip { id: costContainer; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap } icon: "loot/ludo"; iconColor: Theme.white; color: Theme.gold }
+    Badge { id: ownedContainer; anchors.centerIn: costContainer; height: 72; text: "Owned"; tone: "green" }
 }

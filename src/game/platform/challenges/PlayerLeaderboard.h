@@ -25,7 +25,7 @@ private:
     Text nicknameText{this, "nicknameText"};
     Text starsText{this, "starsText"};
     Link<ChallengeRank> rankIcon{this, "rankIcon"};
-    Button button{this, "button"};
+    Button button{this, "row"};
 };
 
 /// One of the two leaders, with their figure.
@@ -43,7 +43,7 @@ private:
     Text starsText{this, "starsText"};
     Text nicknameText{this, "nicknameText"};
     Link<ChallengeRank> rankIcon{this, "rankIcon"};
-    Button button{this, "button"};
+    Button button{this, "tile"};
 };
 
 /// This month's best players, and where the player stands among them.

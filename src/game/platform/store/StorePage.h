@@ -28,7 +28,7 @@ public:
 private:
     void OnCreate() override;
 
-    Button button{this, "button"};
+    Button button{this, "tile"};
     Text titleText{this, "titleText"};
     Text costText{this, "costContainer.label"};
     SceneObject costContainer{this, "costContainer"};
