@@ -20,6 +20,7 @@
 #include "game/platform/challenges/PlayerLeaderboard.h"
 #include "game/platform/referrals/ReferralMenu.h"
 #include "game/platform/referrals/ReferralSaveData.h"
+#include "game/platform/starpass/StarPassReward.h"
 #include "game/platform/starpass/StarPassSaveData.h"
 #include "game/platform/store/StoreItemInstance.h"
 #include "game/platform/store/StorePage.h"
@@ -405,6 +406,37 @@ TEST_F(ReferralPage, AClaimThatFailsCanBeMadeAgain) {
     RunSeconds(2);
     EXPECT_TRUE(App::save->inventory->headgear.empty());
     EXPECT_THAT(Claimable(menu), ElementsAre(true, false, false));
+}
+
+class SeasonPassRewards : public StoryTest {
+protected:
+    static Image ItemImage(const Ref<StarPassReward>& reward) {
+        for (const SceneObject& child : reward->self.Children()) {
+            if (child.Name() == "itemImage") return Image(child);
+        }
+        throw std::runtime_error("No itemImage");
+    }
+    static Ref<StarPassReward> Show(StarPassReward::State state) {
+        const auto reward = Instantiate<StarPassReward>(App::OverlayParent());
+        reward->Initialize({App::assets->avatar->GetHeadgear(19), 1}, true, state, false, true);
+        return reward;
+    }
+};
+
+TEST_F(SeasonPassRewards, AHiddenRewardIsASilhouetteUntilItIsReceived) {
+    const auto hidden = Show(StarPassReward::State::NotReceived);
+    const auto received = Show(StarPassReward::State::Received);
+    // The silhouette takes its tint at once, with no asset to wait for.
+    const Image silhouette = ItemImage(hidden);
+    EXPECT_EQ(silhouette.GetSprite().name, "icon:visored-helm");
+    EXPECT_NE(silhouette.GetColor(), App::Colors::invisible);
+    EXPECT_NE(silhouette.GetColor(), App::Colors::White);
+
+    RunSeconds(1);
+    const Image icon = ItemImage(received);
+    EXPECT_EQ(icon.GetSprite(), Await(App::assets->avatar->GetHeadgear(19)->FetchIcon()));
+    EXPECT_EQ(icon.GetColor(), App::Colors::White);
+    App::assets->RemoveAssetDependency(App::assets->avatar->GetHeadgear(19)->AddressableKey());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ Tile {
     property int place: 1
 
     look: "platform"
-    width: 440; height: 640
+    width: 440; height: 580
 
     Script { type: "LeaderboardHighlight" }
 

@@ -1,6 +1,7 @@
 #include "game/platform/challenges/ChallengeComplete.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 

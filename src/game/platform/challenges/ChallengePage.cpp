@@ -1,5 +1,7 @@
 #include "game/platform/challenges/ChallengePage.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -185,6 +187,7 @@ void ChallengeRanksMenu::ScrollToTop(float delay) {
 }
 
 void ChallengeRanksMenu::Close() {
+    if (std::exchange(closing, true)) return;
     AudioEvents::FirePlayPlatformSfx(SfxType::Close, 0);
     cg.FadeTo(0, FadeSeconds);
     PlatformEvents::FireFullScreenPageClosed();

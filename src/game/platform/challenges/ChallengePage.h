@@ -89,6 +89,7 @@ private:
 
     Ref<ChallengeTierWidget> curRankTransform;
     Ref<ChallengeTierWidget> topRank;
+    bool closing = false;
 };
 
 }  // namespace Tessal

@@ -25,6 +25,9 @@ private:
     void OnStart() override;
     Routine WaitForCurriculum();
     void ShowMainProgress();
+    void OnUpdate() override;
+    void ShowReferralNotification();
+    void SetUnclaimedReferralNotification();
 
     Link<ProgressBarWidget> heroLevelWidget{this, "heroLevelWidget"};
     Link<ProgressBarWidget> activeQuestWidget{this, "activeQuestWidget"};
@@ -41,6 +44,8 @@ private:
     Text trainingSubheading{this, "trainingSubheading"};
     Button levelRewardsButton{this, "levelRewardsButton"};
     PlatformButton referralButton{this, "referralButton"};
+
+    bool referralsEnabled = false;
 };
 
 }  // namespace Tessal

@@ -1,5 +1,7 @@
 #include "game/platform/store/StorePage.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
