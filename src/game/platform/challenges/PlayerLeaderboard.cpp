@@ -22,6 +22,7 @@ constexpr int RefreshMinutes = 5;
 constexpr float TabletNicknameSize = 50;
 constexpr float PhoneNicknameSize = 40;
 
+/// Other players typed these.
 std::string ShownNickname(const std::string& nickname) {
     return nickname.empty() ? "Farmhand" : nickname;
 }
@@ -40,7 +41,7 @@ void PlayerLeaderboardEntry::Initialize(const PlayerLeaderboardEntryData& entry)
     data = entry;
     placementText.SetActive(true);
     placementText.SetText(data.placement + 1);
-    nicknameText.SetText(ShownNickname(data.nickname));
+    nicknameText.SetPlainText(ShownNickname(data.nickname));
     nicknameText.SetFontSize(App::IsTablet() ? TabletNicknameSize : PhoneNicknameSize);
     starsText.SetText(data.stars);
     rankIcon->Initialize(data.stars);
@@ -62,7 +63,7 @@ void LeaderboardHighlight::Initialize(const PlayerLeaderboardEntryData& entry,
     avatar->Initialize(std::move(avatarData), false);
     rankIcon->Initialize(data.stars);
     starsText.SetText(data.stars);
-    nicknameText.SetText(ShownNickname(data.nickname));
+    nicknameText.SetPlainText(ShownNickname(data.nickname));
 }
 
 void LeaderboardHighlight::OpenPlayerCard() {

@@ -84,9 +84,11 @@ void ReferralReward::Claim() {
     if (claimStarted) return;
     claimStarted = true;
     App::save->inventory->AddItemLocally(reward);
-    const Ref<BannerScreen> banner = BannerScreen::Open(App::OverlayParent());
-    banner->AddGotCosmeticContent(dynamic_cast<const GearOption*>(reward));
-    banner->StartContent();
+    if (const auto* gear = dynamic_cast<const GearOption*>(reward)) {
+        const Ref<BannerScreen> banner = BannerScreen::Open(App::OverlayParent());
+        banner->AddGotCosmeticContent(gear);
+        banner->StartContent();
+    }
     SetState();
     SendClaim();
 }
