@@ -4,6 +4,9 @@ import Tessal
 // A reward for bringing friends: the gear, how many it takes, and a claim button or a tick.
 Panel {
     id: row
+
+    property bool locked: true
+
     look: "platform"
     width: parent.width; height: 220
 
@@ -30,5 +33,6 @@ Panel {
         width: 250; height: 130
         Button { id: claimButton; anchors.fill: parent; text: "Claim"; tone: "gold" }
         IconPlate { id: checkMark; anchors.centerIn: parent; round: true; source: "ui/check"; tone: "green" }
+        IconPlate { anchors.centerIn: parent; visible: row.locked; width: 110; height: 110; round: true; source: "ui/lock"; tone: "grey" }
     }
 }

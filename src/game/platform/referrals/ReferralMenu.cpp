@@ -76,8 +76,10 @@ void ReferralReward::Initialize(const BaseItemData* rewardItem, int required) {
 
 void ReferralReward::SetState() {
     const bool owned = App::save->inventory->HasItem(reward);
+    const bool earned = Referrals().state.NumReferrals() >= referralsRequired;
     checkMark.SetActive(owned);
-    claimButton.SetActive(!owned && Referrals().state.NumReferrals() >= referralsRequired);
+    claimButton.SetActive(!owned && earned);
+    self.Set("locked", !owned && !earned);
 }
 
 void ReferralReward::Claim() {
