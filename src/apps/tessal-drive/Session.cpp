@@ -12,6 +12,7 @@
 #include "base/MainQueue.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "engine/device/Device.h"
 #include "engine/time/Time.h"
 #include "game/core/Game.h"
 
@@ -45,6 +46,7 @@ void RunState::Fields(Archive& archive) {
     archive("unixMilliseconds", unixMilliseconds);
     archive("offline", offline);
     archive("storageDown", storageDown);
+    archive("clipboard", clipboard);
     archive("temporaryFolder", temporaryFolder);
     archive("restarts", restarts);
     archive("script", script);
@@ -87,6 +89,7 @@ Engine& Session::Start() {
         game = std::make_unique<Game>(options, GetCloud());
         engine = &game->engine;
     }
+    if (!state.clipboard.empty()) Device::CopyToClipboard(std::exchange(state.clipboard, {}));
     Step();
     return *engine;
 }
@@ -154,6 +157,8 @@ void Session::Stop() {
 }
 
 void Session::Restart() {
+    // The device's clipboard outlives the game.
+    if (engine) state.clipboard = Device::ClipboardText();
     Stop();
     ++state.restarts;
     state.unixMilliseconds = DateTime::UtcNow().ToUnixMilliseconds();

@@ -42,6 +42,7 @@ struct RunState {
     std::int64_t unixMilliseconds = 0;
     bool offline = false;
     bool storageDown = false;
+    std::string clipboard;
 
     /// Removed at the end of the script.
     std::string temporaryFolder;

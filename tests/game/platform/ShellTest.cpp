@@ -9,6 +9,7 @@
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/PlatformEvents.h"
 #include "game/onboarding/accounts/TextField.h"
+#include "game/platform/challenges/ChallengeComplete.h"
 #include "game/platform/home/HomeWidgets.h"
 #include "game/platform/profile/NicknameSelect.h"
 #include "game/platform/shell/Platform.h"
@@ -150,7 +151,9 @@ TEST_F(ShellTest, PastChallengesWithoutStarsAreMarkedSeenQuietly) {
     SkipTour();
     User().challengeStars = {{"2026-01", 0}, {"2026-02", 3}};
     OpenShell();
-    EXPECT_THAT(User().completedChallenges, ElementsAre("2026-01"));
+    // Only the month with stars has a result screen, which marks it seen in turn.
+    EXPECT_EQ(Scenes::Root().GetComponentsInChildren<ChallengeComplete>().size(), 1);
+    EXPECT_THAT(User().completedChallenges, ElementsAre("2026-01", "2026-02"));
 }
 
 TEST_F(ShellTest, HomeShowsLevelOneAndNoProgressBeforeTheFirstAdventure) {

@@ -75,6 +75,26 @@ Column {
             text: "Train"
         }
     }
+    Panel {
+        width: parent.width
+        height: 200
+        look: "platform"
+
+        IconPlate { id: referralPlate; anchors { left: parent.left; leftMargin: parent.padding; verticalCenter: parent.verticalCenter } source: "ui/share"; tone: "teal" }
+        Column {
+            anchors { left: referralPlate.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            HeadingText { text: "Friends"; align: Text.AlignLeft }
+            BodyText { color: Theme.textSoft; align: Text.AlignLeft; text: "Invite them, earn gear" }
+        }
+        Button {
+            id: referralButton
+            anchors { right: parent.right; rightMargin: parent.padding; verticalCenter: parent.verticalCenter }
+            width: 300; height: 130
+            tone: "teal"
+            text: "Invite"
+            NotificationBubble { anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall } }
+        }
+    }
     ListRow { id: feedbackButton; look: "platform"; icon: "icon:talk"; tone: "teal"; text: "Send Feedback"; detail: "Tell us what you think"; arrow: true }
     Item { width: 1; height: Theme.gap }
 }

@@ -9,9 +9,7 @@ Item {
     Script {
         type: "Platform"
         property string bgm: "music/platform"
-        property string socialPage: "ShellSocialPage"
         property string settingsPage: "ShellSettingsPage"
-        property string storePage: "ShellStorePage"
     }
 
     Backdrop { look: "platform" }

@@ -70,6 +70,14 @@ void Type(Session& session, const Arguments& args) {
     session.RunFrames();
 }
 
+void Paste(Session& session, const Arguments& args) {
+    session.Start();
+    Finger::Tap(session, args[0]);
+    RequireFocus(Keyboard::Press(Keyboard::Key::SelectAll) && Keyboard::Press(Keyboard::Key::Backspace));
+    RequireFocus(Keyboard::Type(Device::ClipboardText()));
+    session.RunFrames();
+}
+
 void Key(Session& session, const Arguments& args) {
     using enum Keyboard::Key;
     constexpr Keyboard::Key keys[] = {Enter, Tab, Backspace, SelectAll};
@@ -87,6 +95,7 @@ const Command commands[] = {
     {"drag-at X Y DX DY", "Drags from a point", DragAt},
     {"scroll-to TARGET", "Drags it into view", ScrollTo},
     {"type [TARGET] TEXT", "Replaces an input's text, or types on where the focus is", Type},
+    {"paste TARGET", "Replaces an input's text with what was copied", Paste},
     {"key NAME", "Presses enter, tab, backspace or select-all", Key},
 };
 

@@ -8,12 +8,17 @@
 #include "game/camp/quests/QuestLog.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
+#include "game/core/events/CommonEvents.h"
 #include "game/core/events/PlatformEvents.h"
+#include "game/core/services/RemoteConfig.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/platform/avatar/AvatarAssets.h"
 #include "game/platform/feedback/FeedbackMenu.h"
 #include "game/platform/home/HomePage.h"
 #include "game/platform/home/HomeWidgets.h"
+#include "game/platform/referrals/ReferralMenu.h"
+#include "game/platform/referrals/ReferralSaveData.h"
+#include "game/platform/shell/NotificationBubble.h"
 #include "game/platform/starpass/StarPassMenu.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
@@ -22,12 +27,14 @@
 #include "game/state/loot/LootData.h"
 #include "game/state/save/InventorySaveData.h"
 #include "game/state/save/SaveData.h"
+#include "game/state/save/UserSaveData.h"
 
 namespace Tessal {
 
 namespace {
 
 constexpr float CurriculumPollSeconds = 0.15f;
+constexpr float ReferralBubbleDelay = 1.25f;
 
 std::string Fraction(int done, int total) {
     return fmt::format("{}/{}", done, total);
@@ -47,6 +54,9 @@ void StoryDashboardContent::OnCreate() {
     trainingButton.OnTap(this, &StoryDashboardContent::StartTraining);
     levelRewardsButton.OnTap(this, &StoryDashboardContent::OpenLevelRewardsMenu);
     feedbackButton.OnTap(this, &StoryDashboardContent::OpenFeedback);
+    referralButton.OnTap(this, &StoryDashboardContent::OpenReferralRewardsMenu);
+    Subscribe(PlatformEvents::OnOpenReferrals, &StoryDashboardContent::OpenReferralRewardsMenu);
+    Subscribe(CommonEvents::OnReferralsLoaded, &StoryDashboardContent::SetUnclaimedReferralNotification);
 }
 
 void StoryDashboardContent::OpenFeedback() {
@@ -107,6 +117,7 @@ void StoryDashboardContent::OnStart() {
     invasionsComplete->Initialize("Invasions", Fraction(doneWaves, totalWaves), Part(doneWaves, totalWaves));
 
     ShowMainProgress();
+    ShowReferralNotification();
 }
 
 void StoryDashboardContent::ShowMainProgress() {
@@ -143,6 +154,33 @@ void StoryDashboardContent::StartTraining() {
 
 void StoryDashboardContent::OpenLevelRewardsMenu() {
     StarPassWidget::OpenStarPassMenu();
+}
+
+void StoryDashboardContent::OnUpdate() {
+    const bool takesTaps = referralsEnabled && !App::save->referrals->loading;
+    if (referralButton.IsInteractable() != takesTaps) referralButton.SetInteractable(takesTaps, true);
+}
+
+void StoryDashboardContent::ShowReferralNotification() {
+    referralsEnabled = App::remoteConfig->GetBool("enable_referrals_menu");
+    if (!referralsEnabled || App::AdventurerLevel() < ReferralIntroduction::IntroductionLevel) return;
+    if (!App::save->user->IsMilestoneComplete(UserSaveData::MilestoneVisitedReferrals)) {
+        referralButton.ShowNotificationBubble("1", ReferralBubbleDelay, false);
+    } else if (App::save->referrals->loaded) {
+        SetUnclaimedReferralNotification();
+    }
+}
+
+void StoryDashboardContent::SetUnclaimedReferralNotification() {
+    if (!referralsEnabled || App::AdventurerLevel() < ReferralIntroduction::IntroductionLevel) return;
+    const int unclaimed = App::save->referrals->NumUnclaimedReferrals();
+    if (unclaimed > 0) referralButton.ShowNotificationBubble(fmt::format("{}", unclaimed), ReferralBubbleDelay, false);
+}
+
+void StoryDashboardContent::OpenReferralRewardsMenu() {
+    if (App::save->referrals->loading) return;
+    Instantiate<ReferralMenu>(App::OverlayParent())->Initialize();
+    if (const auto bubble = referralButton.GetComponentInChildren<NotificationBubble>()) bubble->Hide();
 }
 
 }  // namespace Tessal

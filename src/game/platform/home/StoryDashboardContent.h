@@ -18,6 +18,7 @@ public:
     void StartTraining();
     void OpenLevelRewardsMenu();
     void OpenFeedback();
+    void OpenReferralRewardsMenu();
 
 private:
     void OnCreate() override;
@@ -25,6 +26,9 @@ private:
     void OnStart() override;
     Routine WaitForCurriculum();
     void ShowMainProgress();
+    void OnUpdate() override;
+    void ShowReferralNotification();
+    void SetUnclaimedReferralNotification();
 
     Link<ProgressBarWidget> heroLevelWidget{this, "heroLevelWidget"};
     Link<ProgressBarWidget> activeQuestWidget{this, "activeQuestWidget"};
@@ -42,6 +46,9 @@ private:
     Button levelRewardsButton{this, "levelRewardsButton"};
     Button feedbackButton{this, "feedbackButton"};
     Setting<std::string> feedbackTemplate{this, "feedbackTemplate", "FeedbackMenu"};
+    PlatformButton referralButton{this, "referralButton"};
+
+    bool referralsEnabled = false;
 };
 
 }  // namespace Tessal

@@ -8,11 +8,13 @@
 #include "game/core/events/AudioEvents.h"
 #include "game/core/events/PlatformEvents.h"
 #include "game/onboarding/notifications/NotificationsManager.h"
+#include "game/platform/challenges/ChallengeComplete.h"
 #include "game/platform/challenges/ChallengeManager.h"
 #include "game/platform/games/GameData.h"
 #include "game/platform/language/LanguagePage.h"
 #include "game/platform/profile/NicknameSelect.h"
 #include "game/platform/profile/PlayerCardMenu.h"
+#include "game/platform/referrals/ReferralMenu.h"
 #include "game/platform/shell/PlatformPage.h"
 #include "game/platform/walkthrough/Walkthrough.h"
 #include "game/state/save/GameSaveData.h"
@@ -180,8 +182,8 @@ void Platform::OpenSetNickname(bool hideCancel) {
 }
 
 void Platform::OpenReferralIntroduction() {
-    // The milestone waits for the introduction itself, which comes with the referral pages.
-    Log::Info("Platform: No referral introduction yet");
+    Instantiate<ReferralIntroduction>(App::OverlayParent())->Initialize();
+    App::save->user->SetMilestoneComplete(UserSaveData::MilestoneIntroducedReferrals);
 }
 
 void Platform::OpenNewLanguageSlideshow() {
@@ -198,7 +200,7 @@ void Platform::OpenWalkthrough() {
 }
 
 void Platform::OpenChallengeComplete(const std::string& challengeTag) {
-    Log::Info("Platform: No result screen yet for {}", challengeTag);
+    Instantiate<ChallengeComplete>(App::OverlayParent())->Initialize(challengeTag);
 }
 
 void Platform::CheckForCompletedChallenges() {

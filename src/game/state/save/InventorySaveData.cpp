@@ -1,5 +1,7 @@
 #include "game/state/save/InventorySaveData.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Archive.h"
@@ -95,6 +97,13 @@ void InventorySaveData::UpdateLudosLocally(int increment) {
 
 void InventorySaveData::AddItemLocally(const BaseItemData* itemData) {
     if (const GearKind* kind = KindOf(itemData)) (this->*kind->ids).push_back(itemData->id);
+}
+
+void InventorySaveData::RemoveItemLocally(const BaseItemData* itemData) {
+    const GearKind* kind = KindOf(itemData);
+    if (!kind) return;
+    std::vector<int>& ids = this->*kind->ids;
+    if (const auto found = std::ranges::find(ids, itemData->id); found != ids.end()) ids.erase(found);
 }
 
 void InventorySaveData::TryAddItemFromClient(const BaseItemData* itemData, bool alsoLocally) {

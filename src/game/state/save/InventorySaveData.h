@@ -32,6 +32,8 @@ public:
 
     void UpdateLudosLocally(int increment);
     void AddItemLocally(const BaseItemData* itemData);
+    /// Takes back one copy that AddItemLocally added, when the server refused it.
+    void RemoveItemLocally(const BaseItemData* itemData);
     void TryAddItemFromClient(const BaseItemData* itemData, bool alsoLocally);
 
     int ludos = 5;

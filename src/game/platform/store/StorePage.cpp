@@ -1,0 +1,168 @@
+#include "game/platform/store/StorePage.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "base/Archive.h"
+#include "base/Log.h"
+#include "game/core/App.h"
+#include "game/core/events/AudioEvents.h"
+#include "game/core/events/PlatformEvents.h"
+#include "game/core/services/RemoteConfig.h"
+#include "game/platform/customizer/DynamicGrid.h"
+#include "game/platform/store/StoreItemInstance.h"
+#include "game/state/save/InventorySaveData.h"
+#include "game/state/save/SaveData.h"
+
+namespace Tessal {
+namespace {
+
+constexpr float CheckMarkSeconds = 0.25f;
+constexpr float CloseAfterSuccess = 1;
+constexpr float CloseAfterFailure = 4;
+
+}  // namespace
+
+TESSAL_COMPONENT(StoreSelection);
+TESSAL_COMPONENT(ConfirmStoreSelectionMenu);
+TESSAL_COMPONENT(StorePage);
+
+void StoreSelection::OnCreate() {
+    button.OnTap(this, &StoreSelection::OnClick);
+    Subscribe(PlatformEvents::OnStorePurchaseComplete, &StoreSelection::OnStorePurchaseComplete);
+}
+
+void StoreSelection::Initialize(std::shared_ptr<StoreItemInstance> item) {
+    storeItem = std::move(item);
+    const BaseItemData* data = storeItem->itemData;
+    itemImage.Show(data);
+    titleText.SetText(data->ItemName());
+    costText.SetText(storeItem->cost);
+    costContainer.SetActive(true);
+    ownedContainer.SetActive(false);
+    if (App::save->inventory->HasItem(data)) SetOwned();
+}
+
+void StoreSelection::SetOwned() {
+    costContainer.SetActive(false);
+    ownedContainer.SetActive(true);
+    SetReadOnly();
+}
+
+void StoreSelection::SetReadOnly() {
+    button.SetInteractable(false);
+}
+
+void StoreSelection::SetCostColor(Color color) {
+    costText.SetColor(color);
+}
+
+void StoreSelection::OnClick() {
+    PlatformEvents::FireStoreSelectionClick(storeItem);
+}
+
+void StoreSelection::OnStorePurchaseComplete(const std::shared_ptr<StoreItemInstance>& item) {
+    if (storeItem && item->itemData->Equals(*storeItem->itemData)) SetOwned();
+}
+
+void ConfirmStoreSelectionMenu::OnCreate() {
+    buyButton.OnTap(this, &ConfirmStoreSelectionMenu::ConfirmPurchase);
+    closeButton.OnTap(this, &ConfirmStoreSelectionMenu::Close);
+}
+
+void ConfirmStoreSelectionMenu::Initialize(std::shared_ptr<StoreItemInstance> item) {
+    processingScreen.SetActive(false);
+    storeItem = std::move(item);
+    itemPreview->Initialize(storeItem);
+    itemPreview->SetReadOnly();
+    if (App::save->inventory->ludos < storeItem->cost) {
+        itemPreview->SetCostColor(App::Colors::IncorrectPale);
+        buyButton.SetInteractable(false, true);
+    }
+    AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
+    PlatformEvents::FireFullScreenPageOpened();
+}
+
+void ConfirmStoreSelectionMenu::ConfirmPurchase() {
+    buyButton.SetInteractable(false, true);
+    closeButton.SetInteractable(false);
+    processingScreen.SetActive(true);
+    checkMark.SetScale(0);
+    errorMessage.SetScale(0);
+    loadingSpinner.SetActive(true);
+    Purchase();
+}
+
+Task<> ConfirmStoreSelectionMenu::Purchase() {
+    try {
+        co_await StoreItemInstance::TryBuy(storeItem);
+    } catch (const std::exception&) {
+        OnPurchaseFail();
+        co_return;
+    }
+    OnPurchaseSuccess();
+}
+
+void ConfirmStoreSelectionMenu::OnPurchaseSuccess() {
+    loadingSpinner.SetActive(false);
+    checkMark.ScaleTo(1, CheckMarkSeconds).SetEase(Ease::OutBack);
+    AudioEvents::FirePlayPlatformSfx(SfxType::Good, 0);
+    DelaySeconds(CloseAfterSuccess, [this] { Close(); });
+}
+
+void ConfirmStoreSelectionMenu::OnPurchaseFail() {
+    loadingSpinner.SetActive(false);
+    errorMessage.ScaleTo(1, CheckMarkSeconds).SetEase(Ease::OutBack);
+    AudioEvents::FirePlayPlatformSfx(SfxType::Bad, 0);
+    DelaySeconds(CloseAfterFailure, [this] { Close(); });
+}
+
+void ConfirmStoreSelectionMenu::Close() {
+    if (std::exchange(closed, true)) return;
+    AudioEvents::FirePlayPlatformSfx(SfxType::Close, 0);
+    PlatformEvents::FireFullScreenPageClosed();
+    Destroy();
+}
+
+void StorePage::OnCreate() {
+    Subscribe(PlatformEvents::OnStoreSelectionClick, &StorePage::OnStoreSelectionClick);
+    Subscribe(PlatformEvents::OnLudosUpdated, &StorePage::SyncNumLudos);
+}
+
+void StorePage::Initialize(bool gameActive) {
+    PlatformPage::Initialize(gameActive);
+    SyncNumLudos();
+    PopulateGear();
+}
+
+void StorePage::SyncNumLudos() {
+    const auto& inventory = App::save->inventory;
+    ludosText.SetText(inventory ? inventory->ludos : 0);
+}
+
+void StorePage::PopulateGear() {
+    constexpr std::string_view Key = "store_items";
+    const std::string json = App::remoteConfig->GetString(Key);
+    std::vector<StoreItemInstance> offers;
+    ReadJsonText(json, offers, Key);
+    Log::Info("Store Items: {}, json: {}", offers.size(), json);
+    storeItems.clear();
+    for (StoreItemInstance& offer : offers) {
+        offer.Initialize();
+        if (!offer.itemData) {
+            Log::Warning("The store offers an unknown item: type {}, id {}", offer.typeId, offer.itemId);
+            continue;
+        }
+        storeItems.push_back(std::make_shared<StoreItemInstance>(offer));
+        Instantiate<StoreSelection>(*tileTemplate, featuredGearGrid->grid)->Initialize(storeItems.back());
+    }
+    featuredGearGrid->Initialize();
+}
+
+void StorePage::OnStoreSelectionClick(const std::shared_ptr<StoreItemInstance>& item) {
+    Instantiate<ConfirmStoreSelectionMenu>(*confirmTemplate, menuParent)->Initialize(item);
+}
+
+}  // namespace Tessal
