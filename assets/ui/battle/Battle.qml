@@ -116,7 +116,8 @@ Item {
     Panel {
         id: bottomHud
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 700
+        // Wider screens get larger cards: five of them, overlapped, still fit across.
+        height: Math.min(860, 700 + 0.45 * (width - 1080))
         look: "wood"
         radius: 0
 
