@@ -62,7 +62,21 @@ Item {
             id: encounterScene
             Scene.tag: "EncounterScene"
 
-            Camera { id: mainCamera; orthographicSize: fightArea.viewHeight / 200; y: fightArea.viewBottom - fightArea.viewHeight / 2 }
+            // Keeps the middle of the fight in view, within the background, until the first enemy falls.
+            Camera {
+                id: mainCamera
+                orthographicSize: fightArea.viewHeight / 200
+                y: fightArea.viewBottom - fightArea.viewHeight / 2
+
+                Script {
+                    type: "FollowCamera"
+                    property var targetTags: ["Player", "Enemy"]
+                    property real smoothing: 3
+                    property real left: -10.8
+                    property real right: 10.8
+                }
+                Script { type: "AdventureCamera"; property var bgSprite: bgTopSprite }
+            }
 
             Picture { id: bgTopSprite; x: -1080; y: -1200; width: 2160; height: 2400; source: "places/woods/scene" }
             Item { id: shaderPrewarmer; x: 5000; y: 5000; opacity: 0 }
@@ -95,15 +109,17 @@ Item {
         opacity: 0
     }
 
+    BattleOverlay {}
+
     // ---- The player's side
 
     Panel {
         id: bottomHud
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 760
+        // Wider screens get larger cards: five of them, overlapped, still fit across.
+        height: Math.min(860, 700 + 0.45 * (width - 1080))
         look: "wood"
         radius: 0
-        Scene.tag: "BottomHud"
 
         Item {
             id: combatRow
@@ -181,9 +197,11 @@ Item {
             color: Theme.alpha(Theme.ink, 0.28)
             radius: Theme.radiusLarge
         }
+        // Cards take their size from this, so that the whole card fits under the energy row.
         Item {
             id: uiContainer
             anchors { left: parent.left; right: parent.right; top: combatRow.bottom; bottom: parent.bottom }
+            Scene.tag: "BottomHud"
         }
     }
 

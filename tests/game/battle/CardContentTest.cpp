@@ -2,9 +2,17 @@
 #include <typeindex>
 
 #include "base/Lists.h"
+#include "base/Strings.h"
 #include "engine/assets/Rig.h"
 #include "game/battle/cards/CardData.h"
+#include "game/battle/cards/ContentRules.h"
 #include "game/battle/enemies/EnemyData.h"
+#include "game/core/App.h"
+#include "game/core/assets/AssetManager.h"
+#include "game/core/services/RemoteConfig.h"
+#include "game/state/adventure/CardAdventureGameData.h"
+#include "game/state/loot/LootData.h"
+#include "game/state/loot/QuickDrawAbility.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -66,6 +74,94 @@ TEST_F(CardContent, ThatBreaksARuleIsRefused) {
                 HasSubstr("belongs to guard"));
     EXPECT_THAT(refusal(Definitions::Get<AnimationData>("hero-cast"), [](AnimationData& data) { data.hitTime = 2; }),
                 HasSubstr("hitTime"));
+    EXPECT_THAT(refusal(Definitions::Get<PlayerCardData>("stunning-bolt"),
+                        [](PlayerCardData& card) { card.cardEffects.stunEffect->numTurns = 1; }),
+                HasSubstr("numTurns"));
+}
+
+TEST_F(CardContent, KeepsTheRulesOfTheWhole) {
+    const CardAdventureGameData& game = *App::assets->StoryData();
+    const BattleContent content{game.cards, Definitions::All<EnemyCardData>(), game.quickDrawAbilities, game.recipes};
+    EXPECT_THAT(content.BrokenRules(), testing::IsEmpty());
+    EXPECT_GT(App::remoteConfig->GetInt("gold_per_enemy"), 5) << "a roll of n - 5 to n + 4 must give some gold";
+
+    // Copies to spoil, which outlive the content that points at them.
+    static PlayerCardData plainWound = Definitions::Get<PlayerCardData>("blight");
+    static PlayerCardData skill = Definitions::Get<PlayerCardData>("guard");
+    skill.cardType = &Definitions::Get<CardType>("skill");
+    static QuickDrawAbility longRest = *game.quickDrawAbilities.front();
+    longRest.cooldown = 20;
+    static RecipeLootData cheapCarrier;
+    cheapCarrier.quickDrawAbility = &Definitions::Get<QuickDrawAbility>("quick-draw-1");
+
+    const auto without = [](auto list, auto drop) {
+        std::erase_if(list, drop);
+        return list;
+    };
+    const auto swapped = [](auto list, auto from, auto to) {
+        std::ranges::replace(list, from, to);
+        return list;
+    };
+    struct Case {
+        const char* spoiled;
+        BattleContent content;
+        const char* complaint;
+    };
+    const auto named = [](std::string_view name) {
+        return [name](const auto* card) { return card->cardName == name; };
+    };
+    const Case cases[] = {
+        {"no card 0",
+         {without(content.cards, [](auto* card) { return card->id == 0; }), content.moves, content.quickDraws,
+          content.recipes},
+         "id 0"},
+        {"a skill for card 1",
+         {swapped(content.cards, &Definitions::Get<PlayerCardData>("guard"), &skill), content.moves, content.quickDraws,
+          content.recipes},
+         "type defense"},
+        {"no Snakeskin",
+         {without(content.cards, named("Snakeskin")), content.moves, content.quickDraws, content.recipes},
+         "\"Snakeskin\""},
+        {"a plain card as a wound",
+         {swapped(content.cards, &Definitions::Get<PlayerCardData>("blight"), &plainWound), content.moves,
+          content.quickDraws, content.recipes},
+         "\"Blight\""},
+        {"a long rest",
+         {content.cards, content.moves, swapped(content.quickDraws, content.quickDraws.front(), &longRest),
+          content.recipes},
+         "cooldown must be 99"},
+        {"a cheaper carrier",
+         [&] {
+             auto recipes = content.recipes;
+             recipes.push_back(&cheapCarrier);
+             return BattleContent{content.cards, content.moves, content.quickDraws, recipes};
+         }(),
+         "needs fewer materials"},
+        {"no fleeing enemy",
+         {content.cards, without(content.moves, [](auto* move) { return move->cardEffects.fleeEffect.has_value(); }),
+          content.quickDraws, content.recipes},
+         "no card uses fleeEffect"},
+        {"no buff intent",
+         {content.cards,
+          without(content.moves, [](auto* move) { return move->intentType == EnemyCardData::IntentType::Buff; }),
+          content.quickDraws, content.recipes},
+         "intent Buff"},
+        {"nothing on poisoned foes",
+         {without(content.cards,
+                  [](auto* card) {
+                      return Any(card->cardEffects.AllActiveEffects(), [](auto* effect) { return effect->onPoisoned; });
+                  }),
+          without(content.moves,
+                  [](auto* move) {
+                      return Any(move->cardEffects.AllActiveEffects(), [](auto* effect) { return effect->onPoisoned; });
+                  }),
+          content.quickDraws, content.recipes},
+         "condition onPoisoned"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_THAT(Strings::Join(each.content.BrokenRules(), "; "), testing::HasSubstr(each.complaint))
+            << each.spoiled;
+    }
 }
 
 }  // namespace

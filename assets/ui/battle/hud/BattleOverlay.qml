@@ -2,7 +2,7 @@ import QtQuick
 import Tessal
 
 // Dims the fight while a card is lifted or a question is asked.
-Picture {
+Rectangle {
     id: image
 
     anchors.fill: parent

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "apps/tessal-drive/Command.h"
 #include "apps/tessal-drive/Finger.h"
@@ -73,16 +75,39 @@ std::optional<Vec2> ControlIn(const SceneObject& root, std::string_view pathEnd)
     return std::nullopt;
 }
 
-void TapControlIn(Session& session, const SceneObject& root, std::string_view pathEnd) {
+/// Taps that control once it takes taps, unless the battle ends first; says whether it tapped.
+bool TapControlIn(Session& session, const SceneObject& root, std::string_view pathEnd,
+                  const std::function<bool()>& over) {
     std::optional<Vec2> point;
-    if (!session.RunUntil([&] { return (point = ControlIn(root, pathEnd)).has_value(); }, TurnSeconds)) {
-        Fail("{} did not take a tap", pathEnd);
-    }
+    const auto ready = [&] { return over() || (point = ControlIn(root, pathEnd)).has_value(); };
+    if (!session.RunUntil(ready, TurnSeconds)) Fail("{} did not take a tap", pathEnd);
+    if (!point) return false;
     Finger::TapAt(session, *point);
+    return true;
+}
+
+/// Picks as many cards as the open discard choice asks, among those on the screen, and continues.
+void Discard(Session& session, const Ref<DiscardCardsView>& view, const std::function<bool()>& over) {
+    for (int picked = 0; picked < view->numCardsToDiscard && !over(); ++picked) {
+        std::optional<Vec2> point;
+        const auto found = [&] {
+            if (over()) return true;
+            for (const Ref<CardSelectView>& card : view->cards) {
+                if (card && !card->selected && (point = ControlIn(card->self, "CardSelectView"))) return true;
+            }
+            return false;
+        };
+        if (!session.RunUntil(found, TurnSeconds)) Fail("No card of \"{}\" took a tap", "Discard");
+        if (!point) return;
+        Finger::TapAt(session, *point);
+    }
+    if (view && !over()) TapControlIn(session, view->self, "continueButton", over);
+    session.RunUntil([&] { return over() || !view || view->complete; }, TurnSeconds);
 }
 
 /// Plays the battle that is open until it ends: each turn every card that can be paid for, then the end of the turn.
-/// Of the questions, that share is answered rightly, spread evenly.
+/// Of the questions, that share is answered rightly, spread evenly. The battle may end at any moment, as when thorns or
+/// poison fell the hero after a card, and a discard choice may come between cards.
 void Fight(Session& session, const Arguments& args) {
     session.Start();
     const float share = args.Number(0, 1);
@@ -92,13 +117,13 @@ void Fight(Session& session, const Arguments& args) {
     const SceneObject battle = encounter->self;
 
     int answered = 0;
-    const auto over = [&] { return !encounter || encounter->IsOver(); };
-    const auto discarding = [] {
+    const std::function<bool()> over = [&] { return !encounter || encounter->IsOver(); };
+    const auto discardView = [] {
         const auto view = Scenes::FindComponent<DiscardCardsView>();
-        return view && !view->complete;
+        return view && !view->complete ? view : Ref<DiscardCardsView>();
     };
     const auto idle = [&] {
-        return over() || (turn->TurnActive() && (discarding() || ControlIn(battle, "endTurnButton")));
+        return over() || discardView() || (turn->TurnActive() && ControlIn(battle, "endTurnButton"));
     };
     for (int step = 0; !over(); ++step) {
         if (step == MaxSteps) Fail("The battle did not end");
@@ -106,24 +131,25 @@ void Fight(Session& session, const Arguments& args) {
         if (over()) break;
         // Cards fan in and test whether they can be paid for at the end of a frame.
         session.RunSeconds(0.6);
-        if (const auto view = Scenes::FindComponent<DiscardCardsView>(); view && !view->complete) {
-            for (int i = 0; i < view->numCardsToDiscard; ++i) {
-                TapControlIn(session, view->cards.at(i)->self, "CardSelectView");
-            }
-            TapControlIn(session, view->self, "continueButton");
+        if (const Ref<DiscardCardsView> view = discardView()) {
+            Discard(session, view, over);
             session.RunSeconds(1);
             continue;
         }
+        if (over() || !turn->TurnActive()) continue;
         const Ref<BattleCardController> card =
             FirstOrNull(turn->cardControllers,
                         [](const Ref<BattleCardController>& each) { return each && each->EnoughResources(); });
         if (!card) {
-            TapControlIn(session, battle, "endTurnButton");
-            session.RunUntil([&] { return over() || !turn->TurnActive(); }, TurnSeconds);
+            if (TapControlIn(session, battle, "endTurnButton", over)) {
+                session.RunUntil([&] { return over() || !turn->TurnActive(); }, TurnSeconds);
+            }
             continue;
         }
-        TapControlIn(session, card->self, "cardButton");
-        TapControlIn(session, card->self, "confirmButton");
+        if (!TapControlIn(session, card->self, "cardButton", over)) continue;
+        if (!TapControlIn(session, card->self, "confirmButton", over)) continue;
+        if (!session.RunUntil([&] { return over() || Learner::IsAsking(); }, TurnSeconds)) Fail("No question came");
+        if (over()) break;
         const bool right =
             std::floor(static_cast<float>(answered + 1) * share) > std::floor(static_cast<float>(answered) * share);
         ++answered;

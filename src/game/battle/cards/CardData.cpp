@@ -71,12 +71,14 @@ void CardData::Fields(Archive& field) {
 }
 
 void CardData::Check() const {
-    const CardData* first = FirstCardWithId(id);
-    Require(first == this, "its id belongs to " + first->name);
     Require(useAnimationData, "it needs a useAnimationData");
     Require(!battlerData || Contains(battlerData->cardAnimations, useAnimationData),
             "useAnimationData must be one of its battler's cardAnimations");
     Require(!cardEffects.valorCardEffect, "only an omen can give Valor");
+    Require(!cardEffects.stunEffect || cardEffects.stunEffect->numTurns == 0,
+            "a stun lasts through its target's next turn alone, so its numTurns must be 0");
+    const CardData* first = FirstCardWithId(id);
+    Require(first == this, "its id belongs to " + first->name);
 }
 
 void PlayerCardData::Fields(Archive& field) {

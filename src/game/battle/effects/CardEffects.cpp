@@ -86,6 +86,21 @@ std::vector<const CardEffectType*> CardEffects::AllActiveEffects() const {
     return active;
 }
 
+std::vector<std::string_view> CardEffects::ActiveKeys() const {
+    std::vector<std::string_view> keys;
+    ForEachKind(*this, [&](std::string_view key, const auto& effect) {
+        if (effect) keys.push_back(key);
+    });
+    return keys;
+}
+
+std::vector<std::string_view> CardEffects::AllKeys() {
+    std::vector<std::string_view> keys;
+    const CardEffects none;
+    ForEachKind(none, [&](std::string_view key, const auto&) { keys.push_back(key); });
+    return keys;
+}
+
 std::vector<const StatusEffectType*> CardEffects::AllStatusEffects() const {
     std::vector<const StatusEffectType*> statuses;
     for (const CardEffectType* effect : AllActiveEffects()) {

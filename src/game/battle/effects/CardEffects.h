@@ -19,6 +19,9 @@ public:
     std::vector<const CardEffectType*> AllActiveEffects() const;
     std::vector<const StatusEffectType*> AllStatusEffects() const;
     std::vector<const CardEffectType*> AllEffectsWithCardTooltips() const;
+    /// The authored keys of those that it has, and of every kind there is, in the order below.
+    std::vector<std::string_view> ActiveKeys() const;
+    static std::vector<std::string_view> AllKeys();
 
     /// A line for each effect.
     std::string GetCardDescription(std::string_view joinString, int battlerLevel, int damageModifierFromCardUse = 0,

@@ -5,11 +5,13 @@
 #include <fmt/core.h>
 
 #include "base/Lists.h"
+#include "base/Strings.h"
 #include "game/adventure/world/HubData.h"
 #include "game/adventure/world/OmenData.h"
 #include "game/adventure/world/RegionData.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/cards/CardData.h"
+#include "game/battle/cards/ContentRules.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/core/App.h"
 #include "game/core/events/AudioEvents.h"
@@ -99,6 +101,9 @@ void CardAdventureGameData::Check() const {
     }
     Require(AllListed(startingResources, resources), "a starting resource has an id that no resource has");
     Require(AllListed(startingItems, items), "a starting item has an id that no item has");
+    const BattleContent battle{cards, Catalogue<EnemyCardData>(), quickDrawAbilities, recipes};
+    const std::vector<std::string> broken = battle.BrokenRules();
+    Require(broken.empty(), Strings::Join(broken, "; "));
 }
 
 void CardAdventureGameData::StartGame() const {
