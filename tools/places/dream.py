@@ -8,7 +8,7 @@ from pathlib import Path
 from camp import HEIGHT as HUB_HEIGHT
 from camp import WIDTH as HUB_WIDTH
 from canvas import INK, WHITE, Canvas, curve, light, ring, scallop, shade
-from folk import cat, eyes, goat, goose, omber, traveller
+from folk import cat, eyes, goat, goose, omber
 from nature import crystals, fern, leaves, mushroom, patch, pebble, pond, reeds, ridge, rock, spark, tuft, twinkle, vine
 from portraits import POSES, SIZE, backdrop, brows, extras, mouth
 from props import GOLD, PARCHMENT, WOOD, barrel, crate, lantern, tent
@@ -97,6 +97,11 @@ def rescue_goat(c: Canvas) -> None:
     c.rod("M720 400V250", "#8a8a9a", 26)
     c.path("M760 1150Q860 1120 900 1190", None, "#6a6a7a", 16)
     c.put(goat, 700, 1330, 2.6)
+    with c.at(700, 1330, 2.6):
+        # Asleep: lids over both eyes.
+        for x in (78, 110):
+            c.dot(x, -126, 9, "#ecd2a4")
+            c.stroke(f"M{x - 8} -126q8 6 16 0", INK, 3)
 
 
 def rescue_cat(c: Canvas) -> None:
@@ -150,10 +155,9 @@ def rescue_hippo(c: Canvas) -> None:
     c.glow(720, 620, 520, GLOW, 0.55)
     c.dot(720, 620, 360, GLOW, "#fff3c0", 10, 0.75)
     c.put(teapot, 720, 760, 1.2)
-    c.put(traveller, 460, 620, 0.8)
     c.put(hippo, 700, 1370, 2.4, True)
-    for x, y in ((860, 1180), (900, 1080), (930, 960)):
-        c.dot(x, y, 22 - (1180 - y) / 20, "#fff3c0", INK, 4)
+    for x, y, r in ((1010, 1010, 12), (980, 940, 18)):
+        c.dot(x, y, r, "#fff3c0", INK, 4)
 
 
 def luminook(c: Canvas) -> None:

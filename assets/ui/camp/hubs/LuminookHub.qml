@@ -69,14 +69,14 @@ Item {
                 // Runa sits in her wicker cage until she is trusted; her rig shows the cage while she idles in it.
                 Item {
                     id: runaObj
-                    x: 1640; y: 1660
+                    x: 1620; y: 1560
                     Skeleton { id: runaSkeleton; rig: "folk/runa"; animation: "idle-neutral"; scale: 1.1 }
                     HubSpeaker {
                         speakerData: "runa"; showsFigure: false
                         figureWidth: 260; figureHeight: 400
                     }
                 }
-                HubAvatarSpot { x: 1500; y: 1860; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 1340; y: 1900; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 860; y: 1880; idleAnimation: "hub-sit" }
                 HubAvatarSpot { x: 2100; y: 1840; scale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 2500; y: 1720; scale: -1; idleAnimation: "hub-lookout" }
