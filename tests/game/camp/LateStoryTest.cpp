@@ -125,5 +125,27 @@ TEST_F(LateStoryTest, EveryEventQuestEndsARunOfItsOwn) {
     }
 }
 
+TEST_F(LateStoryTest, AThirdVoiceTakesThePlaceOfWhoeverDidNotSpeakLast) {
+    const SpeakerData& avarene = Definitions::Get<SpeakerData>("avarene");
+    const auto talk = std::ranges::find(avarene.uniqueConversations, std::string("start-growing-pains"),
+                                        &UniqueConversation::conversationLabel);
+    ASSERT_NE(talk, avarene.uniqueConversations.end());
+    // Ashaar, Avarene, Ashaar, Runa, Quill, Runa, Avarene, Marlow: each line shows its speaker, facing the one before.
+    const std::vector<std::pair<std::string, std::string>> sides{
+        {"ashaar", "avarene"}, {"ashaar", "avarene"}, {"ashaar", "avarene"}, {"ashaar", "runa"},
+        {"quill", "runa"},     {"quill", "runa"},     {"avarene", "runa"},   {"avarene", "marlow"},
+    };
+    const std::vector<Dialogue::Speaker> speaking{
+        Dialogue::Speaker::Left, Dialogue::Speaker::Right, Dialogue::Speaker::Left, Dialogue::Speaker::Right,
+        Dialogue::Speaker::Left, Dialogue::Speaker::Right, Dialogue::Speaker::Left, Dialogue::Speaker::Right};
+    ASSERT_EQ(talk->dialogue.size(), sides.size());
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const Dialogue& line = talk->dialogue[i];
+        EXPECT_EQ(line.speakerLeft, &Definitions::Get<SpeakerData>(sides[i].first)) << i;
+        EXPECT_EQ(line.speakerRight, &Definitions::Get<SpeakerData>(sides[i].second)) << i;
+        EXPECT_EQ(line.speakerPosition, speaking[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace Tessal
