@@ -40,6 +40,13 @@ Item {
                     RoutePoint { px: 520; py: 5590; definition: "rosewood-way" }
                     RoutePoint { px: 930; py: 5360; definition: "the-hollow" }
                     RoutePoint { px: 900; py: 4980; definition: "elderstone-pass" }
+                    RoutePoint { px: 510; py: 2000; definition: "slitherspan" }
+                    HubPoint { px: 920; py: 1760; definition: "luminook" }
+                    RoutePoint { px: 520; py: 1540; definition: "hazy-hamlet" }
+                    RoutePoint { px: 920; py: 1310; definition: "the-oracle" }
+                    RoutePoint { px: 520; py: 1090; definition: "enchanted-glades" }
+                    RoutePoint { px: 920; py: 880; definition: "specters-veil" }
+                    RoutePoint { px: 800; py: 480; definition: "slumbering-caverns" }
                 }
             }
         }

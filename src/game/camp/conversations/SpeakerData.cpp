@@ -1,5 +1,7 @@
 #include "game/camp/conversations/SpeakerData.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/Enum.h"
@@ -31,22 +33,35 @@ namespace {
 
 void TakeLines(Conversation& conversation) {
     if (!conversation.dialogue.empty()) return;
+    // The first speaker stands on the left and the next on the right. A third voice takes the place of whoever did not
+    // speak last, so that each line shows its own speaker and the one being answered.
     const SpeakerData* left = nullptr;
     const SpeakerData* right = nullptr;
+    const SpeakerData* last = nullptr;
     for (const Dialogue::Line* line : Dialogue::LinesOf(conversation.conversationLabel)) {
         const SpeakerData* speaker = Definitions::Find<SpeakerData>(line->speaker);
         if (!speaker) {
             throw FormatError(fmt::format("{}: there is no speaker {}", conversation.conversationLabel, line->speaker));
         }
-        if (!left) left = speaker;
-        if (!right && speaker != left) right = speaker;
+        if (!left) {
+            left = speaker;
+        } else if (speaker != left && speaker != right) {
+            if (!right || last == left) {
+                right = speaker;
+            } else {
+                left = speaker;
+            }
+        }
+        last = speaker;
         conversation.dialogue.push_back(
-            {nullptr, nullptr, speaker == left ? Dialogue::Speaker::Left : Dialogue::Speaker::Right, line->pose});
+            {left, right, speaker == left ? Dialogue::Speaker::Left : Dialogue::Speaker::Right, line->pose});
     }
-    for (Dialogue& line : conversation.dialogue) {
-        line.speakerLeft = left;
-        line.speakerRight = right;
-    }
+    // Until the second speaker is met, the right side shows who will answer.
+    const auto firstRight =
+        std::ranges::find_if(conversation.dialogue, [](const Dialogue& each) { return each.speakerRight; });
+    if (firstRight == conversation.dialogue.end()) return;
+    for (auto each = conversation.dialogue.begin(); each != firstRight; ++each)
+        each->speakerRight = firstRight->speakerRight;
 }
 
 }  // namespace
