@@ -13,6 +13,11 @@ void RegionNodeData::Fields(Archive& field) {
     field("battleBackgrounds", battleBackgrounds);
 }
 
+void RegionNodeData::Check() const {
+    Require(!battleBackgrounds.empty(), "a map point needs a battle background");
+    Require(static_cast<bool>(bgmBattle) && static_cast<bool>(bgmBoss), "a map point needs battle and boss music");
+}
+
 int RegionNodeData::GetBaseEnemyLevel() const {
     return std::max(GetMinEnemyLevel(), App::AdventurerLevel() - GetMaxLevelDeficit());
 }

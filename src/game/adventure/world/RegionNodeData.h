@@ -12,6 +12,8 @@ namespace Tessal {
 class RegionNodeData : public Definition {
 public:
     void Fields(Archive& field) override;
+    /// Every point can hold a battle, with a boss or without.
+    void Check() const override;
 
     /// Keeps up with the hero, once the hero has outgrown the minimum.
     int GetBaseEnemyLevel() const;

@@ -1,10 +1,12 @@
 #include "game/adventure/world/RouteData.h"
 
 #include <array>
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
 
+#include "base/Enum.h"
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "game/adventure/events/EventListData.h"
@@ -59,7 +61,7 @@ void RouteData::Fields(Archive& field) {
     field.Required("regionData", regionData);
     field.Required("baseLootTable", baseLootTable);
     field("eventList", eventList);
-    field("aesthetic", aesthetic);
+    field.Required("aesthetic", aesthetic);
     field.Required("minEnemyLevel", minEnemyLevel);
     field("routeType", routeType);
     field("gatheringTypes", gatheringTypes);
@@ -68,13 +70,45 @@ void RouteData::Fields(Archive& field) {
 }
 
 void RouteData::Check() const {
+    RegionNodeData::Check();
+    Require(!enemies.empty(), "a route needs enemies");
+    Require(!Any(enemies, [](const EnemyEncounter& entry) { return entry.enemy->IsBossOrChampion(); }),
+            "champions and bosses are fought only as a goal's enemy");
+    Require(!gatheringTypes.empty(), "a route needs kinds of gathering");
+
     std::set<int> ids;
+    std::map<RouteNodeType, int> closable;
     for (const RouteGoalData& goal : goals) {
         const std::string subject = fmt::format("goal {} ", goal.id);
+        const RouteNodeType type = goal.nodeType;
         Require(ids.insert(goal.id).second, subject + "is there twice");
-        Require(!goal.IsVeryShort() || goal.enemy, subject + "is VeryShort, and needs an enemy");
-        Require(!RouteNodeState(goal.nodeType).IsBattleNode(), subject + "cannot end in a battle node");
+        Require(goal.IsVeryShort() == (goal.enemy != nullptr), subject + "has an enemy exactly when it is VeryShort");
+        Require(!RouteNodeState(type).IsBattleNode() && type != RouteNodeType::Quest &&
+                    type != RouteNodeType::Landmark && type != RouteNodeType::Camp && type != RouteNodeType::None,
+                subject + "cannot end in a " + EnumName(type) + " node");
+        Require(goal.quest || type == RouteNodeType::Treasure || type == RouteNodeType::Path ||
+                    type == RouteNodeType::Materials || type == RouteNodeType::Animal,
+                subject + "has no quest, and must end in Treasure, Path, Materials or Animal");
+        Require(!goal.IsTreasure() || goal.treasureData, subject + "needs its treasure");
+        Require(!goal.IsRoute() || goal.routeToUnlock, subject + "needs the route that it finds");
+        Require(!goal.IsHub() || goal.hubToUnlock, subject + "needs the hub that it finds");
+        Require(!goal.IsAnimal() || goal.animal, subject + "needs its animal");
+        Require(
+            !Any(goal.customGatheringLoot.lootDrops, [](const LootDrop& drop) { return drop.lootData->IsUnique(); }),
+            subject + "cannot gather unique loot");
+        if (goal.IsRoute() || goal.IsHub() || goal.IsAnimal()) {
+            Require(++closable[type] == 1, "a route has one " + EnumName(type) + " goal at most");
+            Require(goal.antiRequirement || goal.milestoneToComplete != Milestones::Milestone::None,
+                    subject + "needs a condition that closes it");
+        }
     }
+    Require(Any(goals,
+                [](const RouteGoalData& goal) {
+                    return !goal.quest && !goal.questCompletionPrereq && !goal.antiRequirement &&
+                           goal.milestonePrereq == Milestones::Milestone::None &&
+                           goal.milestoneToComplete == Milestones::Milestone::None;
+                }),
+            "a route needs a goal that is always open");
 }
 
 std::string RouteData::GetName() const {

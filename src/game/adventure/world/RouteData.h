@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,20 @@ public:
     const RouteGoalData* GetFinalNodeData(int goalId) const;
     /// A fresh draw among the goals of that type, preferring treasure that is not owned. Null when there is none.
     const RouteGoalData* GetFinalNodeData(RouteNodeState::Type nodeType) const;
+
+    /// The nodes of a new run with that goal, numbered from 0. Throws for a goal that the route lacks.
+    std::vector<std::shared_ptr<RouteNodeState>> GenerateNodes(int goalId) const;
+    /// A champion or a boss, and the final node.
+    std::vector<std::shared_ptr<RouteNodeState>> GenerateSingleNodeRoute(const RouteGoalData& goal) const;
+    std::shared_ptr<RouteNodeState> CreateFinalNode(RouteNodeState::Type nodeType) const;
+    static int GetNumBattleNodes(RouteLength length);
+    static bool NodeListContainsEvent(const std::vector<std::shared_ptr<RouteNodeState>>& nodes);
+    const EnemyEncounter& SelectEnemy() const;
+    /// A weighted draw; the first entry when no weight reaches the draw.
+    static const EnemyEncounter& SelectEncounter(const std::vector<EnemyEncounter>& encounters);
+    GatheringType GetGatheringType() const;
+    /// A share of what the hero's current level takes, more for longer runs.
+    static int GetCompletionExp(RouteLength length);
 
     const RegionData* regionData = nullptr;
     const Tessal::LootTable* baseLootTable = nullptr;

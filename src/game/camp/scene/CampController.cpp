@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/adventure/banner/BannerScreen.h"
+#include "game/adventure/map/RegionMap.h"
 #include "game/adventure/world/HubData.h"
 #include "game/adventure/world/RegionData.h"
 #include "game/battle/collection/CardMenu.h"
@@ -136,7 +137,8 @@ void MenuOpener::OpenQuestLog() {
 
 void MenuOpener::OpenAdventureMenu() {
     AudioEvents::FirePlayOpenSfx();
-    Instantiate(App::assets->CurGame()->regionData->mapTemplate, menuParent);
+    const RegionData* region = App::assets->CurGame()->regionData;
+    Instantiate<RegionMap>(region->mapTemplate, menuParent)->Initialize(region);
 }
 
 void MenuOpener::GoToCamp() {

@@ -64,4 +64,9 @@ void LootTable::Fields(Archive& field) {
     field.Required("table", table);
 }
 
+void LootTable::Check() const {
+    Require(Any(table.lootDrops, [](const LootDrop& drop) { return !drop.lootData->IsUnique(); }),
+            "a loot table needs loot that is not unique");
+}
+
 }  // namespace Tessal

@@ -38,6 +38,8 @@ struct Codec<LootDropList> {
 class LootTable : public Definition {
 public:
     void Fields(Archive& field) override;
+    /// Unique loot drops once, so a table needs some that is not.
+    void Check() const override;
 
     LootDropList table;
 };

@@ -1,0 +1,50 @@
+import QtQuick
+import Tessal
+
+// The Wandering Woods, from the camp at the bottom to the caverns at the top.
+Item {
+    id: cg
+
+    anchors.fill: parent
+
+    Script {
+        type: "RegionMap"
+        property Item backButton: page.backButton
+        property Item title: page.label
+    }
+
+    Page {
+        id: page
+        anchors.fill: parent
+        title: "Wandering Woods"
+        backIcon: "ui/close"
+
+        ScrollView {
+            id: scrollRect
+            anchors { fill: parent; topMargin: page.bar.height }
+
+            Item {
+                id: map
+                width: scrollRect.width
+                height: 6400
+
+                Picture { id: art; x: (map.width - 1440) / 2; width: 1440; height: 6400; source: "map/region" }
+                Item {
+                    id: points
+                    x: art.x
+                    width: 1440
+                    height: 6400
+
+                    HubPoint { px: 620; py: 6040; definition: "camp" }
+                    RoutePoint { id: topRoute; px: 960; py: 5820; definition: "emerald-acres" }
+                    RoutePoint { px: 520; py: 5590; definition: "rosewood-way" }
+                    RoutePoint { px: 930; py: 5360; definition: "the-hollow" }
+                    RoutePoint { px: 900; py: 4980; definition: "elderstone-pass" }
+                }
+            }
+        }
+        ScrollBar { view: scrollRect; anchors { right: parent.right; top: scrollRect.top; bottom: parent.bottom; margins: Theme.gapSmall } }
+    }
+    Item { id: routeConfirmParent; anchors.fill: parent }
+    property Item topRouteTransform: topRoute
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Tessal
+
+MapPoint {
+    id: point
+
+    Script { type: "RegionRouteNode"; property Item node: point }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Tessal
+
+RouteNode {
+    tone: "pink"
+
+    Script { type: "AnimalNodeController" }
+}

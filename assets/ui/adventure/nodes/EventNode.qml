@@ -1,0 +1,8 @@
+import QtQuick
+import Tessal
+
+RouteNode {
+    tone: "purple"
+
+    Script { type: "EventNodeController" }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Tessal
+
+RouteNode {
+    tone: "green"
+
+    Script { type: "MaterialsNodeController" }
+}

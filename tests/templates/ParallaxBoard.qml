@@ -1,0 +1,13 @@
+import QtQuick
+import Tessal
+
+Item {
+    anchors.fill: parent
+
+    World {
+        Camera { id: camera; orthographicSize: 9.6 }
+        Item { id: layer; width: 100; height: 100; Script { type: "Parallax" } }
+        Picture { id: strip; source: "places/woods/far"; x: 200 - width / 2; width: 800; height: 100; Script { type: "InfiniteBG"; property var linkedBG: partner } }
+        Picture { id: partner; source: "places/woods/far"; x: 1000 - width / 2; width: 800; height: 100; Script { type: "InfiniteBG"; property var linkedBG: strip } }
+    }
+}
