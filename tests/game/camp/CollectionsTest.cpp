@@ -6,7 +6,9 @@
 #include "game/camp/collections/CollectionMenu.h"
 #include "game/camp/collections/CollectionSpot.h"
 #include "game/camp/home/CampState.h"
+#include "game/core/assets/AssetManager.h"
 #include "game/core/events/CampEvents.h"
+#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/loot/CollectionData.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
@@ -50,7 +52,7 @@ TEST_F(CollectionsTest, AStoredCampGainsTheCollectionsThatTheGameGainedSince) {
     Camp().activeCollectables.resize(2);
     TakeGameSave();
     Camp().Initialize();
-    EXPECT_EQ(Camp().activeCollectables.size(), 4u);
+    EXPECT_EQ(Camp().activeCollectables.size(), App::assets->CurGame()->collections.size());
     EXPECT_THAT(Camp().GetCollection(3), IsEmpty());
     EXPECT_TRUE(TakeGameSave());
 

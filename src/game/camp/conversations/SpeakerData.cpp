@@ -31,21 +31,40 @@ namespace {
 
 void TakeLines(Conversation& conversation) {
     if (!conversation.dialogue.empty()) return;
-    const SpeakerData* left = nullptr;
-    const SpeakerData* right = nullptr;
-    for (const Dialogue::Line* line : Dialogue::LinesOf(conversation.conversationLabel)) {
+    const std::vector<const Dialogue::Line*> lines = Dialogue::LinesOf(conversation.conversationLabel);
+    std::vector<const SpeakerData*> speakers;
+    for (const Dialogue::Line* line : lines) {
         const SpeakerData* speaker = Definitions::Find<SpeakerData>(line->speaker);
         if (!speaker) {
             throw FormatError(fmt::format("{}: there is no speaker {}", conversation.conversationLabel, line->speaker));
         }
-        if (!left) left = speaker;
-        if (!right && speaker != left) right = speaker;
-        conversation.dialogue.push_back(
-            {nullptr, nullptr, speaker == left ? Dialogue::Speaker::Left : Dialogue::Speaker::Right, line->pose});
+        speakers.push_back(speaker);
     }
-    for (Dialogue& line : conversation.dialogue) {
-        line.speakerLeft = left;
-        line.speakerRight = right;
+    // The first to speak stands on the left and the next on the right, so that both sides are filled from the start.
+    // Anyone who joins later takes the place of the one who was not just speaking.
+    const SpeakerData* left = speakers.empty() ? nullptr : speakers.front();
+    const SpeakerData* right = nullptr;
+    for (const SpeakerData* speaker : speakers) {
+        if (speaker != left) {
+            right = speaker;
+            break;
+        }
+    }
+    auto side = Dialogue::Speaker::Left;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SpeakerData* speaker = speakers[i];
+        if (speaker == left) {
+            side = Dialogue::Speaker::Left;
+        } else if (speaker == right) {
+            side = Dialogue::Speaker::Right;
+        } else if (side == Dialogue::Speaker::Left) {
+            right = speaker;
+            side = Dialogue::Speaker::Right;
+        } else {
+            left = speaker;
+            side = Dialogue::Speaker::Left;
+        }
+        conversation.dialogue.push_back({left, right, side, lines[i]->pose});
     }
 }
 
