@@ -32,13 +32,13 @@ Item {
 
                 HubSpeaker {
                     id: avarene
-                    x: 1640; y: 1400
+                    x: 1840; y: 1400
                     speakerData: "avarene"; source: "camp/figures/avarene"
                     figureWidth: 320; figureHeight: 580
                 }
                 HubSpeaker {
                     id: ashaar
-                    x: 2140; y: 1340
+                    x: 2300; y: 1340
                     speakerData: "ashaar"; source: "camp/figures/ashaar"
                     figureWidth: 340; figureHeight: 620
                 }
