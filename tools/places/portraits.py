@@ -4,7 +4,6 @@ from collections.abc import Callable, Iterator
 
 from canvas import INK, WHITE, Canvas, light, scallop, shade
 from folk import eyes, magpie
-from nature import leaf
 from props import GOLD, PARCHMENT
 
 BRASS = "#d9a441"
@@ -192,124 +191,7 @@ def avarene_bust(pose: str) -> Callable[[], Canvas]:
     return paint
 
 
-OWL, MANTLE, GLAIVE, WILLOW_SKIN, BUNCHES, CAPE, BARK, AMBER = ("#c9b08a", "#7a5a44", "#b8c2cc", "#f6d2b4", "#b8562e",
-                                                               "#3f7fd0", "#9a8aa8", "#ffb636")
-FRECKLE, LEAF_GREEN, MOSS_GREEN = "#c98a5e", "#6fb34a", "#7fae4a"
-
-
-def owl_mask(c: Canvas, cx: float, cy: float, pose: str, size: float = 1) -> None:
-    """The captain's owl mask: a pale face disc, two dark rings round the eyes, tufted ears and a hooked beak."""
-    k = size
-    c.path(f"M{cx - 104 * k} {cy - 56 * k}L{cx - 92 * k} {cy - 150 * k}L{cx - 44 * k} {cy - 92 * k}"
-           f"H{cx + 44 * k}L{cx + 92 * k} {cy - 150 * k}L{cx + 104 * k} {cy - 56 * k}Z", shade(OWL, 0.3), INK, 6 * k)
-    c.oval(cx, cy, 108 * k, 96 * k, OWL, INK, 7 * k)
-    for side in (-1, 1):
-        ex = cx + side * 44 * k
-        c.dot(ex, cy - 6 * k, 38 * k, shade(OWL, 0.45), INK, 5 * k)
-        c.dot(ex, cy - 6 * k, 22 * k, "#2a2230")
-        look = 6 * k if pose == "inquisitive" else 0
-        c.dot(ex + look, cy - 8 * k, 11 * k, AMBER if pose != "sad" else "#c89a4a")
-    tilt = {"angry": 14, "worried": -12, "sad": -14, "inquisitive": -6}.get(pose, 0) * k
-    for side in (-1, 1):
-        ex = cx + side * 44 * k
-        c.stroke(f"M{ex - 34 * k} {cy - 52 * k - side * tilt}L{ex + 34 * k} {cy - 52 * k + side * tilt}",
-                 shade(OWL, 0.55), 10 * k)
-    c.path(f"M{cx - 16 * k} {cy + 12 * k}Q{cx} {cy + 4 * k} {cx + 16 * k} {cy + 12 * k}L{cx} {cy + 58 * k}Z",
-           GOLD, INK, 5 * k)
-    for i in range(5):
-        c.stroke(f"M{cx - 70 * k + i * 35 * k} {cy + 64 * k}l10 {12 * k}", shade(OWL, 0.35), 5 * k)
-
-
-def ashaar_bust(pose: str) -> Callable[[], Canvas]:
-    """Captain Ashaar, masked, in his feathered mantle, the glaive's blade over one shoulder."""
-    def paint() -> Canvas:
-        c = Canvas(SIZE, SIZE, f"ashaar-{pose}")
-        backdrop(c, "#c7b6d8")
-        cx, cy = 240, 236
-        c.rod(f"M{cx + 150} 480L{cx + 190} {cy - 150}", "#6b4430", 18)
-        c.path(f"M{cx + 190} {cy - 150}q40-60 10-120q-40 50-40 110Z", GLAIVE, INK, 6)
-        c.path(f"M{cx - 210} 480Q{cx - 200} {cy + 100} {cx} {cy + 90}Q{cx + 200} {cy + 100} {cx + 210} 480Z",
-               "#4a5a70", INK, 7)
-        for row in range(3):
-            for i in range(7):
-                x = cx - 180 + i * 60 + (30 if row % 2 else 0)
-                y = cy + 120 + row * 50
-                c.path(f"M{x - 30} {y}Q{x} {y + 70} {x + 30} {y}Q{x} {y + 20} {x - 30} {y}Z",
-                       shade(MANTLE, 0.1 * (row % 2)), INK, 4)
-        c.path(f"M{cx - 40} {cy + 90}l40 30l40-30", None, GOLD, 8)
-        owl_mask(c, cx, cy, pose)
-        if pose == "worried":
-            c.path(f"M{cx + 120} {cy - 70}q-14 24 0 34q14-10 0-34Z", "#bfe8f5", INK, 4)
-        elif pose == "angry":
-            c.stroke(f"M{cx + 124} {cy - 120}l16-16m-2 26l22-4m-40-16l-4-22", "#d9443a", 7)
-        return c
-    return paint
-
-
-def willow_bust(pose: str) -> Callable[[], Canvas]:
-    """Willow the courier: freckles, two red-brown bunches with leaves in them, a blue cape that is too big."""
-    def paint() -> Canvas:
-        c = Canvas(SIZE, SIZE, f"willow-{pose}")
-        backdrop(c, "#f3d38a")
-        cx, cy = 240, 250
-        c.path(f"M{cx - 220} 480Q{cx - 200} {cy + 90} {cx} {cy + 84}Q{cx + 200} {cy + 90} {cx + 220} 480Z", CAPE, INK, 7)
-        c.path(f"M{cx - 70} {cy + 96}Q{cx} {cy + 150} {cx + 70} {cy + 96}L{cx + 50} {cy + 84}H{cx - 50}Z",
-               shade(CAPE, 0.25), INK, 5)
-        c.rod(f"M{cx - 150} {cy + 130}L{cx + 140} 480", "#8a5a38", 16)
-        for side in (-1, 1):
-            bx = cx + side * 126
-            c.path(scallop(c.rng, bx, cy + 30, 46, 66, 9), BUNCHES, INK, 6)
-            c.put(leaf, bx + side * 10, cy + 70, 0.34, LEAF_GREEN, angle=side * 40)
-        c.oval(cx, cy, 96, 104, WILLOW_SKIN, INK, 7)
-        c.path(f"M{cx - 100} {cy - 6}C{cx - 110} {cy - 140} {cx + 110} {cy - 140} {cx + 100} {cy - 6}"
-               f"Q{cx + 70} {cy - 60} {cx + 20} {cy - 70}Q{cx - 10} {cy - 40} {cx - 40} {cy - 72}Q{cx - 80} {cy - 56}"
-               f" {cx - 100} {cy - 6}Z", BUNCHES, INK, 6)
-        c.put(leaf, cx + 40, cy - 96, 0.3, LEAF_GREEN, angle=-20)
-        eyes(c, cx, cy + 6, 74, 12 if pose != "laughing" else 0.1)
-        if pose == "laughing":
-            c.stroke(f"M{cx - 52} {cy + 8}q16-16 32 0M{cx + 20} {cy + 8}q16-16 32 0", INK, 7)
-        brows(c, cx, cy - 32, 74, pose, 8)
-        for x, y in [(-56, 40), (-42, 50), (-64, 54), (56, 40), (42, 50), (64, 54), (-4, 30), (8, 34)]:
-            c.dot(cx + x, cy + y, 4, FRECKLE)
-        mouth(c, cx, cy + 62, pose, 0.8)
-        extras(c, cx, cy, pose)
-        return c
-    return paint
-
-
-def runa_bust(pose: str) -> Callable[[], Canvas]:
-    """Runa: grey-violet bark, a mop of moss, two budding antlers and wide amber eyes."""
-    def paint() -> Canvas:
-        c = Canvas(SIZE, SIZE, f"runa-{pose}")
-        backdrop(c, "#b8dca0")
-        cx, cy = 240, 260
-        c.path(f"M{cx - 130} 480Q{cx - 120} {cy + 110} {cx} {cy + 100}Q{cx + 120} {cy + 110} {cx + 130} 480Z",
-               shade(BARK, 0.1), INK, 7)
-        c.stroke(f"M{cx - 60} 470q10-80 0-150M{cx + 50} 470q-14-90 4-150", shade(BARK, 0.35), 6)
-        c.rod(f"M{cx - 44} {cy - 80}Q{cx - 70} {cy - 170} {cx - 116} {cy - 196}M{cx - 64} {cy - 140}q20-24 10-56"
-              f"M{cx + 44} {cy - 80}Q{cx + 70} {cy - 170} {cx + 116} {cy - 196}M{cx + 64} {cy - 140}q-20-24-10-56",
-              "#e6d8c0", 13, edge=5)
-        c.path(f"M{cx - 100} {cy - 10}L{cx - 190} {cy - 40}Q{cx - 160} {cy + 30} {cx - 96} {cy + 30}Z"
-               f"M{cx + 100} {cy - 10}L{cx + 190} {cy - 40}Q{cx + 160} {cy + 30} {cx + 96} {cy + 30}Z", BARK, INK, 6)
-        c.oval(cx, cy, 106, 104, BARK, INK, 7)
-        c.stroke(f"M{cx - 70} {cy + 60}q10 14 0 26M{cx + 76} {cy + 50}q-8 14 2 28", shade(BARK, 0.3), 5)
-        c.path(scallop(c.rng, cx, cy - 80, 100, 42, 11), MOSS_GREEN, INK, 6)
-        open_eyes = pose != "laughing"
-        for side in (-1, 1):
-            ex = cx + side * 42
-            if open_eyes:
-                c.oval(ex, cy + 4, 32, 36, AMBER, INK, 5)
-                look = 8 if pose == "inquisitive" else 0
-                c.oval(ex + look, cy + 8, 13, 17, INK)
-                c.dot(ex + look + 5, cy, 5, WHITE)
-            else:
-                c.stroke(f"M{ex - 22} {cy + 6}q22-22 44 0", INK, 7)
-        brows(c, cx, cy - 42, 84, pose, 8)
-        mouth(c, cx, cy + 66, pose, 0.7)
-        extras(c, cx, cy, pose)
-        return c
-    return paint
-
+BARK, AMBER, MOSS_GREEN = "#9a8aa8", "#ffb636", "#7fae4a"
 
 def marlow_figure(c: Canvas) -> None:
     """Marlow standing at ease, about 460 tall."""
@@ -379,44 +261,8 @@ def avarene_figure(c: Canvas) -> None:
     c.stroke("M-4-384h28", INK, 6)
 
 
-def ashaar_figure(c: Canvas) -> None:
-    """Ashaar on guard, the glaive upright beside him, about 540 tall."""
-    c.shadow(0, 0, 110)
-    c.rod("M120-10V-520", "#6b4430", 14)
-    c.path("M120-520q34-50 8-110q-34 44-32 96Z", GLAIVE, INK, 5)
-    c.rod("M-30-150V-10M30-150V-10", "#3a3440", 34)
-    c.rod("M-44-8h34M20-8h44", "#2d2a30", 28)
-    c.path("M-110-360Q-130-200-100-120H100Q130-200 110-360Q0-390-110-360Z", MANTLE, INK, 7)
-    for row in range(3):
-        for i in range(5):
-            x, y = -88 + i * 44 + (22 if row % 2 else 0), -330 + row * 56
-            c.path(f"M{x - 22} {y}Q{x} {y + 52} {x + 22} {y}Q{x} {y + 14} {x - 22} {y}Z", shade(MANTLE, 0.15), INK, 3)
-    c.rod("M96-330Q130-260 120-220", MANTLE, 34)
-    c.dot(120, -214, 20, "#b07850", INK)
-    with c.at(0, -440, 0.62):
-        owl_mask(c, 0, 0, "neutral")
-
-
-def willow_figure(c: Canvas) -> None:
-    """Willow with her satchel, in a cape to her ankles, about 440 tall."""
-    c.shadow(0, 0, 90)
-    c.rod("M-20-110V-10M20-110V-10", "#6b4430", 24)
-    c.path("M-90-290Q-120-120-110-30H110Q120-120 90-290Q0-310-90-290Z", CAPE, INK, 7)
-    c.rod("M-70-280L80-140", "#8a5a38", 12)
-    c.box(56, -170, 80, 70, "#b07844", INK, 5, 10)
-    c.stroke("M70-150h50M70-130h40", PARCHMENT, 6)
-    for side in (-1, 1):
-        c.path(scallop(c.rng, side * 70, -340, 30, 44, 8), BUNCHES, INK, 5)
-    c.oval(0, -350, 62, 66, WILLOW_SKIN, INK)
-    c.path("M-64-354C-70-440 70-440 64-354Q30-396-10-392Q-40-390-64-354Z", BUNCHES, INK, 5)
-    eyes(c, 12, -350, 40)
-    for x, y in [(-20, -326), (-10, -320), (40, -326), (50, -320)]:
-        c.dot(x, y, 3, FRECKLE)
-    c.stroke("M4-316q12 10 24 0", INK, 5)
-
-
-def runa_figure(c: Canvas) -> None:
-    """Runa sitting in her wicker cage, about 420 tall."""
+def runa_caged_figure(c: Canvas) -> None:
+    """Runa sitting in her wicker cage at Raptor's Watch, about 420 tall."""
     c.shadow(0, 0, 150)
     c.oval(0, -14, 150, 26, "#a8743e", INK)
     with c.at(0, -40, 0.78):
@@ -446,14 +292,9 @@ def pictures() -> Iterator[tuple[str, Canvas]]:
         yield f"portraits/sinclair-{pose}", sinclair_bust(pose)()
         if pose not in ("laughing", "excited"):
             yield f"portraits/avarene-{pose}", avarene_bust(pose)()
-        if pose in ("neutral", "inquisitive", "worried", "sad", "angry"):
-            yield f"portraits/ashaar-{pose}", ashaar_bust(pose)()
-        yield f"portraits/willow-{pose}", willow_bust(pose)()
-        yield f"portraits/runa-{pose}", runa_bust(pose)()
     for name, painter, width, height in (("marlow", marlow_figure, 360, 600), ("quill", quill_figure, 300, 440),
                                          ("sinclair", sinclair_figure, 320, 560), ("avarene", avarene_figure, 320, 580),
-                                         ("ashaar", ashaar_figure, 340, 620), ("willow", willow_figure, 300, 500),
-                                         ("runa", runa_figure, 340, 460)):
+                                         ("runa-caged", runa_caged_figure, 340, 460)):
         c = Canvas(width, height, name)
         c.put(painter, width / 2, height - 30)
         yield f"camp/figures/{name}", c

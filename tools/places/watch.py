@@ -1,16 +1,11 @@
-"""Raptor's Watch: the Vudezadas' timber fort where the woods give way to the Undergrowth, and the animals that come home,
-with the panel of each rescue. A panel's lowest quarter is left quiet for its text."""
+"""Raptor's Watch: the Vudezadas' timber fort where the woods give way to the Undergrowth, and the animals that come home."""
 
 from collections.abc import Iterator
 
 from camp import HEIGHT, WIDTH, bunting, table
 from canvas import INK, WHITE, Canvas, curve, ring, shade
 from folk import cat, eyes, goat, goose
-from nature import (bird, bush, cloud, crystals, fern, leaves, mountain, mushroom, oak, patch, pebble, pine, reeds, ridge,
-                    rock, trunk, tuft, twinkle, vine)
-from events import TALL_HEIGHT, TALL_WIDTH
-from folk import omber
-from props import menhir
+from nature import bird, bush, cloud, fern, leaves, mountain, mushroom, patch, pebble, pine, ridge, rock, trunk, tuft, vine
 from props import GOLD, PALE_WOOD, WOOD, barrel, crate, lantern, smoke
 
 BLUE, TIMBER = "#3f6fc4", "#9a6a40"
@@ -136,66 +131,6 @@ ANIMALS = {"biscuit": (goat, 300, 260), "admiral": (cat, 280, 240), "petunia": (
            "dash": (snail, 480, 340)}
 
 
-def cave_nest(c: Canvas) -> None:
-    """Biscuit asleep in a nest of glowcaps under a glass funnel, chewing its hose."""
-    c.box(0, 0, TALL_WIDTH, TALL_HEIGHT, c.fade(0, 1700, "#141028", "#2a2450", "#3f3a66"))
-    c.scatter(crystals, 8, (0, 1300, TALL_WIDTH, 1360), (0.5, 0.9), "#8fd0f0", INK)
-    ridge(c, 1380, 18, c.fade(1380, TALL_HEIGHT, "#4a4470", "#2c2848"))
-    for x in range(260, 1240, 110):
-        c.put(mushroom, x, 1520 + (x * 7 % 40), 0.6, "#7fe0c0", INK, "#c8fff0")
-        c.glow(x, 1470, 120, "#7fe0c0", 0.35)
-    c.path("M560 300H880L780 900H660Z", "#cfefff", INK, 7, 0.5)
-    c.rod("M720 900Q760 1080 840 1180", "#8aa0b0", 24)
-    with c.at(720, 1500, 2.2):
-        goat(c)
-
-
-def stone_throne(c: Canvas) -> None:
-    """Admiral on a pile of cushions among standing stones, fanned by two weary scouts."""
-    c.box(0, 0, TALL_WIDTH, TALL_HEIGHT, c.fade(0, 1200, "#5a7ac8", "#a8b8e0", "#e8d8c0"))
-    ridge(c, 1150, 18, c.fade(1150, TALL_HEIGHT, "#7aa85c", "#4f7a44"))
-    for x, scale in [(180, 1.6), (1260, 1.7), (420, 1.1), (1030, 1.2)]:
-        c.put(menhir, x, 1300, scale, "#a8a4b8", "#c8f0ff")
-    for x, y, colour in [(600, 1560, "#d9443a"), (840, 1560, "#3f6fc4"), (720, 1470, GOLD)]:
-        c.oval(x, y, 150, 60, colour, INK)
-    with c.at(720, 1440, 2):
-        cat(c)
-    for x, flip in [(300, False), (1140, True)]:
-        c.put(omber, x, 1660, 1.1, "#9a8aa8", flip=flip)
-
-
-def burst_cage(c: Canvas) -> None:
-    """Petunia on top of a burst cage in a twilit glade, with Omber hiding up the trees."""
-    c.box(0, 0, TALL_WIDTH, TALL_HEIGHT, c.fade(0, 1300, "#2c2a60", "#7a5aa0", "#e89ab0"))
-    c.scatter(twinkle, 24, (0, 80, TALL_WIDTH, 700), (0.2, 0.5), "#fff0f8")
-    ridge(c, 1250, 16, c.fade(1250, TALL_HEIGHT, "#5a8a5c", "#34603e"))
-    for x, flip in [(170, True), (1280, False)]:
-        c.put(oak, x, 1300, 1.5, "#4f7a5c", "#6b4430")
-    for x, y in [(200, 760), (1250, 700), (1150, 900)]:
-        for dx in (-16, 16):
-            c.oval(x + dx, y, 12, 15, "#ffc24a", INK, 3)
-    for x in range(500, 960, 60):
-        c.stroke(f"M{x} 1640L{x + (x - 720) * 0.4} 1260", "#c08a4a", 12)
-    c.stroke("M480 1640H960M500 1300Q720 1200 940 1300", "#a8743e", 14)
-    with c.at(700, 1260, 2):
-        goose(c)
-
-
-def thorn_giant(c: Canvas) -> None:
-    """Dash looming out of the thorns with a shy smile."""
-    c.box(0, 0, TALL_WIDTH, TALL_HEIGHT, c.fade(0, 1300, "#3a5a4a", "#6a8a6a", "#b8c8a0"))
-    ridge(c, 1200, 16, c.fade(1200, TALL_HEIGHT, "#4f6a3c", "#2f4a2c"))
-    with c.at(760, 1640, 2.4):
-        snail(c)
-    for x in range(0, TALL_WIDTH + 1, 120):
-        c.put(vine, x, 1500 + (x * 13 % 90), 0.9, "#3a5a2c", "#d04a6a")
-    c.put(reeds, 200, 1700, 1.4, "#5a7a3c")
-    c.put(reeds, 1240, 1720, 1.4, "#5a7a3c")
-
-
-RESCUES = {"biscuit": cave_nest, "admiral": stone_throne, "petunia": burst_cage, "dash": thorn_giant}
-
-
 def pictures() -> Iterator[tuple[str, Canvas]]:
     """The watch's layers, then Marlow's animals as they stand in the camp."""
     for painter in (sky, ground, near):
@@ -207,8 +142,3 @@ def pictures() -> Iterator[tuple[str, Canvas]]:
         c = Canvas(width, height)
         c.put(painter, width / 2 - (20 if painter is not snail else 40), height - 30)
         yield f"camp/animals/{name}", c
-    for name, painter in RESCUES.items():
-        c = Canvas(TALL_WIDTH, TALL_HEIGHT, painter.__name__)
-        painter(c)
-        c.mist(1680, TALL_HEIGHT, "#171426", 0, 0.72, 0.88, 0.94)
-        yield f"cutscenes/rescues/{name}", c

@@ -128,7 +128,8 @@ TEST_F(RouteGenerationTest, EveryGoalOfEveryRouteKeepsTheRulesOverManySeeds) {
     EXPECT_THAT(shapes["Short"], testing::IsSupersetOf({"BBMBM", "BBMRBM"}));
     EXPECT_THAT(shapes["Medium+events"], testing::Contains(testing::StartsWith("BEBM")));
     EXPECT_THAT(shapes["Long+events"], testing::Contains(testing::StartsWith("BEBM")));
-    EXPECT_THAT(shapes["Medium"], testing::Each(testing::Not(testing::HasSubstr("E"))));
+    // Without a pool, only a quest's own event can come, and only as the final node.
+    EXPECT_THAT(shapes["Medium"], testing::Each(testing::Not(testing::ContainsRegex("E."))));
 }
 
 TEST_F(RouteGenerationTest, WeightedDrawsTakeTheFirstEntryWhoseRunningSumReachesTheDraw) {

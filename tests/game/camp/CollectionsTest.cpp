@@ -6,6 +6,7 @@
 #include "game/camp/collections/CollectionMenu.h"
 #include "game/camp/collections/CollectionSpot.h"
 #include "game/camp/home/CampState.h"
+#include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/CampEvents.h"
 #include "game/state/adventure/CardAdventureGameData.h"

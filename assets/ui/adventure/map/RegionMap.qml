@@ -49,6 +49,13 @@ Item {
                     RoutePoint { px: 520; py: 3220; definition: "snaregrove" }
                     RoutePoint { px: 920; py: 2980; definition: "sanguinary-fens" }
                     RoutePoint { px: 560; py: 2700; definition: "the-divide" }
+                    RoutePoint { px: 510; py: 2000; definition: "slitherspan" }
+                    HubPoint { px: 920; py: 1760; definition: "luminook" }
+                    RoutePoint { px: 520; py: 1540; definition: "hazy-hamlet" }
+                    RoutePoint { px: 920; py: 1310; definition: "the-oracle" }
+                    RoutePoint { px: 520; py: 1090; definition: "enchanted-glades" }
+                    RoutePoint { px: 920; py: 880; definition: "specters-veil" }
+                    RoutePoint { px: 800; py: 480; definition: "slumbering-caverns" }
                 }
             }
         }

@@ -7,6 +7,8 @@ Item {
 
     property string speakerData
     property alias source: figure.source
+    // A speaker whose figure is a rig of its own beside it shows no picture.
+    property bool showsFigure: true
     property real figureWidth: 360
     property real figureHeight: 600
     // Where the feet are in the picture, from its top left.
@@ -23,6 +25,7 @@ Item {
 
     Picture {
         id: figure
+        visible: speaker.showsFigure
         x: -speaker.feetX; y: -speaker.feetY
         width: speaker.figureWidth; height: speaker.figureHeight
         transform: Scale { id: breath; origin.x: speaker.feetX; origin.y: speaker.feetY }

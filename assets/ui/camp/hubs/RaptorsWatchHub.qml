@@ -40,19 +40,19 @@ Item {
                     id: ashaar
                     x: 2300; y: 1340
                     speakerData: "ashaar"; source: "camp/figures/ashaar"
-                    figureWidth: 340; figureHeight: 620
+                    figureWidth: 360; figureHeight: 660
                 }
                 HubSpeaker {
                     id: runa
                     x: 760; y: 1560
-                    speakerData: "runa"; source: "camp/figures/runa"
+                    speakerData: "runa"; source: "camp/figures/runa-caged"
                     figureWidth: 340; figureHeight: 460
                 }
                 HubSpeaker {
                     id: willow
                     x: 1120; y: 1620
                     speakerData: "willow"; source: "camp/figures/willow"
-                    figureWidth: 300; figureHeight: 500
+                    figureWidth: 320; figureHeight: 480
                 }
                 HubSpeaker {
                     id: marlow

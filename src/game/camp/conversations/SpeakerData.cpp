@@ -1,5 +1,7 @@
 #include "game/camp/conversations/SpeakerData.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/Enum.h"
@@ -31,41 +33,35 @@ namespace {
 
 void TakeLines(Conversation& conversation) {
     if (!conversation.dialogue.empty()) return;
-    const std::vector<const Dialogue::Line*> lines = Dialogue::LinesOf(conversation.conversationLabel);
-    std::vector<const SpeakerData*> speakers;
-    for (const Dialogue::Line* line : lines) {
+    // The first speaker stands on the left and the next on the right. A third voice takes the place of whoever did not
+    // speak last, so that each line shows its own speaker and the one being answered.
+    const SpeakerData* left = nullptr;
+    const SpeakerData* right = nullptr;
+    const SpeakerData* last = nullptr;
+    for (const Dialogue::Line* line : Dialogue::LinesOf(conversation.conversationLabel)) {
         const SpeakerData* speaker = Definitions::Find<SpeakerData>(line->speaker);
         if (!speaker) {
             throw FormatError(fmt::format("{}: there is no speaker {}", conversation.conversationLabel, line->speaker));
         }
-        speakers.push_back(speaker);
-    }
-    // The first to speak stands on the left and the next on the right, so that both sides are filled from the start.
-    // Anyone who joins later takes the place of the one who was not just speaking.
-    const SpeakerData* left = speakers.empty() ? nullptr : speakers.front();
-    const SpeakerData* right = nullptr;
-    for (const SpeakerData* speaker : speakers) {
-        if (speaker != left) {
-            right = speaker;
-            break;
-        }
-    }
-    auto side = Dialogue::Speaker::Left;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const SpeakerData* speaker = speakers[i];
-        if (speaker == left) {
-            side = Dialogue::Speaker::Left;
-        } else if (speaker == right) {
-            side = Dialogue::Speaker::Right;
-        } else if (side == Dialogue::Speaker::Left) {
-            right = speaker;
-            side = Dialogue::Speaker::Right;
-        } else {
+        if (!left) {
             left = speaker;
-            side = Dialogue::Speaker::Left;
+        } else if (speaker != left && speaker != right) {
+            if (!right || last == left) {
+                right = speaker;
+            } else {
+                left = speaker;
+            }
         }
-        conversation.dialogue.push_back({left, right, side, lines[i]->pose});
+        last = speaker;
+        conversation.dialogue.push_back(
+            {left, right, speaker == left ? Dialogue::Speaker::Left : Dialogue::Speaker::Right, line->pose});
     }
+    // Until the second speaker is met, the right side shows who will answer.
+    const auto firstRight =
+        std::ranges::find_if(conversation.dialogue, [](const Dialogue& each) { return each.speakerRight; });
+    if (firstRight == conversation.dialogue.end()) return;
+    for (auto each = conversation.dialogue.begin(); each != firstRight; ++each)
+        each->speakerRight = firstRight->speakerRight;
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 import QtQuick
 import Tessal
 
-// Admiral, found holding court among the stones of Elderstone Pass.
+// Admiral comes home: played after the reward banner of the run that finds him.
 Cutscene {
-    setCurNodeComplete: false
     sfxOnStart: "sfx/page-turn"
+    revertToPrevBgmAfter: true
 
     panels: [
         CutscenePanel {
-            picture: "cutscenes/rescues/admiral"
+            picture: "cutscenes/rescue/admiral"
             dialogue: [
                 {text: "Admiral has been a prisoner for nine days, and in charge for eight."},
                 {text: "He walks home ahead of you, so that it is clear whose idea this was."}

@@ -1,14 +1,14 @@
 import QtQuick
 import Tessal
 
-// Dash, the terror of Snaregrove.
+// Dash comes home: played after the reward banner of the run that finds him.
 Cutscene {
-    setCurNodeComplete: false
     sfxOnStart: "sfx/page-turn"
+    revertToPrevBgmAfter: true
 
     panels: [
         CutscenePanel {
-            picture: "cutscenes/rescues/dash"
+            picture: "cutscenes/rescue/dash"
             dialogue: [
                 {text: "The terror of Snaregrove rises from the brambles, moaning horribly. He has a thorn in his foot."},
                 {text: "You pull it out. Dash races you home, and you wait for him at every corner."}

@@ -1,14 +1,14 @@
 import QtQuick
 import Tessal
 
-// Biscuit, found asleep in The Hollow.
+// Biscuit comes home: played after the reward banner of the run that finds him.
 Cutscene {
-    setCurNodeComplete: false
     sfxOnStart: "sfx/page-turn"
+    revertToPrevBgmAfter: true
 
     panels: [
         CutscenePanel {
-            picture: "cutscenes/rescues/biscuit"
+            picture: "cutscenes/rescue/biscuit"
             dialogue: [
                 {text: "Biscuit is fast asleep, and has still managed to eat most of his prison."},
                 {text: "You say his name. He opens one eye, and starts on your sleeve."}

@@ -1,14 +1,14 @@
 import QtQuick
 import Tessal
 
-// Petunia, found in the Twilight Clearing, where the Omber keep out of her way.
+// Petunia comes home: played after the reward banner of the run that finds her.
 Cutscene {
-    setCurNodeComplete: false
     sfxOnStart: "sfx/page-turn"
+    revertToPrevBgmAfter: true
 
     panels: [
         CutscenePanel {
-            picture: "cutscenes/rescues/petunia"
+            picture: "cutscenes/rescue/petunia"
             dialogue: [
                 {text: "You have come to save Petunia from the Omber. It appears to be the other way round."},
                 {text: "She bites you once, gently. <wave>You are family now.</wave>"}
