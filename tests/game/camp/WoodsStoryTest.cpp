@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "game/adventure/world/HubData.h"
+#include "game/adventure/world/InvasionData.h"
 #include "game/adventure/world/RegionData.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/enemies/EnemyData.h"
@@ -113,6 +114,11 @@ TEST_F(WoodsStoryTest, EveryQuestStartsWhereItsPlaceIsAlreadyFoundAndHandsInInOr
 
         if (const RegionNodeData* place = PlaceOf(*quest)) {
             EXPECT_TRUE(Found(*place)) << "its place " << place->name << " is not found yet";
+            // An invasion's quest is won in its first wave.
+            if (const auto* invasion = dynamic_cast<const InvasionData*>(place)) {
+                ASSERT_FALSE(invasion->waves.empty());
+                EXPECT_GE(Count(invasion->waves.front()->enemies), quest->MaxProgress());
+            }
         }
         if (!quest->requirements.completeConversation) {
             EXPECT_FALSE(quest->ReadyToTurnIn()) << "it is done before it is played";
