@@ -26,6 +26,9 @@ namespace {
 class WoodsStoryTest : public StoryTest {
 protected:
     static constexpr int LastQuest = 27;
+    /// Map points and the first quest by whose start each is found; hubs count from 100.
+    static constexpr std::pair<int, int> JumpFinds[] = {{1, 2},  {2, 4},  {3, 8},  {4, 9},   {5, 13},  {6, 15},
+                                                        {7, 16}, {8, 20}, {9, 23}, {10, 25}, {101, 6}, {102, 15}};
 
     /// The speaker who offers the story conversation `label` now, or null.
     static const SpeakerData* Offering(const std::string& label) {
@@ -119,6 +122,13 @@ TEST_F(WoodsStoryTest, EveryQuestStartsWhereItsPlaceIsAlreadyFoundAndHandsInInOr
                 ASSERT_FALSE(invasion->waves.empty());
                 EXPECT_GE(Count(invasion->waves.front()->enemies), quest->MaxProgress());
             }
+        }
+        // The developer panel's jump to a quest finds these points; a player who got there has found them too.
+        for (const auto [point, fromQuest] : JumpFinds) {
+            if (quest->id < fromQuest) continue;
+            EXPECT_TRUE(Story().milestones->IsRouteFound(point) ||
+                        (point >= 100 && Story().milestones->IsHubFound(point - 100)))
+                << "point " << point;
         }
         if (!quest->requirements.completeConversation) {
             EXPECT_FALSE(quest->ReadyToTurnIn()) << "it is done before it is played";
