@@ -59,7 +59,21 @@ Item {
                     Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
+                // Marlow follows the search once the lab is found, and comes home when the war is over.
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
+                HubSpeaker { id: marlowHome; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-art-of-deduction"
+                    property bool onlyAfterTurnedIn: true
+                    property var hideOnCompletion: [marlow]
+                }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-the-last-stand"
+                    property bool onlyAfterTurnedIn: true
+                    property var showOnCompletion: [marlowHome]
+                }
                 HubSpeaker {
                     id: quill
                     x: 2230; y: 1560

@@ -66,6 +66,25 @@ Item {
                     speakerData: "sinclair"; source: "camp/figures/sinclair"
                     figureWidth: 320; figureHeight: 560
                 }
+                HubSpeaker {
+                    id: ashaarHome
+                    x: 2300; y: 1340
+                    speakerData: "ashaar"; source: "camp/figures/ashaar"
+                    figureWidth: 360; figureHeight: 660
+                }
+                // Once Luminook is found everyone camps there; the captain is back on his wall when the war is over.
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-cave-haven"
+                    property bool onlyAfterTurnedIn: true
+                    property var hideOnCompletion: [avarene, ashaar, runa, willow, marlow, sinclair]
+                }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-the-last-stand"
+                    property bool onlyAfterTurnedIn: true
+                    property var showOnCompletion: [ashaarHome]
+                }
                 HubAvatarSpot { x: 1480; y: 1720; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 1900; y: 1740; scale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 1000; y: 1940; idleAnimation: "hub-lookout" }
