@@ -5,7 +5,7 @@ import importlib
 import sys
 from pathlib import Path
 
-SETS = ("battle", "title", "logos", "intro", "onboarding", "region", "camp", "loot", "gathering", "portraits", "lab", "events", "dream")
+SETS = ("battle", "title", "logos", "intro", "onboarding", "region", "camp", "loot", "gathering", "portraits", "lab", "events", "watch", "dream")
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
 
 

@@ -191,6 +191,8 @@ def avarene_bust(pose: str) -> Callable[[], Canvas]:
     return paint
 
 
+BARK, AMBER, MOSS_GREEN = "#9a8aa8", "#ffb636", "#7fae4a"
+
 def marlow_figure(c: Canvas) -> None:
     """Marlow standing at ease, about 460 tall."""
     c.shadow(0, 0, 130)
@@ -259,6 +261,28 @@ def avarene_figure(c: Canvas) -> None:
     c.stroke("M-4-384h28", INK, 6)
 
 
+def runa_caged_figure(c: Canvas) -> None:
+    """Runa sitting in her wicker cage at Raptor's Watch, about 420 tall."""
+    c.shadow(0, 0, 150)
+    c.oval(0, -14, 150, 26, "#a8743e", INK)
+    with c.at(0, -40, 0.78):
+        c.rod("M-38-300Q-50-350-84-372M-52-338q10-20 4-44M44-300Q56-350 90-372M58-338q-10-20-4-44", "#e6d8c0", 11,
+              edge=5)
+        c.path("M-40-40Q-60-150-40-170H40Q60-150 40-40Z", shade(BARK, 0.1), INK)
+        c.path("M-70-244L-146-268Q-126-206-70-204ZM70-244L140-268Q124-206 70-204Z", BARK, INK)
+        c.oval(2, -226, 84, 76, BARK, INK)
+        c.path(scallop(c.rng, 0, -286, 74, 28, 10), MOSS_GREEN, INK)
+        for x in (-26, 34):
+            c.oval(x, -222, 22, 26, AMBER, INK, 4)
+            c.oval(x + 4, -218, 9, 12, INK)
+    for x in range(-130, 140, 44):
+        c.stroke(f"M{x}-20Q{x * 1.05}-250 {x * 0.2}-390", "#c08a4a", 9)
+    c.stroke("M-150-20Q-150-330 0-392Q150-330 150-20", "#a8743e", 12)
+    for y in (-120, -240):
+        c.stroke(f"M-146 {y}Q0 {y + 30} 146 {y}", "#a8743e", 9)
+    c.dot(0, -400, 16, GOLD, INK, 5)
+
+
 def pictures() -> Iterator[tuple[str, Canvas]]:
     """Every pose of the speakers, then their figures."""
     for pose in POSES:
@@ -269,7 +293,8 @@ def pictures() -> Iterator[tuple[str, Canvas]]:
         if pose not in ("laughing", "excited"):
             yield f"portraits/avarene-{pose}", avarene_bust(pose)()
     for name, painter, width, height in (("marlow", marlow_figure, 360, 600), ("quill", quill_figure, 300, 440),
-                                         ("sinclair", sinclair_figure, 320, 560), ("avarene", avarene_figure, 320, 580)):
+                                         ("sinclair", sinclair_figure, 320, 560), ("avarene", avarene_figure, 320, 580),
+                                         ("runa-caged", runa_caged_figure, 340, 460)):
         c = Canvas(width, height, name)
         c.put(painter, width / 2, height - 30)
         yield f"camp/figures/{name}", c

@@ -19,7 +19,8 @@ void BeginStory();
 /// As after the intro and the first battle, with every tutorial and the platform's walkthrough seen.
 void FinishTutorials();
 void ReachLevel(int level);
-/// Starts and completes every quest with a lower id, without their rewards.
+/// Starts and completes every quest with a lower id, without their rewards, and has the conversations that gave them
+/// and handed them in.
 void ReachQuest(int questId);
 
 /// Completes once the server has all that was queued.

@@ -4,6 +4,7 @@ import Tessal
 EventCard {
     Script {
         type: "SpitshineQuestEvent"
+        property string questData: "quest-spitshine"
         property string defaultIllustration: "events/spitshine"
         property var optionsLists: [
             {listTag: "start", options: [{optionTag: "feed", onClick: "ChangePanel feed"}]},

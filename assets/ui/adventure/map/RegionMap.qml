@@ -40,6 +40,17 @@ Item {
                     RoutePoint { px: 520; py: 5590; definition: "rosewood-way" }
                     RoutePoint { px: 930; py: 5360; definition: "the-hollow" }
                     RoutePoint { px: 900; py: 4980; definition: "elderstone-pass" }
+                    HubPoint { px: 500; py: 5130; definition: "vudezada-lab" }
+                    RoutePoint { px: 560; py: 4610; definition: "riverside" }
+                    RoutePoint { px: 930; py: 4400; definition: "deadwood" }
+                    HubPoint { px: 520; py: 4150; definition: "raptors-watch" }
+                    InvasionPoint { px: 900; py: 3940; definition: "scout-invasion" }
+                    RoutePoint { px: 510; py: 3700; definition: "thistlemoor" }
+                    RoutePoint { px: 920; py: 3460; definition: "twilight-clearing" }
+                    RoutePoint { px: 520; py: 3220; definition: "snaregrove" }
+                    RoutePoint { px: 920; py: 2980; definition: "sanguinary-fens" }
+                    RoutePoint { px: 560; py: 2700; definition: "the-divide" }
+                    FrontierPoint { px: 900; py: 2190; definition: "divide-frontier" }
                     RoutePoint { px: 510; py: 2000; definition: "slitherspan" }
                     HubPoint { px: 920; py: 1760; definition: "luminook" }
                     RoutePoint { px: 520; py: 1540; definition: "hazy-hamlet" }
@@ -47,6 +58,7 @@ Item {
                     RoutePoint { px: 520; py: 1090; definition: "enchanted-glades" }
                     RoutePoint { px: 920; py: 880; definition: "specters-veil" }
                     RoutePoint { px: 800; py: 480; definition: "slumbering-caverns" }
+                    InvasionPoint { px: 480; py: 680; definition: "last-stand" }
                 }
             }
         }

@@ -41,8 +41,8 @@ Item {
                     id: collectionsAnchor
                     Item { id: tentSpot; x: 700; y: 1190; PropSpot { collection: "tents"; x: -400; y: 70 - 510; width: 800; height: 510 } }
                     Item { id: campfireSpot; x: 1440; y: 1450; PropSpot { collection: "campfires"; x: -300; y: 70 - 510; width: 600; height: 510 } }
-                    Item { id: bannerSpot; x: 2070; y: 1290 }
-                    Item { id: lanternSpot; x: 2480; y: 1960 }
+                    Item { id: bannerSpot; x: 2070; y: 1290; PropSpot { collection: "banners"; x: -110; y: 70 - 560; width: 220; height: 560 } }
+                    Item { id: lanternSpot; x: 2480; y: 1960; PropSpot { collection: "lanterns"; x: -130; y: 70 - 290; width: 260; height: 290 } }
                     Item { id: teapotSpot; x: 930; y: 1500; PropSpot { collection: "teapots"; x: -140; y: 70 - 280; width: 280; height: 280 } }
                     Item { id: saplingSpot; x: 650; y: 1750; PropSpot { collection: "saplings"; x: -180; y: 70 - 440; width: 360; height: 440 } }
                 }
@@ -59,7 +59,21 @@ Item {
                     Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
+                // Marlow follows the search once the lab is found, and comes home when the war is over.
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
+                HubSpeaker { id: marlowHome; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-art-of-deduction"
+                    property bool onlyAfterTurnedIn: true
+                    property var hideOnCompletion: [marlow]
+                }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-the-last-stand"
+                    property bool onlyAfterTurnedIn: true
+                    property var showOnCompletion: [marlowHome]
+                }
                 HubSpeaker {
                     id: quill
                     x: 2230; y: 1560

@@ -43,6 +43,41 @@ Item {
                     speakerData: "avarene"; source: "camp/figures/avarene"
                     figureWidth: 320; figureHeight: 580
                 }
+                // Marlow joins the search here until Raptor's Watch is found; then everyone moves on, and Sinclair
+                // comes home when the war is over.
+                Item {
+                    id: searchParty
+                    HubSpeaker {
+                        id: marlow
+                        x: 640; y: 1560
+                        speakerData: "marlow"; source: "camp/figures/marlow"
+                        figureWidth: 360; figureHeight: 600
+                    }
+                }
+                HubSpeaker {
+                    id: sinclairHome
+                    x: 1240; y: 1480
+                    speakerData: "sinclair"; source: "camp/figures/sinclair"
+                    figureWidth: 320; figureHeight: 560
+                }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-art-of-deduction"
+                    property bool onlyAfterTurnedIn: true
+                    property var showOnCompletion: [marlow]
+                }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-into-the-unknown"
+                    property bool onlyAfterTurnedIn: true
+                    property var hideOnCompletion: [searchParty, sinclair, avarene]
+                }
+                Script {
+                    type: "ToggleOnQuestComplete"
+                    property string questData: "quest-the-last-stand"
+                    property bool onlyAfterTurnedIn: true
+                    property var showOnCompletion: [sinclairHome]
+                }
                 HubAvatarSpot { x: 1560; y: 1640; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 900; y: 1620; idleAnimation: "hub-lookout" }
                 HubAvatarSpot { x: 2200; y: 1660; scale: -1; idleAnimation: "hub-wave" }

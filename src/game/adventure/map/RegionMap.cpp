@@ -8,9 +8,13 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/FrontierData.h"
 #include "game/adventure/world/HubData.h"
+#include "game/adventure/world/InvasionData.h"
 #include "game/adventure/world/RegionData.h"
 #include "game/battle/enemies/EnemyData.h"
+#include "game/camp/frontier/FrontierMenu.h"
+#include "game/camp/invasions/InvasionMenu.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/core/App.h"
@@ -33,6 +37,8 @@ TESSAL_COMPONENT(RegionMap);
 TESSAL_COMPONENT(RegionNode);
 TESSAL_COMPONENT(RegionRouteNode);
 TESSAL_COMPONENT(HubNode);
+TESSAL_COMPONENT(FrontierNode);
+TESSAL_COMPONENT(InvasionNode);
 TESSAL_COMPONENT(HideOnRouteFound);
 TESSAL_COMPONENT(RouteConfirmMenu);
 TESSAL_COMPONENT(RouteOption);
@@ -200,6 +206,46 @@ void HubNode::SelectHub() {
 
 void HubNode::OnNoticeButton(const std::string& noticeId, NoticeButton button) {
     if (data && button == NoticeButton::Primary && noticeId == NoticeId()) CampEvents::FireOpenHub(data);
+}
+
+void FrontierNode::OnCreate() {
+    node->button.OnTap(this, &FrontierNode::OpenFrontierMenu);
+}
+
+void FrontierNode::OnStart() {
+    data = dynamic_cast<const FrontierData*>(*node->data);
+    if (!data || !Found().IsRouteFound(data->id)) {
+        node->SetLocked();
+        return;
+    }
+    self.Set("title", "The Divide Frontier");
+}
+
+void FrontierNode::OpenFrontierMenu() {
+    if (!data) return;
+    AudioEvents::FirePlayVodizoSfx(SfxType::Next);
+    // Over the whole screen: the point's own menu parent is only as big as its marker.
+    Instantiate<FrontierMenu>(*frontierTemplate, App::OverlayParent())->Initialize(data);
+}
+
+void InvasionNode::OnCreate() {
+    node->button.OnTap(this, &InvasionNode::OpenInvasionMenu);
+}
+
+void InvasionNode::OnStart() {
+    data = dynamic_cast<const InvasionData*>(*node->data);
+    if (!data || !Found().IsRouteFound(data->id)) {
+        node->SetLocked();
+        return;
+    }
+    self.Set("title", "Invasion");
+}
+
+void InvasionNode::OpenInvasionMenu() {
+    if (!data) return;
+    AudioEvents::FirePlayVodizoSfx(SfxType::Next);
+    // Over the whole screen: the point's own menu parent is only as big as its marker.
+    Instantiate<InvasionMenu>(*invasionTemplate, App::OverlayParent())->Initialize(data);
 }
 
 void HideOnRouteFound::OnStart() {
