@@ -19,15 +19,8 @@ void TravelToHub(Session& session, const Arguments& args) {
     CampEvents::FireOpenHub(hub);
 }
 
-/// As a rescued animal's reward banner does when it closes.
-void PlayCutscene(Session& session, const Arguments& args) {
-    session.Start();
-    CommonEvents::FireCutsceneStart(args[0]);
-}
-
 const Command commands[] = {
     {"hub NAME", "Travels to a hub of the camp scene, by its definition's name", TravelToHub},
-    {"cutscene TEMPLATE", "Plays a cutscene over the current scene", PlayCutscene},
 };
 
 }  // namespace
