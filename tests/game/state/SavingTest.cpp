@@ -148,7 +148,7 @@ TEST_F(Saving, NoFailedRequestOfALoadHarmsTheStoredRecords) {
         MoveToNewDevice();
         bool cannotConnect = false;
         const Subscription watch = CommonEvents::OnRequiredDownloadFail.Subscribe([&] { cannotConnect = true; });
-        *fault = {.effect = NetworkFault::Cut, .route = "/v1/documents", .after = spared, .times = 1};
+        *fault = {.effect = NetworkFault::Cut, .after = spared, .times = 1};
         const bool failed = LoadFails();
         RunSeconds(1);
         const bool wasHit = fault->times == 0;
