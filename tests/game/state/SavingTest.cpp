@@ -142,35 +142,38 @@ TEST_F(Saving, NoFailedRequestOfALoadHarmsTheStoredRecords) {
     Store();
     const Json before = MainDocuments();
 
-    int failedLoads = 0;
-    for (int spared = 0;; ++spared) {
-        SCOPED_TRACE(spared);
-        MoveToNewDevice();
-        bool cannotConnect = false;
-        const Subscription watch = CommonEvents::OnRequiredDownloadFail.Subscribe([&] { cannotConnect = true; });
-        *fault = {.effect = NetworkFault::Cut, .route = "/v1/documents", .after = spared, .times = 1};
-        const bool failed = LoadFails();
-        RunSeconds(1);
-        const bool wasHit = fault->times == 0;
-        *fault = {};
-        errors.Take();
-        if (failed) {
-            ++failedLoads;
-            EXPECT_TRUE(cannotConnect);
-            EXPECT_FALSE(App::save->savingEnabled);
-            EXPECT_FALSE(App::save->signedIn);
-        }
+    for (const auto effect : {NetworkFault::Cut, NetworkFault::Fail, NetworkFault::LoseReply}) {
+        SCOPED_TRACE(effect);
+        int failedLoads = 0;
+        for (int spared = 0;; ++spared) {
+            SCOPED_TRACE(spared);
+            MoveToNewDevice();
+            bool cannotConnect = false;
+            const Subscription watch = CommonEvents::OnRequiredDownloadFail.Subscribe([&] { cannotConnect = true; });
+            *fault = {.effect = effect, .after = spared, .times = 1};
+            const bool failed = LoadFails();
+            RunSeconds(1);
+            const bool wasHit = fault->times == 0;
+            *fault = {};
+            errors.Take();
+            if (failed) {
+                ++failedLoads;
+                EXPECT_TRUE(cannotConnect);
+                EXPECT_FALSE(App::save->savingEnabled);
+                EXPECT_FALSE(App::save->signedIn);
+            }
 
-        App::save->EnableSaving();
-        App::save->SaveGame();
-        App::save->SaveEdu();
-        App::save->SaveUser();
-        App::save->champions->Save();
-        Store();
-        EXPECT_EQ(MainDocuments(), before);
-        if (!wasHit) break;
+            App::save->EnableSaving();
+            App::save->SaveGame();
+            App::save->SaveEdu();
+            App::save->SaveUser();
+            App::save->champions->Save();
+            Store();
+            EXPECT_EQ(MainDocuments(), before);
+            if (!wasHit) break;
+        }
+        EXPECT_GE(failedLoads, 2) << "the game and the education documents are read only once";
     }
-    EXPECT_GE(failedLoads, 2) << "the game and the education documents are read only once";
 }
 
 TEST_F(Saving, AnUnreadableUserDocumentFailsTheLoadAfterThreeTries) {

@@ -169,7 +169,7 @@ void Platform::ReturnToGame() {
 
 void Platform::SignOut() {
     AudioEvents::FireFadeOutMusic(FadeSeconds, 0, false);
-    App::save->Logout();
+    App::save->SaveAndLogout();
     App::StartFadeToScene(SceneName::TitleScene, false);
 }
 
