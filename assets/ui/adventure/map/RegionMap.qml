@@ -40,11 +40,14 @@ Item {
                     RoutePoint { px: 520; py: 5590; definition: "rosewood-way" }
                     RoutePoint { px: 930; py: 5360; definition: "the-hollow" }
                     RoutePoint { px: 900; py: 4980; definition: "elderstone-pass" }
+                    InvasionPoint { px: 520; py: 4150; definition: "scout-invasion"; title: "Invasion"; menuParent: menus }
+                    FrontierPoint { px: 900; py: 3940; definition: "divide-frontier"; title: "The Divide Frontier"; menuParent: menus }
                 }
             }
         }
         ScrollBar { view: scrollRect; anchors { right: parent.right; top: scrollRect.top; bottom: parent.bottom; margins: Theme.gapSmall } }
     }
     Item { id: routeConfirmParent; anchors.fill: parent }
+    Item { id: menus; anchors.fill: parent }
     property Item topRouteTransform: topRoute
 }

@@ -8,9 +8,13 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/FrontierData.h"
 #include "game/adventure/world/HubData.h"
+#include "game/adventure/world/InvasionData.h"
 #include "game/adventure/world/RegionData.h"
 #include "game/battle/enemies/EnemyData.h"
+#include "game/camp/frontier/FrontierMenu.h"
+#include "game/camp/invasions/InvasionMenu.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/core/App.h"
@@ -33,6 +37,8 @@ TESSAL_COMPONENT(RegionMap);
 TESSAL_COMPONENT(RegionNode);
 TESSAL_COMPONENT(RegionRouteNode);
 TESSAL_COMPONENT(HubNode);
+TESSAL_COMPONENT(FrontierNode);
+TESSAL_COMPONENT(InvasionNode);
 TESSAL_COMPONENT(HideOnRouteFound);
 TESSAL_COMPONENT(RouteConfirmMenu);
 TESSAL_COMPONENT(RouteOption);
@@ -41,6 +47,10 @@ namespace {
 
 const Milestones& Found() {
     return *App::CurCardAdventure()->milestones;
+}
+
+SceneObject MenuParent(const RegionNode& node) {
+    return node.menuParent ? node.menuParent : App::OverlayParent();
 }
 
 bool QuestCompleted(const QuestData* quest) {
@@ -193,13 +203,43 @@ std::string HubNode::NoticeId() const {
 
 void HubNode::SelectHub() {
     AudioEvents::FirePlayVodizoSfx(SfxType::Next);
-    const SceneObject parent = node->menuParent ? node->menuParent : App::OverlayParent();
-    Instantiate<Notice>(parent)->Initialize(
-        NoticeId(), "Go to hub", "Do you want to travel to the " + data->GetName() + "?", NoticeButton::Both);
+    Instantiate<Notice>(MenuParent(*node))
+        ->Initialize(NoticeId(), "Go to hub", "Do you want to travel to the " + data->GetName() + "?",
+                     NoticeButton::Both);
 }
 
 void HubNode::OnNoticeButton(const std::string& noticeId, NoticeButton button) {
     if (data && button == NoticeButton::Primary && noticeId == NoticeId()) CampEvents::FireOpenHub(data);
+}
+
+void FrontierNode::OnCreate() {
+    node->button.OnTap(this, &FrontierNode::OpenFrontierMenu);
+}
+
+void FrontierNode::OnStart() {
+    data = dynamic_cast<const FrontierData*>(*node->data);
+    if (!data || !Found().IsRouteFound(data->id)) node->SetLocked();
+}
+
+void FrontierNode::OpenFrontierMenu() {
+    if (!data) return;
+    AudioEvents::FirePlayVodizoSfx(SfxType::Next);
+    Instantiate<FrontierMenu>(*frontierTemplate, MenuParent(*node))->Initialize(data);
+}
+
+void InvasionNode::OnCreate() {
+    node->button.OnTap(this, &InvasionNode::OpenInvasionMenu);
+}
+
+void InvasionNode::OnStart() {
+    data = dynamic_cast<const InvasionData*>(*node->data);
+    if (!data || !Found().IsRouteFound(data->id)) node->SetLocked();
+}
+
+void InvasionNode::OpenInvasionMenu() {
+    if (!data) return;
+    AudioEvents::FirePlayVodizoSfx(SfxType::Next);
+    Instantiate<InvasionMenu>(*invasionTemplate, MenuParent(*node))->Initialize(data);
 }
 
 void HideOnRouteFound::OnStart() {

@@ -12,7 +12,9 @@
 
 namespace Tessal {
 
+class FrontierData;
 class HubData;
+class InvasionData;
 class QuestData;
 class RegionData;
 class RegionNodeData;
@@ -97,6 +99,34 @@ private:
 
     Link<RegionNode> node{this, "node"};
     const HubData* data = nullptr;
+};
+
+/// The frontier's point, which opens the frontier's menu.
+class FrontierNode : public Component {
+public:
+    void OpenFrontierMenu();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Setting<std::string> frontierTemplate{this, "frontierTemplate", "FrontierMenu"};
+    Link<RegionNode> node{this, "node"};
+    const FrontierData* data = nullptr;
+};
+
+/// An invasion's point, which opens the invasion's menu.
+class InvasionNode : public Component {
+public:
+    void OpenInvasionMenu();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Setting<std::string> invasionTemplate{this, "invasionTemplate", "InvasionMenu"};
+    Link<RegionNode> node{this, "node"};
+    const InvasionData* data = nullptr;
 };
 
 /// Shows its object only while a route is found, or only while it is not.
