@@ -8,6 +8,7 @@ SceneFrame {
     Script { type: "HubLoader" }
 
     Item { id: hubParent; anchors.fill: parent }
+    PlatformCanvas { z: 15 }
     Item {
         anchors.fill: parent
         z: 20

@@ -30,9 +30,10 @@ protected:
 
 TEST_F(BannerTest, LootIsGrantedWhenQueuedAndShownOnceForEachKind) {
     const int keys = Story().inventory->GetNumSkeletonKeys();
+    const int gold = Story().inventory->GetNumGold();
     const Ref<BannerScreen> banner = Open();
     banner->AddGotItemContent({Loot("gold", 2), Loot("skeleton-key"), Loot("gold", 3)}, true, true);
-    EXPECT_EQ(Story().inventory->GetNumGold(), 5);
+    EXPECT_EQ(Story().inventory->GetNumGold(), gold + 5);
     EXPECT_EQ(Story().inventory->GetNumSkeletonKeys(), keys + 1);
 
     banner->StartContent();
@@ -45,9 +46,10 @@ TEST_F(BannerTest, LootIsGrantedWhenQueuedAndShownOnceForEachKind) {
 }
 
 TEST_F(BannerTest, LootGoesToTheStoryWhileAnotherGameIsCurrent) {
+    const int gold = Story().inventory->GetNumGold();
     App::save->games->curGameId = static_cast<int>(GameTitle::ChampionsOfOmbervale);
     Open()->AddGotItemContent({Loot("gold", 7)}, true, true);
-    EXPECT_EQ(Story().inventory->GetNumGold(), 7);
+    EXPECT_EQ(Story().inventory->GetNumGold(), gold + 7);
 }
 
 TEST_F(BannerTest, OnlyNewRecipesGetAPage) {

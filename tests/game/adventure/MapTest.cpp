@@ -7,8 +7,12 @@
 #include "game/adventure/map/RegionMap.h"
 #include "game/adventure/nodes/NodeControllers.h"
 #include "game/adventure/run/AdventureState.h"
+#include "game/adventure/world/FrontierData.h"
+#include "game/adventure/world/InvasionData.h"
 #include "game/adventure/world/RegionData.h"
 #include "game/adventure/world/RouteData.h"
+#include "game/camp/frontier/FrontierMenu.h"
+#include "game/camp/invasions/InvasionMenu.h"
 #include "game/core/events/AdventureEvents.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/MapEvents.h"
@@ -161,6 +165,35 @@ TEST_F(MapTest, AConfirmedRouteStartsOneRunAndTheRegionMapStaysUntilTheSceneChan
     EXPECT_EQ(run->goalId, 0);
     EXPECT_TRUE(regionMap && menu);
     RunUntil([] { return Scenes::ActiveName() == "Adventure"; });
+}
+
+TEST_F(MapTest, TheFrontierAndTheInvasionShowOnceFoundAndOpenTheirMenus) {
+    const RegionData* region = &Definitions::Get<RegionData>("wandering-woods");
+    const auto open = [&] {
+        const Ref<RegionMap> map = Instantiate<RegionMap>(region->mapTemplate, App::OverlayParent());
+        map->Initialize(region);
+        RunSeconds(1);
+        return map;
+    };
+    Ref<RegionMap> map = open();
+    EXPECT_FALSE(Shows("The Divide Frontier"));
+    EXPECT_FALSE(Shows("Invasion"));
+    map->Destroy();
+    RunFrames(2);
+
+    Story().milestones->SetRouteFound(Definitions::Get<FrontierData>("divide-frontier").id);
+    Story().milestones->SetRouteFound(Definitions::Get<InvasionData>("scout-invasion").id);
+    map = open();
+    Tap("The Divide Frontier");
+    RunSeconds(0.5);
+    const Ref<FrontierMenu> frontier = Scenes::FindComponent<FrontierMenu>();
+    ASSERT_TRUE(frontier);
+    frontier->Close();
+    RunSeconds(0.5);
+    Tap("Invasion");
+    RunSeconds(0.5);
+    EXPECT_TRUE(Scenes::FindComponent<InvasionMenu>());
+    EXPECT_TRUE(map);
 }
 
 TEST_F(MapTest, AnAltarOpensItsEventAndTakesOneOffering) {

@@ -218,6 +218,22 @@ TEST_F(BattleFlow, AnEnemyThatDiesBetweenTurnsNeverMoves) {
     EXPECT_THAT(results, testing::ElementsAre(true));
 }
 
+TEST_F(BattleFlow, EveryEnemyThatStrikesFirstOpensItsBattleAndCanBeBeaten) {
+    for (const char* name : {"bee", "peeper", "bramble-raider", "thistlejack", "ashaar"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Enemy(name)->firstStrike);
+        results.clear();
+        Open({Enemy(name)});
+        RunUntilPlayerTurn();
+        EXPECT_EQ(manager->enemyTurnPhase->turnNumber, 1);
+        Foe()->GetHit(100000);
+        RunUntil([&] { return !results.empty(); });
+        EXPECT_THAT(results, testing::ElementsAre(true));
+        encounter->Destroy();
+        RunFrames(2);
+    }
+}
+
 TEST_F(BattleFlow, AnEnemyThatStrikesFirstActsBeforeTheFirstHand) {
     Open({Enemy("bee")});
     bool enemyTurnShown = false;

@@ -143,6 +143,8 @@ TEST_F(FrontierTest, AChampionOrBossFightsWithoutItsBossEffects) {
 }
 
 TEST_F(FrontierTest, AWonFrontierBattlePaysAndCountsThenReturnsToTheCamp) {
+    // The frontier is for players past the tutorials, whose panels would cover the battle.
+    PreparedAccount::FinishTutorials();
     Await(App::save->edu->StartLoadingCurriculum(App::save->edu->CurLanguagePairData(), 0));
     Story().lastFrontierData = {Frontier().id, 2};
     App::StartFadeToScene(SceneName::StandaloneBattle, true);

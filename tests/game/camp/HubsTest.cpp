@@ -11,6 +11,7 @@
 #include "game/camp/rating/RatingMenu.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/CommonEvents.h"
+#include "game/core/events/PlatformEvents.h"
 #include "game/core/scenes/SceneName.h"
 #include "game/core/services/RemoteConfig.h"
 #include "game/state/save/SaveData.h"
@@ -61,10 +62,17 @@ TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(HubsTest, ANicknameShowsAsItWasTyped) {
+TEST_F(HubsTest, ANicknameShowsAsItWasTypedAndFollowsAChange) {
     App::save->user->nickname = "<b>Ann</b> <shake>!</shake>";
     OpenCamp();
     EXPECT_TRUE(Shows("<b>Ann</b> <shake>!</shake>"));
+
+    // As the nickname dialog of a platform opened over the hub leaves it.
+    App::save->user->nickname = "Annika";
+    PlatformEvents::FireNicknameUpdated();
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Annika"));
+    EXPECT_FALSE(Shows("<shake>"));
 }
 
 TEST_F(HubsTest, StoryConversationsComeInOrderAndSmallTalkChangesNothing) {

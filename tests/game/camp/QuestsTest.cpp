@@ -63,6 +63,7 @@ TEST_F(QuestsTest, ASecondTapOnGetRewardsPaysNothingMore) {
     PreparedAccount::ReachLevel(10);
     const LootData* gold = &Definitions::Get<LootData>("gold");
     const int exp = Story().hero->exp;
+    const int goldBefore = Story().inventory->GetNumLoot(gold);
 
     const Ref<QuestMenu> menu = Instantiate<QuestMenu>(App::OverlayParent());
     menu->Initialize(&edge, QuestMenu::State::Complete, false, 0);
@@ -71,7 +72,7 @@ TEST_F(QuestsTest, ASecondTapOnGetRewardsPaysNothingMore) {
     const int paidGold = Story().inventory->GetNumLoot(gold);
     const int paidExp = Story().hero->exp;
     EXPECT_EQ(paidExp, exp + menu->expRewardAmount);
-    EXPECT_EQ(paidGold, 50);
+    EXPECT_EQ(paidGold, goldBefore + 50);
 
     // The menu is still fading out.
     menu->Close();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "game/adventure/events/EventListData.h"
@@ -15,6 +16,7 @@
 #include "game/camp/quests/QuestLog.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/hero/HeroState.h"
+#include "game/state/loot/BoosterPackData.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
 #include "support/StoryTest.h"
@@ -63,6 +65,16 @@ private:
     std::vector<const QuestData*>* quests = nullptr;
     std::vector<const RegionNodeData*>* nodes = nullptr;
 };
+
+// The first battle may drop no gold at all, and the cards tutorial that follows it sends the player to buy a pack.
+TEST_F(StoryRecords, ANewAdventureCanPayForTheFirstPackBeforeAnyGoldDrops) {
+    const auto& packs = App::assets->StoryData()->boosterPacks;
+    const auto first =
+        std::ranges::find_if(packs, [](const BoosterPackData* pack) { return pack->isTutorialBoosterPack; });
+    ASSERT_NE(first, packs.end());
+    EXPECT_GT((*first)->FinalCost(), 0);
+    EXPECT_GE(Story().inventory->GetNumGold(), (*first)->FinalCost());
+}
 
 TEST_F(StoryRecords, ACollectQuestShowsTheSurplusAndTakesItAll) {
     const LootData* honeycomb = &Definitions::Get<LootData>("honeycomb");

@@ -1,7 +1,8 @@
 import QtQuick
 import Tessal
 
-// A point of the region map: a marker whose tip stands on (`px`, `py`) of the map, and its name.
+// A point of the region map: a marker whose tip stands on (`px`, `py`) of the map, and its name. Its menus open in
+// `menuParent`, which a point whose menu fills the screen sets to a layer of the map's own.
 TapArea {
     id: point
 
@@ -11,6 +12,7 @@ TapArea {
     property string title
     property bool complete
     property string marker: "map/points/battle"
+    property Item menuParent: ownMenuParent
 
     x: px - 90
     y: py - 188
@@ -26,7 +28,7 @@ TapArea {
         source: point.marker
         scale: point.pressed ? 0.94 : 1
     }
-    Item { id: menuParent; anchors.fill: parent }
+    Item { id: ownMenuParent; anchors.fill: parent }
     Slab {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 2 }
         width: Math.max(260, name.implicitWidth + 2 * Theme.gap)

@@ -44,13 +44,13 @@ Item {
                     RoutePoint { px: 560; py: 4610; definition: "riverside" }
                     RoutePoint { px: 930; py: 4400; definition: "deadwood" }
                     HubPoint { px: 520; py: 4150; definition: "raptors-watch" }
-                    InvasionPoint { px: 900; py: 3940; definition: "scout-invasion" }
+                    InvasionPoint { px: 900; py: 3940; definition: "scout-invasion"; title: "Invasion"; menuParent: menus }
                     RoutePoint { px: 510; py: 3700; definition: "thistlemoor" }
                     RoutePoint { px: 920; py: 3460; definition: "twilight-clearing" }
                     RoutePoint { px: 520; py: 3220; definition: "snaregrove" }
                     RoutePoint { px: 920; py: 2980; definition: "sanguinary-fens" }
                     RoutePoint { px: 560; py: 2700; definition: "the-divide" }
-                    FrontierPoint { px: 900; py: 2190; definition: "divide-frontier" }
+                    FrontierPoint { px: 900; py: 2190; definition: "divide-frontier"; title: "The Divide Frontier"; menuParent: menus }
                     RoutePoint { px: 510; py: 2000; definition: "slitherspan" }
                     HubPoint { px: 920; py: 1760; definition: "luminook" }
                     RoutePoint { px: 520; py: 1540; definition: "hazy-hamlet" }
@@ -58,12 +58,13 @@ Item {
                     RoutePoint { px: 520; py: 1090; definition: "enchanted-glades" }
                     RoutePoint { px: 920; py: 880; definition: "specters-veil" }
                     RoutePoint { px: 800; py: 480; definition: "slumbering-caverns" }
-                    InvasionPoint { px: 480; py: 680; definition: "last-stand" }
+                    InvasionPoint { px: 480; py: 680; definition: "last-stand"; title: "The Last Stand"; menuParent: menus }
                 }
             }
         }
         ScrollBar { view: scrollRect; anchors { right: parent.right; top: scrollRect.top; bottom: parent.bottom; margins: Theme.gapSmall } }
     }
     Item { id: routeConfirmParent; anchors.fill: parent }
+    Item { id: menus; anchors.fill: parent }
     property Item topRouteTransform: topRoute
 }

@@ -106,10 +106,12 @@ Item {
 
         Button { id: craftingButton; width: 250; text: "Craft"; icon: "ui/gear"; tone: "wood"; Scene.tag: "CraftingButton" }
         Button { id: adventureButton; width: 380; text: "Adventure"; icon: "ui/arrow"; tone: "green"; Scene.tag: "AdventureButton" }
-        Button { id: cardsButton; width: 250; text: "Cards"; icon: "ui/star"; tone: "blue" }
+        Button { id: cardsButton; width: 250; text: "Cards"; icon: "ui/star"; tone: "blue"; Scene.tag: "CardsButton" }
     }
+    PlatformOpener { anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 120 } }
     TutorialArrow { id: adventureTutorialArrow; pointsAt: "AdventureButton"; direction: "Down" }
     TutorialArrow { id: craftingTutorialArrow; pointsAt: "CraftingButton"; direction: "Down" }
+    CardsTutorial { id: cardsTutorial }
 
     ChatArrows {}
     Item { id: conversationParent; anchors.fill: parent; z: 10 }

@@ -101,6 +101,7 @@ Item {
         Button { id: campButton; width: 320; text: "Camp"; icon: "ui/home"; tone: "wood" }
         Button { id: adventureButton; width: 380; text: "Adventure"; icon: "ui/arrow"; tone: "green" }
     }
+    PlatformOpener { anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 120 } }
 
     ChatArrows {}
     Item { id: conversationParent; anchors.fill: parent; z: 10 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tessal
 
-// The nickname, to change it, beside the month's stars and rank, to see the challenges.
+// The player's own card, the nickname, to change it, and the month's stars and rank, to see the challenges.
 Panel {
     id: panel
 
@@ -12,13 +12,20 @@ Panel {
     Script { type: "PlayerWidget" }
 
     TapArea {
-        id: nicknameButton
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: divider.left }
+        id: playerCardButton
+        anchors { left: parent.left; leftMargin: panel.padding; verticalCenter: parent.verticalCenter }
+        width: avatarPlate.width
+        height: avatarPlate.height
 
-        IconPlate { id: avatarPlate; anchors { left: parent.left; leftMargin: panel.padding; verticalCenter: parent.verticalCenter } source: "ui/person"; tone: "teal"; round: true }
+        IconPlate { id: avatarPlate; source: "ui/person"; tone: "teal"; round: true; scale: playerCardButton.pressed ? 0.94 : 1 }
+    }
+    TapArea {
+        id: nicknameButton
+        anchors { left: playerCardButton.right; top: parent.top; bottom: parent.bottom; right: divider.left }
+
         Column {
             id: nameColumn
-            anchors { left: avatarPlate.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             CaptionText { text: "Nickname"; color: Theme.textSoft }
             Row {
                 spacing: Theme.gapSmall

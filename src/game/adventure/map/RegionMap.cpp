@@ -49,6 +49,10 @@ const Milestones& Found() {
     return *App::CurCardAdventure()->milestones;
 }
 
+SceneObject MenuParent(const RegionNode& node) {
+    return node.menuParent ? node.menuParent : App::OverlayParent();
+}
+
 bool QuestCompleted(const QuestData* quest) {
     return quest && App::CurCardAdventure()->questLog->QuestIsCompleted(quest->id);
 }
@@ -199,9 +203,9 @@ std::string HubNode::NoticeId() const {
 
 void HubNode::SelectHub() {
     AudioEvents::FirePlayVodizoSfx(SfxType::Next);
-    const SceneObject parent = node->menuParent ? node->menuParent : App::OverlayParent();
-    Instantiate<Notice>(parent)->Initialize(
-        NoticeId(), "Go to hub", "Do you want to travel to the " + data->GetName() + "?", NoticeButton::Both);
+    Instantiate<Notice>(MenuParent(*node))
+        ->Initialize(NoticeId(), "Go to hub", "Do you want to travel to the " + data->GetName() + "?",
+                     NoticeButton::Both);
 }
 
 void HubNode::OnNoticeButton(const std::string& noticeId, NoticeButton button) {
@@ -214,18 +218,13 @@ void FrontierNode::OnCreate() {
 
 void FrontierNode::OnStart() {
     data = dynamic_cast<const FrontierData*>(*node->data);
-    if (!data || !Found().IsRouteFound(data->id)) {
-        node->SetLocked();
-        return;
-    }
-    self.Set("title", "The Divide Frontier");
+    if (!data || !Found().IsRouteFound(data->id)) node->SetLocked();
 }
 
 void FrontierNode::OpenFrontierMenu() {
     if (!data) return;
     AudioEvents::FirePlayVodizoSfx(SfxType::Next);
-    // Over the whole screen: the point's own menu parent is only as big as its marker.
-    Instantiate<FrontierMenu>(*frontierTemplate, App::OverlayParent())->Initialize(data);
+    Instantiate<FrontierMenu>(*frontierTemplate, MenuParent(*node))->Initialize(data);
 }
 
 void InvasionNode::OnCreate() {
@@ -234,18 +233,13 @@ void InvasionNode::OnCreate() {
 
 void InvasionNode::OnStart() {
     data = dynamic_cast<const InvasionData*>(*node->data);
-    if (!data || !Found().IsRouteFound(data->id)) {
-        node->SetLocked();
-        return;
-    }
-    self.Set("title", "Invasion");
+    if (!data || !Found().IsRouteFound(data->id)) node->SetLocked();
 }
 
 void InvasionNode::OpenInvasionMenu() {
     if (!data) return;
     AudioEvents::FirePlayVodizoSfx(SfxType::Next);
-    // Over the whole screen: the point's own menu parent is only as big as its marker.
-    Instantiate<InvasionMenu>(*invasionTemplate, App::OverlayParent())->Initialize(data);
+    Instantiate<InvasionMenu>(*invasionTemplate, MenuParent(*node))->Initialize(data);
 }
 
 void HideOnRouteFound::OnStart() {

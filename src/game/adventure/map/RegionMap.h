@@ -101,7 +101,7 @@ private:
     const HubData* data = nullptr;
 };
 
-/// The frontier's point: shown once the frontier is found, and opens the frontier's menu.
+/// The frontier's point, which opens the frontier's menu.
 class FrontierNode : public Component {
 public:
     void OpenFrontierMenu();
@@ -115,7 +115,7 @@ private:
     const FrontierData* data = nullptr;
 };
 
-/// An invasion's point: shown once the invasion is found, and opens the invasion's menu.
+/// An invasion's point, which opens the invasion's menu.
 class InvasionNode : public Component {
 public:
     void OpenInvasionMenu();

@@ -46,6 +46,8 @@ void HubAvatar::OnCreate() {
     self.SetScale(0);
     tapArea.OnTap(this, &HubAvatar::OnClick);
     Subscribe(CommonEvents::OnCosmeticEquipped, &HubAvatar::RefreshPlayerAvatar);
+    // The platform can open over the hub, and its nickname dialog with it.
+    Subscribe(PlatformEvents::OnNicknameUpdated, &HubAvatar::RefreshPlayerNickname);
 }
 
 void HubAvatar::Initialize(const HubAvatarState& player, const HubAvatarAnimation* animation) {
@@ -68,6 +70,12 @@ void HubAvatar::RefreshPlayerAvatar() {
     state.avatar = App::save->user->avatar;
     avatar->Initialize(state.avatar, true);
     avatar->SetAnimation(idleAnimation->idleAnimation, {}, true);
+}
+
+void HubAvatar::RefreshPlayerNickname() {
+    if (!isPlayerAvatar || state.id != App::UserId()) return;
+    state.nickname = App::save->user->Nickname();
+    nicknameText.SetPlainText(state.nickname);
 }
 
 void HubCamera::OnCreate() {

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnCreate() override;
+    void RefreshPlayerNickname();
 
     Link<Avatar> avatar{this, "avatar"};
     SceneObject nicknameContainer{this, "nicknameContainer"};

@@ -22,9 +22,11 @@
 #include "game/core/events/AudioEvents.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/CommonEvents.h"
+#include "game/core/events/PlatformEvents.h"
 #include "game/core/services/RemoteConfig.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/progress/EducationState.h"
+#include "game/platform/profile/PlayerCardMenu.h"
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/save/Database.h"
@@ -54,6 +56,7 @@ void HubController::OnCreate() {
     Subscribe(CampEvents::OnInvasionWaveStart, &HubController::StartInvasionBattle);
     Subscribe(CampEvents::OnFrontierStart, &HubController::StartFrontierBattle);
     Subscribe(CommonEvents::OnTriggerStoryCompleteScreen, &HubController::TriggerStoryCompleteScreen);
+    Subscribe(PlatformEvents::OnOpenPlayerCardInGame, &HubController::OpenPlayerCardWithId);
 }
 
 void HubController::OnStart() {
@@ -154,6 +157,10 @@ void HubController::StartConversation(const SpeakerData* owner,
                                       const std::shared_ptr<const Conversation>& conversation) {
     Log::Info("Starting conversation!");
     Instantiate<ConversationController>(*conversationTemplate, conversationParent)->Initialize(owner, conversation);
+}
+
+void HubController::OpenPlayerCardWithId(const std::string& id) {
+    Instantiate<PlayerCardMenu>(*playerCardTemplate, menuParent)->Initialize(id);
 }
 
 void HubController::StartQuest(const QuestData* quest, float delay) {

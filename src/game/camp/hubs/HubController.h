@@ -33,6 +33,7 @@ public:
     void StartInvasionBattle(const InvasionData* invasion, int waveId);
     void StartFrontierBattle(const FrontierData* frontier, int difficultyId);
     void TriggerStoryCompleteScreen();
+    void OpenPlayerCardWithId(const std::string& id);
 
     Setting<const HubData*> hubData{this, "hubData"};
     std::vector<HubAvatarState> hubAvatars;
@@ -53,6 +54,7 @@ private:
     Setting<std::string> conversationTemplate{this, "conversationTemplate", "ConversationOverlay"};
     Setting<std::string> questMenuTemplate{this, "questMenuTemplate", "QuestMenu"};
     Setting<std::string> unitCompleteMenuTemplate{this, "unitCompleteMenuTemplate", "UnitCompleteMenu"};
+    Setting<std::string> playerCardTemplate{this, "playerCardTemplate", "PlayerCardMenu"};
     Setting<Milestones::Milestone> discoveryMilestone{this, "discoveryMilestone", Milestones::Milestone::None};
 };
 

@@ -62,6 +62,7 @@ void IconCountWidget::Initialize(std::string_view title, std::string_view count)
 void PlayerWidget::OnCreate() {
     nicknameButton.OnTap(this, &PlayerWidget::OpenSetNickname);
     challengeButton.OnTap(this, &PlayerWidget::GoToChallengePage);
+    playerCardButton.OnTap(this, &PlayerWidget::OpenPlayerCard);
     SyncData();
 }
 
@@ -90,6 +91,10 @@ void PlayerWidget::GoToChallengePage() {
 
 void PlayerWidget::OpenSetNickname() {
     PlatformEvents::FireOpenSetNickname(false);
+}
+
+void PlayerWidget::OpenPlayerCard() {
+    PlatformEvents::FireOpenPlayerCardWithId(App::UserId());
 }
 
 void LanguageProgressWidget::OnCreate() {

@@ -65,6 +65,7 @@ private:
     void OnEnable() override;
     void GoToChallengePage();
     void OpenSetNickname();
+    void OpenPlayerCard();
 
     Text nickName{this, "nickName"};
     Text starsText{this, "starsText"};
@@ -72,6 +73,7 @@ private:
     Image rankIcon{this, "rankIcon"};
     Button nicknameButton{this, "nicknameButton"};
     Button challengeButton{this, "challengeButton"};
+    Button playerCardButton{this, "playerCardButton"};
 };
 
 /// The current unit of the language being learnt, once the course has loaded.
