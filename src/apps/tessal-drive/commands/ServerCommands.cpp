@@ -74,8 +74,24 @@ void Device(Session& session, const Arguments& args) {
     session.Restart();
 }
 
+/// The server writes its mail to files, since it has no mail server to send it to.
+void ExpectMail(Session& session, const Arguments& args) {
+    if (session.state.serverProcess == 0)
+        Fail("Only a server started by \"server\" keeps its mail where it can be read");
+    const fs::path outbox = session.state.temporaryFolder + "/server/outbox";
+    const auto sent = [&] {
+        if (!fs::exists(outbox)) return false;
+        for (const auto& entry : fs::directory_iterator(outbox)) {
+            if (Strings::Contains(Files::Read(entry.path()), args[0])) return true;
+        }
+        return false;
+    };
+    if (!session.RunUntil(sent, args.Number(1, 5))) Fail("The server sent no mail with \"{}\"", args[0]);
+}
+
 const Command commands[] = {
     {"server", "Before the game starts: starts a tessal-server on loopback, in place of the embedded backend", Server},
+    {"expect-mail TEXT [SECONDS]", "Waits for a mail from that server with the text in it", ExpectMail},
     {"device NAME", "Quits the game and starts it again on another device, with a data folder of its own", Device},
 };
 
