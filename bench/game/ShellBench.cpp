@@ -62,6 +62,9 @@ void LoadScene(benchmark::State& state, const std::string& scene) {
 }
 BENCHMARK_CAPTURE(LoadScene, NewGame, std::string("NewGame"))->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(LoadScene, Platform, std::string("ZazaduvazIziv"))->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(LoadScene, Title, std::string("TitleScene"))->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(LoadScene, Adventure, std::string("Adventure"))->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(LoadScene, Camp, std::string("Camp"))->Unit(benchmark::kMillisecond)->Iterations(10);
 
 /// The shell with Home, opened over the title. Budget: 150 ms.
 void OpenShell(benchmark::State& state) {

@@ -1,9 +1,11 @@
 #include "apps/tessal-drive/Session.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "apps/common/OpenCloud.h"
@@ -33,6 +35,7 @@ std::string MakeTemporaryFolder() {
 void RunState::Fields(Archive& archive) {
     archive("dataFolder", dataFolder);
     archive("serverUrl", serverUrl);
+    archive("serverProcess", serverProcess);
     archive("seed", seed);
     archive("width", width);
     archive("height", height);
@@ -66,6 +69,7 @@ Session::Session(RunState initial) : state(std::move(initial)), fault(std::make_
 
 Session::~Session() {
     Close();
+    if (state.serverProcess != 0 && kill(state.serverProcess, SIGTERM) == 0) waitpid(state.serverProcess, nullptr, 0);
     std::error_code ignored;
     fs::remove_all(state.temporaryFolder, ignored);
 }

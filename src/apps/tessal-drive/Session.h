@@ -25,6 +25,8 @@ struct RunState {
     /// Empty for one that lasts only as long as the script.
     std::string dataFolder;
     std::string serverUrl;
+    /// A tessal-server that this script started, and ends with it; 0 for none.
+    int serverProcess = 0;
     int seed = 1;
     int width = 540;
     int height = 960;

@@ -84,7 +84,10 @@ void CutsceneController::EndCutscene() {
     if (*bgm) AudioEvents::FireFadeOutMusic(MusicFadeSeconds, 0, revertToPrevBgmAfter);
 
     DelaySeconds(FadeToBlackDelay, CommonEvents::FireCutsceneFadeToBlack);
-    cg.FadeTo(0, FadeOutSeconds).SetDelay(FadeOutDelay).OnComplete(this, &CutsceneController::OnFadedOut);
+    cg.FadeTo(0, FadeOutSeconds)
+        .SetDelay(FadeOutDelay)
+        .SetEase(Ease::OutQuad)
+        .OnComplete(this, &CutsceneController::OnFadedOut);
 }
 
 void CutsceneController::OnFadedOut() {
