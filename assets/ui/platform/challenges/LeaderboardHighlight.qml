@@ -25,7 +25,7 @@ Tile {
     Column {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         spacing: 4
-        HeadingText { id: nicknameText; width: parent.width; wrap: false; fit: true; minSize: 34 }
+        HeadingText { id: nicknameText; width: parent.width; wrap: false; fit: true; minSize: 18 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gapSmall

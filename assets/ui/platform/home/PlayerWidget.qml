@@ -29,7 +29,7 @@ Panel {
             CaptionText { text: "Nickname"; color: Theme.textSoft }
             Row {
                 spacing: Theme.gapSmall
-                HeadingText { id: nickName; width: Math.min(implicitWidth, nameColumn.width - 44 - Theme.gapSmall); wrap: false; fit: true; minSize: 34; align: Text.AlignLeft }
+                HeadingText { id: nickName; width: Math.min(implicitWidth, nameColumn.width - 44 - Theme.gapSmall); wrap: false; fit: true; minSize: 24; align: Text.AlignLeft }
                 Picture { anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; source: "ui/edit"; color: Theme.textSoft }
             }
         }

@@ -35,5 +35,6 @@ Item {
             CaptionText { anchors.horizontalCenter: parent.horizontalCenter; width: Theme.contentWidth; color: Theme.textSoft; text: "Ludos come from the season pass as your hero levels up." }
         }
     }
-    Item { id: menuParent; anchors.fill: parent }
+    // Reaches under the menu bar, which hides while the confirmation is open.
+    Item { id: menuParent; anchors { fill: parent; bottomMargin: -232 } }
 }
