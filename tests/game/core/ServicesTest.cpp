@@ -7,6 +7,7 @@
 #include "game/core/assets/AssetManager.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/clock/TimeManager.h"
+#include "game/core/events/AdventureEvents.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/core/services/Analytics.h"
 #include "game/core/services/RemoteConfig.h"
@@ -121,6 +122,33 @@ TEST_F(ServicesTest, TheCalendarFollowsTheWallClock) {
     EXPECT_TRUE(App::time->IsDay());
     EXPECT_FLOAT_EQ(App::time->GetTimeOfDayCompletion(), 120.f / 420);
     EXPECT_FLOAT_EQ(App::time->GetDaylightCompletion(), 360.f / 900);
+}
+
+TEST_F(ServicesTest, TheClockTicksEachSecondAndTheMinuteOnlyForAPlayer) {
+    int seconds = 0;
+    int minutes = 0;
+    const Subscription clock = AdventureEvents::OnClockChange.Subscribe([&] { ++seconds; });
+    const Subscription minute = CommonEvents::OnMinutePassed.Subscribe([&] { ++minutes; });
+    const auto runUntilNext = [&](const int& count) {
+        const int before = count;
+        RunUntil([&] { return count > before; }, 61);
+    };
+
+    runUntilNext(seconds);
+    RunSeconds(0.9);
+    EXPECT_EQ(seconds, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(seconds, 2);
+    EXPECT_EQ(minutes, 0);
+
+    Register();
+    EXPECT_GE(minutes, 1);
+    runUntilNext(minutes);
+    const int counted = minutes;
+    RunSeconds(59);
+    EXPECT_EQ(minutes, counted);
+    RunSeconds(1.5);
+    EXPECT_EQ(minutes, counted + 1);
 }
 
 TEST_F(ServicesTest, RemindersAreScheduledByTheLocalClock) {
