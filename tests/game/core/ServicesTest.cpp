@@ -110,6 +110,7 @@ TEST_F(ServicesTest, AnAssetStaysLoadedUntilItsLastHolderLetsGo) {
 TEST_F(ServicesTest, TheCalendarFollowsTheWallClock) {
     const DateTime epoch(DateTime::Zone::Utc, 2020, 6, 15, 13, 48);
     const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromSeconds(-61.5), "12:0-1 - Day 0 of Winter - Year 0"},
         {TimeSpan::FromSeconds(61), "12:01 - Day 0 of Winter - Year 0"},
         {TimeSpan::FromMinutes(24), "12:00 - Day 1 of Winter - Year 0"},
         {TimeSpan::FromHours(48 + 12), "12:00 - Day 0 of Spring - Year 1"},
