@@ -7,6 +7,7 @@
 #include "game/core/assets/AssetManager.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/clock/TimeManager.h"
+#include "game/core/events/AdventureEvents.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/core/services/Analytics.h"
 #include "game/core/services/RemoteConfig.h"
@@ -109,6 +110,7 @@ TEST_F(ServicesTest, AnAssetStaysLoadedUntilItsLastHolderLetsGo) {
 TEST_F(ServicesTest, TheCalendarFollowsTheWallClock) {
     const DateTime epoch(DateTime::Zone::Utc, 2020, 6, 15, 13, 48);
     const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromSeconds(-61.5), "12:0-1 - Day 0 of Winter - Year 0"},
         {TimeSpan::FromSeconds(61), "12:01 - Day 0 of Winter - Year 0"},
         {TimeSpan::FromMinutes(24), "12:00 - Day 1 of Winter - Year 0"},
         {TimeSpan::FromHours(48 + 12), "12:00 - Day 0 of Spring - Year 1"},
@@ -121,6 +123,33 @@ TEST_F(ServicesTest, TheCalendarFollowsTheWallClock) {
     EXPECT_TRUE(App::time->IsDay());
     EXPECT_FLOAT_EQ(App::time->GetTimeOfDayCompletion(), 120.f / 420);
     EXPECT_FLOAT_EQ(App::time->GetDaylightCompletion(), 360.f / 900);
+}
+
+TEST_F(ServicesTest, TheClockTicksEachSecondAndTheMinuteOnlyForAPlayer) {
+    int seconds = 0;
+    int minutes = 0;
+    const Subscription clock = AdventureEvents::OnClockChange.Subscribe([&] { ++seconds; });
+    const Subscription minute = CommonEvents::OnMinutePassed.Subscribe([&] { ++minutes; });
+    const auto runUntilNext = [&](const int& count) {
+        const int before = count;
+        RunUntil([&] { return count > before; }, 61);
+    };
+
+    runUntilNext(seconds);
+    RunSeconds(0.9);
+    EXPECT_EQ(seconds, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(seconds, 2);
+    EXPECT_EQ(minutes, 0);
+
+    Register();
+    EXPECT_GE(minutes, 1);
+    runUntilNext(minutes);
+    const int counted = minutes;
+    RunSeconds(59);
+    EXPECT_EQ(minutes, counted);
+    RunSeconds(1.5);
+    EXPECT_EQ(minutes, counted + 1);
 }
 
 TEST_F(ServicesTest, RemindersAreScheduledByTheLocalClock) {

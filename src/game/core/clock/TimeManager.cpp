@@ -129,7 +129,9 @@ TimeManager::Season TimeManager::GetSeasonName() const {
 }
 
 std::string TimeManager::Print() const {
-    return fmt::format("{:02}:{:02} - Day {} of {} - Year {}", clock.hour, clock.minute, clock.day,
+    // The leading zero goes before any number up to 9, so a clock set before the epoch shows "0-1".
+    const auto twoDigits = [](int value) { return value <= 9 ? fmt::format("0{}", value) : std::to_string(value); };
+    return fmt::format("{}:{} - Day {} of {} - Year {}", twoDigits(clock.hour), twoDigits(clock.minute), clock.day,
                        EnumName(GetSeasonName()), clock.year);
 }
 

@@ -17,10 +17,10 @@ public:
     // ---- Scenes, loading and the clock
 
     static inline Event<float> OnSceneOverlayFadeIn;
-    static void FireSceneOverlayFadeIn(float delay) { OnSceneOverlayFadeIn.Raise(delay); }
+    static void FireSceneOverlayFadeIn(float value) { OnSceneOverlayFadeIn.Raise(value); }
 
     static inline Event<float> OnSceneOverlayFadeOut;
-    static void FireSceneOverlayFadeOut(float delay) { OnSceneOverlayFadeOut.Raise(delay); }
+    static void FireSceneOverlayFadeOut(float value) { OnSceneOverlayFadeOut.Raise(value); }
 
     /// Something that the game cannot do without has failed for good.
     static inline Event<> OnRequiredDownloadFail;
