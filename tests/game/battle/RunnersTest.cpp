@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "engine/world/Camera.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/cards/CardData.h"
 #include "game/battle/cards/CardUseManager.h"
 #include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/enemies/EnemyData.h"
@@ -382,6 +383,30 @@ TEST_F(Runners, AStunBreaksACharge) {
     RunFrames(2);
     EXPECT_FALSE(enemy->IsCharging());
     EXPECT_NE(enemy->nextMove->cardData, Move("dozer.rude-awakening"));
+}
+
+TEST_F(Runners, FreeFinishersLastWhileTheStatusDoesAndTheQuickDrawCopyStaysFree) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    const auto* finisher = &Definitions::Get<PlayerCardData>("colossal-strike");
+    const auto inHand = std::make_shared<BattleCardState>(finisher, 1);
+    const auto quickDraw = std::make_shared<BattleCardState>(finisher, 1);
+    quickDraw->MakeFree();
+    const auto costs = [](const BattleCardState& card) {
+        return std::pair{card.TotalEnergyCost(), card.TotalAdrenalineCost()};
+    };
+    const std::pair full{finisher->energyCost, finisher->adrenalineUsed};
+    const std::pair free{0, 0};
+
+    Afflict(player, *Definitions::Get<PlayerCardData>("moment-of-glory").cardEffects.freeFinishersEffect);
+    Afflict(enemy, *Move("bee.sting")->cardEffects.poisonCardEffect);
+    EXPECT_EQ(costs(*inHand), free);
+    EXPECT_EQ(costs(*quickDraw), free);
+
+    // The status ages away at the end of the hero's turn.
+    player->statusEffectManager->AgeStatusEffects(CardEffectType::TickTime::EndOfTurn);
+    EXPECT_FALSE(player->statusEffectManager->HasFreeFinishers());
+    EXPECT_EQ(costs(*inHand), full);
+    EXPECT_EQ(costs(*quickDraw), free);
 }
 
 }  // namespace
