@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "base/Lists.h"
+#include "base/Math.h"
 #include "engine/world/Camera.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/cards/BattlerData.h"
 #include "game/battle/cards/CardData.h"
 #include "game/battle/cards/CardUseManager.h"
 #include "game/battle/effects/StatusEffectManager.h"
@@ -407,6 +409,32 @@ TEST_F(Runners, FreeFinishersLastWhileTheStatusDoesAndTheQuickDrawCopyStaysFree)
     EXPECT_FALSE(player->statusEffectManager->HasFreeFinishers());
     EXPECT_EQ(costs(*inHand), full);
     EXPECT_EQ(costs(*quickDraw), free);
+}
+
+TEST_F(Runners, DefenseTakesAHitFirstAndAShieldCrusherDoublesItAgainstDefenseOnly) {
+    const Ref<EnemyRunner> enemy = Meet("ashaar");
+    const int healthBase = BattlerData::GetBaseHealth(App::AdventurerLevel());
+    const int strike = RoundToInt(0.1f * static_cast<float>(healthBase));
+    const int crush = RoundToInt(0.18f * static_cast<float>(healthBase));
+    struct Row {
+        const char* card;
+        int defense;
+        int defenseLeft;
+        int healthLost;
+    };
+    for (const Row& row : {Row{"strike", 4, 0, strike - 4}, Row{"strike", strike + 2, 2, 0},
+                           Row{"shellcracker", 0, 0, crush}, Row{"shellcracker", 1, 0, 2 * crush - 1}}) {
+        StatusEffectManager& defense = *enemy->statusEffectManager;
+        defense.IncrementDefense(row.defense - defense.curDefense, 0);
+        const float before = enemy->health->health;
+        const auto card =
+            std::make_shared<BattleCardState>(&Definitions::Get<PlayerCardData>(row.card), App::AdventurerLevel());
+        player->StartRoutine(player->UseCard(card, enemy, 0, std::make_shared<ActiveDeck>()));
+        RunSeconds(3);
+        EXPECT_EQ(defense.curDefense, row.defenseLeft) << row.card << " against " << row.defense;
+        EXPECT_EQ(before - enemy->health->health, static_cast<float>(row.healthLost))
+            << row.card << " against " << row.defense;
+    }
 }
 
 }  // namespace
