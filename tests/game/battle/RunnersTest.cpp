@@ -437,5 +437,41 @@ TEST_F(Runners, DefenseTakesAHitFirstAndAShieldCrusherDoublesItAgainstDefenseOnl
     }
 }
 
+TEST_F(Runners, StatusesAgeAtTheirOwnMomentAndReinforcedKeepsTheDefense) {
+    using TickTime = CardEffectType::TickTime;
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    StatusEffectManager& statuses = *enemy->statusEffectManager;
+    const auto stacks = [&statuses]<class Effect>(const Effect*) {
+        const StatusEffectState* state = statuses.Find<Effect>();
+        return state ? state->numStacks : 0;
+    };
+    const CardEffects& dream = Move("sandman.bad-dream")->cardEffects;
+    const auto* unpredictable = &*dream.unpredictableEffect;  // 3 stacks; skips its first ageing
+    Afflict(enemy, *unpredictable);
+    Afflict(enemy, *unpredictable);
+    EXPECT_EQ(stacks(unpredictable), 6);
+    statuses.AgeStatusEffects(TickTime::StartOfTurn);
+    statuses.AgeStatusEffects(TickTime::EndOfTurn);
+    EXPECT_EQ(stacks(unpredictable), 6);
+    statuses.AgeStatusEffects(TickTime::EndOfTurn);
+    EXPECT_EQ(stacks(unpredictable), 5);
+
+    statuses.IncrementDefense(5, 0);
+    EXPECT_EQ(statuses.MultiplyDefense(0.5f, 0), 2);  // 2.5 rounds to even
+    EXPECT_EQ(statuses.MultiplyDefense(1.5f, 0), 3);
+    statuses.IncrementDefense(-30, 0);
+    EXPECT_EQ(statuses.curDefense, 0);
+
+    // Two turns of Reinforced, aged at the start of the turn after the defense was kept.
+    const auto* reinforced = &*Definitions::Get<PlayerCardData>("hold-the-line").cardEffects.reinforcedEffect;
+    Afflict(enemy, *reinforced);
+    statuses.IncrementDefense(9, 0);
+    for (const int defense : {9, 9, 0}) {
+        enemy->StartTurn();
+        EXPECT_EQ(statuses.curDefense, defense);
+    }
+    EXPECT_EQ(stacks(reinforced), 0);
+}
+
 }  // namespace
 }  // namespace Tessal
