@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include "base/Lists.h"
+#include "base/Math.h"
 #include "engine/world/Camera.h"
 #include "game/battle/cards/BattleCardState.h"
+#include "game/battle/cards/BattlerData.h"
+#include "game/battle/cards/CardData.h"
 #include "game/battle/cards/CardUseManager.h"
 #include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/enemies/EnemyData.h"
@@ -382,6 +385,92 @@ TEST_F(Runners, AStunBreaksACharge) {
     RunFrames(2);
     EXPECT_FALSE(enemy->IsCharging());
     EXPECT_NE(enemy->nextMove->cardData, Move("dozer.rude-awakening"));
+}
+
+TEST_F(Runners, FreeFinishersLastWhileTheStatusDoesAndTheQuickDrawCopyStaysFree) {
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    const auto* finisher = &Definitions::Get<PlayerCardData>("colossal-strike");
+    const auto inHand = std::make_shared<BattleCardState>(finisher, 1);
+    const auto quickDraw = std::make_shared<BattleCardState>(finisher, 1);
+    quickDraw->MakeFree();
+    const auto costs = [](const BattleCardState& card) {
+        return std::pair{card.TotalEnergyCost(), card.TotalAdrenalineCost()};
+    };
+    const std::pair full{finisher->energyCost, finisher->adrenalineUsed};
+    const std::pair free{0, 0};
+
+    Afflict(player, *Definitions::Get<PlayerCardData>("moment-of-glory").cardEffects.freeFinishersEffect);
+    Afflict(enemy, *Move("bee.sting")->cardEffects.poisonCardEffect);
+    EXPECT_EQ(costs(*inHand), free);
+    EXPECT_EQ(costs(*quickDraw), free);
+
+    // The status ages away at the end of the hero's turn.
+    player->statusEffectManager->AgeStatusEffects(CardEffectType::TickTime::EndOfTurn);
+    EXPECT_FALSE(player->statusEffectManager->HasFreeFinishers());
+    EXPECT_EQ(costs(*inHand), full);
+    EXPECT_EQ(costs(*quickDraw), free);
+}
+
+TEST_F(Runners, DefenseTakesAHitFirstAndAShieldCrusherDoublesItAgainstDefenseOnly) {
+    const Ref<EnemyRunner> enemy = Meet("ashaar");
+    const int healthBase = BattlerData::GetBaseHealth(App::AdventurerLevel());
+    const int strike = RoundToInt(0.1f * static_cast<float>(healthBase));
+    const int crush = RoundToInt(0.18f * static_cast<float>(healthBase));
+    struct Row {
+        const char* card;
+        int defense;
+        int defenseLeft;
+        int healthLost;
+    };
+    for (const Row& row : {Row{"strike", 4, 0, strike - 4}, Row{"strike", strike + 2, 2, 0},
+                           Row{"shellcracker", 0, 0, crush}, Row{"shellcracker", 1, 0, 2 * crush - 1}}) {
+        StatusEffectManager& defense = *enemy->statusEffectManager;
+        defense.IncrementDefense(row.defense - defense.curDefense, 0);
+        const float before = enemy->health->health;
+        const auto card =
+            std::make_shared<BattleCardState>(&Definitions::Get<PlayerCardData>(row.card), App::AdventurerLevel());
+        player->StartRoutine(player->UseCard(card, enemy, 0, std::make_shared<ActiveDeck>()));
+        RunSeconds(3);
+        EXPECT_EQ(defense.curDefense, row.defenseLeft) << row.card << " against " << row.defense;
+        EXPECT_EQ(before - enemy->health->health, static_cast<float>(row.healthLost))
+            << row.card << " against " << row.defense;
+    }
+}
+
+TEST_F(Runners, StatusesAgeAtTheirOwnMomentAndReinforcedKeepsTheDefense) {
+    using TickTime = CardEffectType::TickTime;
+    const Ref<EnemyRunner> enemy = Meet("bee");
+    StatusEffectManager& statuses = *enemy->statusEffectManager;
+    const auto stacks = [&statuses]<class Effect>(const Effect*) {
+        const StatusEffectState* state = statuses.Find<Effect>();
+        return state ? state->numStacks : 0;
+    };
+    const CardEffects& dream = Move("sandman.bad-dream")->cardEffects;
+    const auto* unpredictable = &*dream.unpredictableEffect;  // 3 stacks; skips its first ageing
+    Afflict(enemy, *unpredictable);
+    Afflict(enemy, *unpredictable);
+    EXPECT_EQ(stacks(unpredictable), 6);
+    statuses.AgeStatusEffects(TickTime::StartOfTurn);
+    statuses.AgeStatusEffects(TickTime::EndOfTurn);
+    EXPECT_EQ(stacks(unpredictable), 6);
+    statuses.AgeStatusEffects(TickTime::EndOfTurn);
+    EXPECT_EQ(stacks(unpredictable), 5);
+
+    statuses.IncrementDefense(5, 0);
+    EXPECT_EQ(statuses.MultiplyDefense(0.5f, 0), 2);  // 2.5 rounds to even
+    EXPECT_EQ(statuses.MultiplyDefense(1.5f, 0), 3);
+    statuses.IncrementDefense(-30, 0);
+    EXPECT_EQ(statuses.curDefense, 0);
+
+    // Two turns of Reinforced, aged at the start of the turn after the defense was kept.
+    const auto* reinforced = &*Definitions::Get<PlayerCardData>("hold-the-line").cardEffects.reinforcedEffect;
+    Afflict(enemy, *reinforced);
+    statuses.IncrementDefense(9, 0);
+    for (const int defense : {9, 9, 0}) {
+        enemy->StartTurn();
+        EXPECT_EQ(statuses.curDefense, defense);
+    }
+    EXPECT_EQ(stacks(reinforced), 0);
 }
 
 }  // namespace

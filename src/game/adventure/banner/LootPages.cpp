@@ -91,7 +91,8 @@ void GainExpContent::Initialize(const std::string& title, BannerType type, int e
 
 void GainExpContent::InitializeExp(int expGained) {
     Log::Debug("EXP Gained: {}", expGained);
-    HeroState& hero = *App::CurCardAdventure()->hero;
+    heroState = App::CurCardAdventure()->hero;
+    HeroState& hero = *heroState;
     if (App::settings->levelPerBattle) expGained = hero.GetExpNeededToLevel();
 
     newExpPercent = static_cast<float>(expGained + hero.GetExpIntoCurLevel()) /
@@ -103,7 +104,7 @@ void GainExpContent::InitializeExp(int expGained) {
 
 void GainExpContent::Show() {
     if (newExpPercent >= 1) {
-        levelContainer->FillRing(App::StoryState()->hero->GetPercentLeveled(), RingSeconds);
+        levelContainer->FillRing(heroState->GetPercentLeveled(), RingSeconds);
     } else {
         levelContainer->FillToPercent(newExpPercent, RingSeconds, RingDelay);
     }

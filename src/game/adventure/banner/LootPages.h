@@ -4,6 +4,7 @@
 
 namespace Tessal {
 
+class HeroState;
 class LevelContainer;
 class Rays;
 
@@ -53,6 +54,8 @@ private:
     SceneObject lootSection{this, "lootSection"};
     Text expText{this, "expChip.label"};
 
+    /// The current game's hero, which may not be the story's.
+    std::shared_ptr<HeroState> heroState;
     /// Of the level that the hero had before; 1 or more when that level is complete.
     float newExpPercent = 0;
 };
