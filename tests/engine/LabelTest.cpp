@@ -1,5 +1,6 @@
 #include "engine/DrawnTest.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextBlock.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Typewriter.h"
 
@@ -114,6 +115,52 @@ TEST_F(LabelTest, TypewriterSkipsOnceAndCanBeReplacedFromAHandler) {
     typewriter.ShowText("Another long line");
     RunSeconds(1);
     EXPECT_EQ(calls, "[.");
+}
+
+TEST_F(LabelTest, BrokenLinesStartAtTheirEdgeWithoutTheSpaceOfTheBreak) {
+    const RichText text =
+        RichText::Parse("And last night, for no reason that anyone could think of, they took <b>Marlow’s</b> animals.");
+    for (const bool bold : {false, true}) {
+        TextBlock block(text, "", bold, 1.1);
+        for (qreal width = 6 * Fonts::Em; width < 30 * Fonts::Em; width += 0.3 * Fonts::Em) {
+            const std::vector<PlacedLetter> placed = block.Place(width, {width, 0}, Qt::AlignLeft | Qt::AlignTop);
+            ASSERT_FALSE(placed.empty());
+            EXPECT_EQ(placed.back().cell.bottom(), block.Measure(width, false).height()) << width;
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                if (i > 0 && placed[i].cell.y() == placed[i - 1].cell.y()) continue;
+                EXPECT_FALSE(text.IsBlank(text.letters[placed[i].index])) << width;
+                EXPECT_NEAR(placed[i].cell.x(), 0, 0.5) << "line " << placed[i].cell.y() << " at width " << width;
+            }
+        }
+    }
+}
+
+TEST_F(LabelTest, TypewriterDrawsEachLetterWhereTheWholeTextHasIt) {
+    // Fitted, centred and wrapped, as under a cutscene.
+    const Text boxed(Find("boxed"));
+    const Typewriter typing(boxed);
+    const QImage empty = Shot();
+    const std::string line = "for no reason that anyone could think of, they took them";
+    boxed.Set("typeSpeed", 12);
+    typing.ShowText(line);
+    RunSeconds(3);
+    ASSERT_TRUE(typing.IsRevealing());
+    const QImage partly = Shot();
+    typing.Skip();
+    const QImage whole = Shot();
+    ASSERT_THAT(partly, testing::Not(testing::AnyOf(empty, whole)));
+
+    int inked = 0;
+    int astray = 0;
+    for (int y = 0; y < partly.height(); ++y) {
+        for (int x = 0; x < partly.width(); ++x) {
+            if (partly.pixel(x, y) == empty.pixel(x, y)) continue;
+            ++inked;
+            if (whole.pixel(x, y) == empty.pixel(x, y)) ++astray;
+        }
+    }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(astray, 0) << "of " << inked << " inked pixels";
 }
 
 TEST_F(LabelTest, RedrawsOnlyWhileLettersMove) {
