@@ -29,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: {
                 Tessal::EducationState education;
                 education.Load(document);
+                // What is saved reads back as the same state.
+                const Tessal::Json saved = education.GetStateSaveData();
+                Tessal::EducationState again;
+                again.Load(saved);
+                if (again.GetStateSaveData() != saved) __builtin_trap();
                 break;
             }
         }

@@ -8,11 +8,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString source = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const Tessal::RichText text = Tessal::RichText::Parse(source);
+    // The letters follow each other without a gap and cover the whole text.
+    int end = 0;
     for (const auto& letter : text.letters) {
-        if (letter.start < 0 || letter.length <= 0 || letter.start + letter.length > text.text.size()) __builtin_trap();
+        if (letter.start != end || letter.length <= 0) __builtin_trap();
+        end += letter.length;
     }
-    (void)text.Shown();
-    (void)Tessal::RichText::Plain(source);
+    if (end != text.text.size()) __builtin_trap();
+
+    // Without markup, a text shows as it was written.
+    const Tessal::RichText plain = Tessal::RichText::Plain(source);
+    const bool unchanged = !source.contains('\r') && !source.contains(QChar::LineSeparator);
+    if (unchanged && plain.Shown() != source) __builtin_trap();
+    if (unchanged && !source.contains('<') && text.Shown() != source) __builtin_trap();
 
     Tessal::Reveal reveal;
     reveal.Start();
