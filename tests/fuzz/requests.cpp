@@ -76,5 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.body = WithUserId(rest, server.userId);
     const Reply reply = server.backend->Handle(request, server.now);
     if (reply.status < 200 || reply.status > 599) __builtin_trap();
+    // Without the player's session, nothing of the player's may be read, changed or called.
+    const bool guarded = request.path.starts_with("/v1/documents/") || request.path.starts_with("/v1/functions/");
+    if (guarded && request.authorization != server.token && reply.status == 200) __builtin_trap();
     return 0;
 }
