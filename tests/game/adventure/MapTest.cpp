@@ -122,8 +122,8 @@ TEST_F(MapTest, TheTreasureEndsTheRunWhenItsBannerCloses) {
     RunUntilShown("Loot Found");
     // The treasure is a fresh draw among the route's treasure goals, which prefers what the player lacks.
     const Inventory& inventory = *Story().inventory;
-    EXPECT_TRUE(inventory.HasLoot(&Definitions::Get<LootData>("honeycomb")) ||
-                inventory.HasLoot(&Definitions::Get<LootData>("snakeye-acorn")));
+    EXPECT_TRUE(inventory.HasLoot(&Definitions::Get<LootData>("offering")) ||
+                inventory.HasLoot(&Definitions::Get<LootData>("skeleton-key")));
     // A second goal reached while the banner is up adds nothing.
     MapEvents::FireAdventureComplete();
     RunSeconds(2);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "base/Lists.h"
@@ -16,19 +18,21 @@
 #include "game/state/adventure/Milestones.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
+#include "game/state/loot/LootDropList.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
 namespace {
 
-/// Plays the story from its first conversation, as far as the Woods and the Undergrowth's first fens go, through the
-/// real conversations and the real route goals; only the battles, the gathering and the events are skipped.
+/// Plays the story from its first conversation, through the Woods and the Undergrowth to the Divide Frontier, through
+/// the real conversations and the real route goals; only the battles, the gathering and the events are skipped.
 class WoodsStoryTest : public StoryTest {
 protected:
-    static constexpr int LastQuest = 27;
+    static constexpr int LastQuest = 33;
     /// Map points and the first quest by whose start each is found; hubs count from 100.
-    static constexpr std::pair<int, int> JumpFinds[] = {{1, 2},  {2, 4},  {3, 8},  {4, 9},   {5, 13},  {6, 15},
-                                                        {7, 16}, {8, 20}, {9, 23}, {10, 25}, {101, 6}, {102, 15}};
+    static constexpr std::pair<int, int> JumpFinds[] = {{1, 2},   {2, 4},   {3, 8},   {4, 9},   {5, 13},
+                                                        {6, 15},  {7, 16},  {8, 20},  {9, 23},  {10, 25},
+                                                        {11, 29}, {12, 33}, {101, 6}, {102, 15}};
 
     /// The speaker who offers the story conversation `label` now, or null.
     static const SpeakerData* Offering(const std::string& label) {
@@ -115,6 +119,8 @@ TEST_F(WoodsStoryTest, EveryQuestStartsWhereItsPlaceIsAlreadyFoundAndHandsInInOr
         Play(*giver, *giver->GetConversation(true));
         Story().questLog->StartQuest(quest->id);
 
+        // From the fens to the bridge, each quest is played on a goal of its own.
+        if (quest->id >= 28 && quest->id <= 32) EXPECT_FALSE(GoalsOf(*quest).empty()) << "it has no goal";
         if (const RegionNodeData* place = PlaceOf(*quest)) {
             EXPECT_TRUE(Found(*place)) << "its place " << place->name << " is not found yet";
             // An invasion's quest is won in its first wave.
@@ -141,10 +147,35 @@ TEST_F(WoodsStoryTest, EveryQuestStartsWhereItsPlaceIsAlreadyFoundAndHandsInInOr
         Play(*taker, *taker->GetConversation(true));
         Story().questLog->CompleteQuest(quest->id);
     }
-    // The way on into the second half is open, and Raptor's Watch has been reached.
-    EXPECT_TRUE(Story().milestones->IsRouteFound(Definitions::Get<RouteData>("sanguinary-fens").id));
+    // Pudding is home, the way on into the Dreamlight is open, and Raptor's Watch has been reached.
+    EXPECT_TRUE(Story().inventory->HasLoot(&Definitions::Get<LootData>("pudding")));
+    for (const char* route : {"sanguinary-fens", "the-divide", "divide-frontier", "slitherspan"}) {
+        EXPECT_TRUE(Story().milestones->IsRouteFound(Definitions::Get<RegionNodeData>(route).id)) << route;
+    }
     EXPECT_TRUE(Story().milestones->IsHubFound(Definitions::Get<HubData>("raptors-watch").id));
     EXPECT_EQ(Definitions::Get<HubData>("raptors-watch").GetName(), "Raptor's Watch");
+}
+
+TEST_F(WoodsStoryTest, WhatACollectQuestAsksForDropsOnlyOnItsOwnRuns) {
+    // A treasure is drawn among all of a route's treasure goals, whatever their quest, so an item that a quest asks
+    // for is never a goal's treasure; it drops from the loot of that quest's goal alone.
+    std::set<const LootData*> asked;
+    for (const QuestData* quest : Definitions::All<QuestData>()) {
+        if (quest->requirements.collectItems) asked.insert(quest->requirements.item.loot);
+    }
+    for (const RouteData* route : Definitions::All<RouteData>()) {
+        for (const RouteGoalData& goal : route->goals) {
+            const std::string where = fmt::format("{} goal {}", route->GetName(), goal.id);
+            EXPECT_FALSE(goal.treasureData && asked.contains(goal.treasureData)) << where;
+            for (const LootDrop& drop : goal.customLootTable.lootDrops) {
+                if (!asked.contains(drop.lootData)) continue;
+                ASSERT_NE(goal.quest, nullptr) << where << " drops " << drop.lootData->name << " for anyone";
+                EXPECT_TRUE(goal.quest->requirements.collectItems &&
+                            goal.quest->requirements.item.loot == drop.lootData)
+                    << where << " drops " << drop.lootData->name << " for " << goal.quest->title;
+            }
+        }
+    }
 }
 
 TEST_F(WoodsStoryTest, EveryLineShowsItsOwnSpeakerEvenWhenThreeTakePart) {
