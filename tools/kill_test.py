@@ -45,18 +45,29 @@ def stars_for(correct: int) -> int:
     return (counted + ANSWERS_PER_STAR // 2) // ANSWERS_PER_STAR
 
 
+# What the store offers first, as its buttons say, with the type and id of each in the inventory.
+GEAR = [("The Entertainer", 40, "headgear", 2), ("Paper Cut", 60, "offhands", 8), ("Can It", 60, "weapons", 8),
+        ("Rags to Stitches", 90, "armor", 8)]
+
+
 @dataclass
 class Step:
-    kind: str  # wood, frontier, battle
+    kind: str  # buy, wood, frontier, battle
     lines: list[str]
     wood: int = 0
     points: int = 0
     results: int = 0
+    gear: tuple | None = None
 
 
 def draw_steps(rng: random.Random) -> list[Step]:
+    """Purchases on the home page, then steps in the camp."""
     steps = []
-    for _ in range(rng.randint(3, 7)):
+    for name, cost, kind, id in rng.sample(GEAR, rng.randint(0, 2)):
+        steps.append(Step("buy", [f'tap "{name} | {cost}"', "until buyButton", "tap buyButton",
+                                  f'until "{name} | Owned" 20'], gear=(name, cost, kind, id)))
+    steps.append(Step("camp", ["start-story", "until-scene Camp 30"]))
+    for _ in range(rng.randint(2, 6)):
         kind = rng.choice(("wood", "wood", "frontier", "battle"))
         if kind == "wood":
             quantity = rng.randint(1, 5)
@@ -74,8 +85,10 @@ def draw_steps(rng: random.Random) -> list[Step]:
 
 def play_script(steps: list[Step], allow_connection_errors: bool) -> str:
     lines = [f"allow-error {text!r}".replace("'", '"') for text in CONNECTION_ERRORS] if allow_connection_errors else []
-    lines += [f"account {EMAIL}", "story ready 6", "start-story", "until-scene Camp 30", "wait 2",
-              f"stored ~/games/tessal_saga {WOOD}", "echo KT ready"]
+    lines += [f"account {EMAIL}", "story ready 6", "restart", 'until "Choose the name that other players see" 15',
+              'type textField "Kay"', "tap Save", 'until-not "Choose the name that other players see" 5',
+              "until Play", "wait 3", f"stored ~/games/tessal_saga {WOOD}", "stored ~/player/inventory",
+              "tap storeButton", "wait 1", "echo KT ready"]
     for number, step in enumerate(steps):
         lines.append(f"echo KT begin {number}")
         lines += step.lines
@@ -99,12 +112,14 @@ class Server:
             self.process = subprocess.Popen(
                 [self.program, "--data", self.folder, "--listen", f"127.0.0.1:{self.port}", "--threads", "16"],
                 stdout=subprocess.DEVNULL, stderr=log)
-        for _ in range(200):
+        for _ in range(500):
             try:
                 with socket.create_connection(("127.0.0.1", self.port), timeout=0.1):
-                    return
+                    if (self.folder / "storage-key").exists():
+                        return
             except OSError:
-                time.sleep(0.02)
+                pass
+            time.sleep(0.02)
         raise RuntimeError("The server did not start")
 
     def kill(self) -> None:
@@ -172,7 +187,7 @@ def read_records(database: Path) -> dict:
     return {(collection, id): json.loads(fields) for collection, id, fields in rows}
 
 
-def check_records(records: dict, base_wood: int, done: list[Step], maybe: list[Step]) -> list[str]:
+def check_records(records: dict, base: dict, done: list[Step], maybe: list[Step]) -> list[str]:
     faults = []
     users = [id for (collection, id) in records if collection == "users"]
     if len(users) != 1:
@@ -206,8 +221,21 @@ def check_records(records: dict, base_wood: int, done: list[Step], maybe: list[S
     else:
         wood = json.loads(game["vodizoGame"])["inventory"]["resources"][1]["quantity"]
         # A won battle may bring wood too.
-        most = 10**9 if any(s.results for s in maybe) else base_wood + sum(s.wood for s in maybe)
-        within("the wood", wood, base_wood + sum(s.wood for s in done), most)
+        most = 10**9 if any(s.results for s in maybe) else base["wood"] + sum(s.wood for s in maybe)
+        within("the wood", wood, base["wood"] + sum(s.wood for s in done), most)
+
+    # Each purchase is paid once, and its gear is owned once.
+    inventory = records.get((f"users/{uid}/player", "inventory"), {})
+    bought = []
+    for kind in ("headgear", "weapons", "armor", "offhands"):
+        owned = inventory.get(kind, [])
+        if len(owned) != len(set(owned)):
+            faults.append(f"the {kind} {owned} hold one twice")
+        bought += [(kind, id) for id in set(owned) - set(base["inventory"].get(kind, []))]
+    paid = sum(cost for _, cost, kind, id in GEAR if (kind, id) in bought)
+    if inventory.get("ludos") != base["inventory"]["ludos"] - paid:
+        faults.append(f"{inventory.get('ludos')} ludos are left of {base['inventory']['ludos']}, after buying {bought}")
+    within("the gear bought", len(bought), sum(1 for s in done if s.gear), sum(1 for s in maybe if s.gear))
     return faults
 
 
@@ -224,7 +252,8 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
     drive_seed = rng.randint(1, 1_000_000)
         # Making the account counts as two steps.
     per_step = arguments.durations.get(kind)
-    kill_at = rng.uniform(0.05, per_step * (len(steps) + 2)) if per_step else float("inf")
+    span = len(steps) + (0 if kind == "server" else 2)
+    kill_at = rng.uniform(0.05, per_step * span) if per_step else float("inf")
     restart_after = rng.uniform(0.1, 1.5)
     faults = []
     try:
@@ -233,7 +262,10 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
         started = time.monotonic()
         killed = False
         while drive.process.poll() is None:
-            if not killed and time.monotonic() - started >= kill_at:
+            if kind == "server" and "KT ready" not in drive.lines:
+                # Without a server the start-up waits for a tap on "Try Again", so the server dies only in play.
+                started = time.monotonic()
+            elif not killed and time.monotonic() - started >= kill_at:
                 killed = True
                 if kind == "server":
                     server.kill()
@@ -256,7 +288,8 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
             if finish(check) != 0:
                 faults.append(f"the next start failed: {tail(check)}")
             return ("early-" + kind if killed else kind), faults
-        base_wood = int(drive.lines[drive.lines.index("KT ready") - 1])
+        ready = drive.lines.index("KT ready")
+        base = {"wood": int(drive.lines[ready - 2]), "inventory": json.loads(drive.lines[ready - 1])}
         saved = [int(mark.split()[2]) for mark in marks if mark.startswith("KT saved")]
         begun = [int(mark.split()[2]) for mark in marks if mark.startswith("KT begin")]
         done = steps[:max(saved) + 1] if saved else []
@@ -273,7 +306,7 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
             database = server.folder / "backend.db"
         else:
             database = data / "backend" / "backend.db"
-        faults += check_records(read_records(database), base_wood, done, maybe)
+        faults += check_records(read_records(database), base, done, maybe)
         if faults:
             faults.insert(0, f"steps {[s.lines[0] for s in steps]}, saved {saved[-1:] }, begun {begun[-1:]}, "
                              f"drive seed {drive_seed}, kill at {kill_at:.2f}s")
