@@ -331,6 +331,8 @@ def main() -> int:
     parser.add_argument("--kind", choices=("all", *KINDS), default="all", help="what is killed (all takes turns)")
     parser.add_argument("--keep", action="store_true", help="keep the folders of failed runs")
     arguments = parser.parse_args()
+    # Stopped from outside, it still ends the server that it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     arguments.build = arguments.build.resolve()
     arguments.durations = {}
 
