@@ -35,9 +35,10 @@ EMAIL = "kt@example.com"
 WOOD = "vodizoGame/inventory/resources/1/quantity"
 ANSWERS_PER_STAR = 5
 MAX_STARS_PER_RESULT = 10
-KINDS = ("game", "game-on-server", "server")
+# What dies: the game, the game while it plays on a server, the server, or the server and then the game before it returns.
+KINDS = ("game", "game-on-server", "server", "both")
 # A lost connection is the one error that a killed server may make the game log.
-CONNECTION_ERRORS = ("Could not reach", "Connection", "connection", "timed out", "Unavailable")
+CONNECTION_ERRORS = ("Could not reach", "Connection", "connection", "timed out", "Unavailable", "DeadlineExceeded")
 
 
 def stars_for(correct: int) -> int:
@@ -64,8 +65,10 @@ def draw_steps(rng: random.Random) -> list[Step]:
     """Purchases on the home page, then steps in the camp."""
     steps = []
     for name, cost, kind, id in rng.sample(GEAR, rng.randint(0, 2)):
+        # A purchase under way when the server dies may fail, and says so; only one that shows as owned must be stored.
         steps.append(Step("buy", [f'tap "{name} | {cost}"', "until buyButton", "tap buyButton",
-                                  f'until "{name} | Owned" 20'], gear=(name, cost, kind, id)))
+                                  "until-not ConfirmStoreSelectionMenu 20", "wait 1",
+                                  f'if "{name} | Owned" echo KT owned'], gear=(name, cost, kind, id)))
     steps.append(Step("camp", ["start-story", "until-scene Camp 30"]))
     for _ in range(rng.randint(2, 6)):
         kind = rng.choice(("wood", "wood", "frontier", "battle"))
@@ -187,7 +190,7 @@ def read_records(database: Path) -> dict:
     return {(collection, id): json.loads(fields) for collection, id, fields in rows}
 
 
-def check_records(records: dict, base: dict, done: list[Step], maybe: list[Step]) -> list[str]:
+def check_records(records: dict, base: dict, done: list[Step], maybe: list[Step], shown_owned: int) -> list[str]:
     faults = []
     users = [id for (collection, id) in records if collection == "users"]
     if len(users) != 1:
@@ -235,7 +238,7 @@ def check_records(records: dict, base: dict, done: list[Step], maybe: list[Step]
     paid = sum(cost for _, cost, kind, id in GEAR if (kind, id) in bought)
     if inventory.get("ludos") != base["inventory"]["ludos"] - paid:
         faults.append(f"{inventory.get('ludos')} ludos are left of {base['inventory']['ludos']}, after buying {bought}")
-    within("the gear bought", len(bought), sum(1 for s in done if s.gear), sum(1 for s in maybe if s.gear))
+    within("the gear bought", len(bought), shown_owned, sum(1 for s in maybe if s.gear))
     return faults
 
 
@@ -252,7 +255,7 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
     drive_seed = rng.randint(1, 1_000_000)
         # Making the account counts as two steps.
     per_step = arguments.durations.get(kind)
-    span = len(steps) + (0 if kind == "server" else 2)
+    span = len(steps) + (0 if kind in ("server", "both") else 2)
     kill_at = rng.uniform(0.05, per_step * span) if per_step else float("inf")
     restart_after = rng.uniform(0.1, 1.5)
     faults = []
@@ -262,7 +265,7 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
         started = time.monotonic()
         killed = False
         while drive.process.poll() is None:
-            if kind == "server" and "KT ready" not in drive.lines:
+            if kind in ("server", "both") and "KT ready" not in drive.lines:
                 # Without a server the start-up waits for a tap on "Try Again", so the server dies only in play.
                 started = time.monotonic()
             elif not killed and time.monotonic() - started >= kill_at:
@@ -270,6 +273,12 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
                 if kind == "server":
                     server.kill()
                     time.sleep(restart_after)
+                    server.start()
+                elif kind == "both":
+                    # The game plays on without the server for a while, so its writes wait on the device.
+                    server.kill()
+                    time.sleep(restart_after)
+                    drive.process.send_signal(signal.SIGKILL)
                     server.start()
                 else:
                     drive.process.send_signal(signal.SIGKILL)
@@ -306,7 +315,7 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
             database = server.folder / "backend.db"
         else:
             database = data / "backend" / "backend.db"
-        faults += check_records(read_records(database), base, done, maybe)
+        faults += check_records(read_records(database), base, done, maybe, marks.count("KT owned"))
         if faults:
             faults.insert(0, f"steps {[s.lines[0] for s in steps]}, saved {saved[-1:] }, begun {begun[-1:]}, "
                              f"drive seed {drive_seed}, kill at {kill_at:.2f}s")
