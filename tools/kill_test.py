@@ -255,7 +255,9 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
     drive_seed = rng.randint(1, 1_000_000)
         # Making the account counts as two steps.
     per_step = arguments.durations.get(kind)
-    span = len(steps) + (0 if kind in ("server", "both") else 2)
+    # One game in four dies while the account is made; the rest, and every server, once play has begun.
+    in_setup = kind in ("game", "game-on-server") and rng.random() < 0.25
+    span = len(steps) + 2 if in_setup else len(steps)
     kill_at = rng.uniform(0.05, per_step * span) if per_step else float("inf")
     restart_after = rng.uniform(0.1, 1.5)
     faults = []
@@ -265,7 +267,7 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
         started = time.monotonic()
         killed = False
         while drive.process.poll() is None:
-            if kind in ("server", "both") and "KT ready" not in drive.lines:
+            if not in_setup and "KT ready" not in drive.lines:
                 # Without a server the start-up waits for a tap on "Try Again", so the server dies only in play.
                 started = time.monotonic()
             elif not killed and time.monotonic() - started >= kill_at:
