@@ -92,6 +92,8 @@ TEST_F(CardContent, KeepsTheRulesOfTheWhole) {
     static QuickDrawAbility longRest = *game.quickDrawAbilities.front();
     longRest.cooldown = 20;
     static RecipeLootData cheapCarrier;
+    static PlayerCardData echo = Definitions::Get<PlayerCardData>("snap-cut");
+    echo.cardSfx = Definitions::Get<PlayerCardData>("strike").cardSfx;
     cheapCarrier.quickDrawAbility = &Definitions::Get<QuickDrawAbility>("quick-draw-1");
 
     const auto without = [](auto list, auto drop) {
@@ -157,6 +159,10 @@ TEST_F(CardContent, KeepsTheRulesOfTheWhole) {
                   }),
           content.quickDraws, content.recipes},
          "condition onPoisoned"},
+        {"a card that sounds like another",
+         {swapped(content.cards, &Definitions::Get<PlayerCardData>("snap-cut"), &echo), content.moves,
+          content.quickDraws, content.recipes},
+         "\"Snap Cut\" plays the same sounds as \"Strike\""},
     };
     for (const Case& each : cases) {
         EXPECT_THAT(Strings::Join(each.content.BrokenRules(), "; "), testing::HasSubstr(each.complaint))

@@ -1,6 +1,7 @@
 #include "game/battle/cards/ContentRules.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
@@ -126,6 +127,20 @@ void CheckEverythingUsed(const BattleContent& content, std::vector<std::string>&
     }
 }
 
+/// Each card has a sound of its own: the clips it plays, in order, are no other card's.
+void CheckOwnSounds(const BattleContent& content, std::vector<std::string>& broken) {
+    std::map<std::vector<std::string>, const PlayerCardData*> owners;
+    for (const PlayerCardData* card : content.cards) {
+        std::vector<std::string> clips;
+        for (const CardSfx& sound : card->cardSfx) clips.push_back(sound.sfx ? sound.sfx->audioClip.Name() : "");
+        const auto [owner, isNew] = owners.try_emplace(clips, card);
+        if (!isNew) {
+            broken.push_back(
+                fmt::format("\"{}\" plays the same sounds as \"{}\"", card->cardName, owner->second->cardName));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> BattleContent::BrokenRules() const {
@@ -134,6 +149,7 @@ std::vector<std::string> BattleContent::BrokenRules() const {
     CheckNamedCards(*this, broken);
     CheckQuickDraws(*this, broken);
     CheckEverythingUsed(*this, broken);
+    CheckOwnSounds(*this, broken);
     return broken;
 }
 

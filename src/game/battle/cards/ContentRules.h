@@ -11,8 +11,9 @@ class QuickDrawAbility;
 class RecipeLootData;
 
 /// What the battle's content must hold as a whole, beyond what each card or enemy checks of itself: the cards that
-/// the tutorials and the story name, the wounds, the first quick draw, and that the moves between them use every
-/// intent and every effect and condition that can matter in play. Each broken rule comes back in words.
+/// the tutorials and the story name, the wounds, the first quick draw, that no two cards sound alike, and that the
+/// moves between them use every intent and every effect and condition that can matter in play. Each broken rule comes
+/// back in words.
 struct BattleContent {
     std::vector<const PlayerCardData*> cards;
     std::vector<const EnemyCardData*> moves;
