@@ -30,18 +30,19 @@ using Inspector::Sighting;
 /// What the game logs, as an error, when a request cannot reach the backend. Only these pass, and only while the
 /// network is down or has just come back.
 const std::vector<std::string> ConnectionErrors = {
-    "Exception: ",
-    "Fetch encountered an error",
-    "Fetch failed for unknown reason",
-    "Functions error. Tag: ",
-    "faulted. Error code: ",
-    "Set nickname faulted",
-    "SendPasswordResetEmailAsync encountered an error",
+    // What a failed request says when it is reported as it stands.
+    "Could not reach the server: ", "Exception: ",
+    "Fetch encountered an error",   "Fetch failed for unknown reason",
+    "Functions error. Tag: ",       "faulted. Error code: ",
+    "Set nickname faulted",         "SendPasswordResetEmailAsync encountered an error",
 };
 /// Replies to requests made just before the network came back may still fail.
 constexpr double ReconnectGraceSeconds = 10;
 /// How long a screen may stand still with nothing to tap.
 constexpr double StuckSeconds = 30;
+
+/// A long run says how far it has come every so many actions.
+constexpr int Progress = 10000;
 
 /// Made ahead, since a sanitizer's report can do no more than write it.
 std::string crashReport;
@@ -65,6 +66,7 @@ public:
             try {
                 Act();
                 CheckWayOn();
+                if ((done + 1) % Progress == 0) fmt::print("The monkey has made {} of {} actions\n", done + 1, actions);
             } catch (const std::exception& error) {
                 Fail("The monkey with seed {}, at action {} of {} ({}): {}", seed, done + 1, actions, last,
                      error.what());
