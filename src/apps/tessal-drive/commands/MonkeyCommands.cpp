@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "apps/tessal-drive/Command.h"
+#include "apps/tessal-drive/Finger.h"
+#include "apps/tessal-drive/Session.h"
+#include "apps/tessal-drive/Sight.h"
+#include "base/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/Inspector.h"
+#include "engine/device/Device.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+
+// A monkey plays at random: it taps, drags, types, leaves and comes back, loses the network and moves the clock, all
+// drawn from the session's seed, so that a run that finds a fault finds it again.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace Tessal::Drive {
+namespace {
+
+using Inspector::Sighting;
+
+/// What the game logs, as an error, when a request cannot reach the backend. Only these pass, and only while the
+/// network is down or has just come back.
+const std::vector<std::string> ConnectionErrors = {
+    // What a failed request says when it is reported as it stands.
+    "Could not reach the server: ", "Exception: ",
+    "Fetch encountered an error",   "Fetch failed for unknown reason",
+    "Functions error. Tag: ",       "faulted. Error code: ",
+    "Set nickname faulted",         "SendPasswordResetEmailAsync encountered an error",
+};
+/// Replies to requests made just before the network came back may still fail.
+constexpr double ReconnectGraceSeconds = 10;
+/// How long a screen may stand still with nothing to tap.
+constexpr double StuckSeconds = 30;
+
+/// A long run says how far it has come every so many actions.
+constexpr int Progress = 10000;
+
+/// Made ahead, since a sanitizer's report can do no more than write it.
+std::string crashReport;
+
+void ReportCrash() {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, crashReport.data(), crashReport.size());
+}
+
+class Monkey {
+public:
+    Monkey(Session& session, int actions)
+        : session(session),
+          actions(actions),
+          seed(session.state.seed),
+          chance(static_cast<std::uint64_t>(session.state.seed) * 7919 + session.state.restarts) {}
+
+    void Run() {
+        session.Start();
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportCrash);
+        for (done = 0; done < actions; ++done) {
+            try {
+                Act();
+                CheckWayOn();
+                if ((done + 1) % Progress == 0) fmt::print("The monkey has made {} of {} actions\n", done + 1, actions);
+            } catch (const std::exception& error) {
+                Fail("The monkey with seed {}, at action {} of {} ({}): {}", seed, done + 1, actions, last,
+                     error.what());
+            }
+        }
+        if (offline) SetOffline(false);
+        if (paused) session.Start().SetPaused(false);
+        session.RunSeconds(ReconnectGraceSeconds);
+        Allow(false);
+        crashReport.clear();
+        if (session.state.verbose) fmt::print("The monkey made {} actions with seed {}\n", actions, seed);
+    }
+
+private:
+    int Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high - 1)(chance); }
+    float Draw(float low, float high) { return std::uniform_real_distribution<float>(low, high)(chance); }
+    bool Chance(float odds) { return Draw(0.f, 1.f) < odds; }
+
+    void Note(std::string action) {
+        last = std::move(action);
+        crashReport =
+            fmt::format("CRASHED: the monkey with seed {}, at action {} of {} ({})\n", seed, done + 1, actions, last);
+        if (session.state.verbose) fmt::print("monkey {}: {}\n", done + 1, last);
+    }
+
+    Vec2 AnyPoint() {
+        const Vec2 size = Screen::Size();
+        return {Draw(0.f, size.x), Draw(0.f, size.y)};
+    }
+
+    std::vector<Sighting> Controls() {
+        std::vector<Sighting> controls = Inspector::Look();
+        std::erase_if(controls, [](const Sighting& one) {
+            return !one.reachable || !one.interactable || one.kind == Sighting::Kind::Text;
+        });
+        return controls;
+    }
+
+    void Act() {
+        if (paused) return ComeBack();
+        if (offline && Chance(0.1f)) return SetOffline(false);
+        const int roll = Draw(0, 100);
+        if (roll < 45) return TapControl();
+        if (roll < 55) return TapAnywhere();
+        if (roll < 60) return DoubleTap();
+        if (roll < 70) return Drag();
+        if (roll < 76) return TypeText();
+        if (roll < 86) return Wait();
+        if (roll < 90) return GoAway();
+        if (roll < 93) return offline ? Wait() : SetOffline(true);
+        return JumpClock();
+    }
+
+    void TapControl() {
+        std::vector<Sighting> controls = Controls();
+        std::erase_if(controls, [](const Sighting& one) { return one.kind == Sighting::Kind::Scroller; });
+        if (controls.empty()) return TapAnywhere();
+        const Sighting& control = controls[Draw(0, static_cast<int>(controls.size()))];
+        Note(fmt::format("tap {} \"{}\"", control.path, Sight::OneLine(control.text)));
+        Finger::TapAt(session, control.point);
+    }
+
+    void TapAnywhere() {
+        const Vec2 point = AnyPoint();
+        Note(fmt::format("tap-at {:.0f} {:.0f}", point.x, Screen::Size().y - point.y));
+        Finger::TapAt(session, point);
+    }
+
+    void DoubleTap() {
+        const std::vector<Sighting> controls = Controls();
+        const Vec2 point =
+            controls.empty() || Chance(0.3f) ? AnyPoint() : controls[Draw(0, int(controls.size()))].point;
+        Note(fmt::format("double tap at {:.0f} {:.0f}", point.x, Screen::Size().y - point.y));
+        Pointer::Press(point);
+        Pointer::Release(point);
+        session.RunFrames(Draw(1, 6));
+        Pointer::Press(point);
+        Pointer::Release(point);
+        session.RunFrames(2);
+    }
+
+    void Drag() {
+        std::vector<Sighting> places = Controls();
+        const Vec2 from = places.empty() || Chance(0.3f) ? AnyPoint() : places[Draw(0, int(places.size()))].point;
+        const float reach = std::max(Screen::Size().x, Screen::Size().y);
+        const Vec2 by{Draw(-reach, reach) * 0.6f, Draw(-reach, reach) * 0.6f};
+        const bool fling = Chance(0.5f);
+        Note(fmt::format("{} from {:.0f} {:.0f} by {:.0f} {:.0f}", fling ? "fling" : "drag", from.x,
+                         Screen::Size().y - from.y, by.x, -by.y));
+        fling ? Finger::Fling(session, from, by) : Finger::Drag(session, from, by);
+    }
+
+    std::string SomeText() {
+        static const std::vector<std::string> pieces = {
+            "a",  "mei@example.org", "Zoë", "ñ", "日本語", "🙂",   " ", "\"", "'", "%s", "{0}", "<b>", "\\", "0",
+            "-1", "99999999999",     "\n",  "é", "Straße", "DROP", ".", "@",  "ÿ", "\t"};
+        std::string text;
+        const int count = Chance(0.05f) ? Draw(50, 300) : Draw(0, 6);
+        for (int i = 0; i < count; ++i) text += pieces[Draw(0, static_cast<int>(pieces.size()))];
+        return text;
+    }
+
+    void TypeText() {
+        std::vector<Sighting> inputs = Controls();
+        std::erase_if(inputs, [](const Sighting& one) { return one.kind != Sighting::Kind::Input; });
+        if (inputs.empty()) return TapControl();
+        const Sighting& input = inputs[Draw(0, static_cast<int>(inputs.size()))];
+        const std::string text = SomeText();
+        Note(fmt::format("type {} \"{}\"", input.path, text));
+        Finger::TapAt(session, input.point);
+        if (Chance(0.5f) && Keyboard::Press(Keyboard::Key::SelectAll)) Keyboard::Press(Keyboard::Key::Backspace);
+        if (!Keyboard::Type(text)) return;
+        session.RunFrames();
+        if (Chance(0.3f)) Keyboard::Press(Chance(0.5f) ? Keyboard::Key::Enter : Keyboard::Key::Tab);
+        session.RunFrames();
+    }
+
+    void Wait() {
+        const double seconds = Chance(0.2f) ? Draw(2.f, 20.f) : Draw(0.05f, 2.f);
+        Note(fmt::format("wait {:.2f}", seconds));
+        session.RunSeconds(seconds);
+    }
+
+    void GoAway() {
+        Note("background");
+        paused = true;
+        session.Start().SetPaused(true);
+        session.RunFrames(Draw(1, 30));
+        if (Chance(0.5f)) WallClock::Advance(TimeSpan::FromSeconds(Draw(1.f, 7200.f)));
+    }
+
+    void ComeBack() {
+        Note("foreground");
+        paused = false;
+        session.Start().SetPaused(false);
+        session.RunFrames();
+    }
+
+    void SetOffline(bool cut) {
+        Note(cut ? "offline" : "online");
+        offline = cut;
+        session.state.offline = cut;
+        session.UpdateNetwork();
+        if (cut) Allow(true);
+        allowedUntil = Time::RealNow() + ReconnectGraceSeconds;
+        session.RunFrames();
+    }
+
+    void JumpClock() {
+        constexpr float Spans[] = {60, 3600, 86400, 8 * 86400};
+        const float seconds = Draw(1.f, Spans[Draw(0, 4)]);
+        Note(fmt::format("advance {:.0f} seconds", seconds));
+        WallClock::Advance(TimeSpan::FromSeconds(seconds));
+        session.RunFrames();
+    }
+
+    /// Connection errors pass while the network is down, and a little after.
+    void Allow(bool allow) {
+        std::vector<std::string>& allowed = session.state.errors.allowed;
+        for (const std::string& piece : ConnectionErrors) {
+            const auto found = std::ranges::find(allowed, piece);
+            if (allow && found == allowed.end()) allowed.push_back(piece);
+            if (!allow && found != allowed.end()) allowed.erase(found);
+        }
+    }
+
+    /// A screen with nothing to tap must change by itself, and soon.
+    void CheckWayOn() {
+        const double now = Time::RealNow();
+        if (!offline && now > allowedUntil) Allow(false);
+        if (paused) return;
+        std::string look = Scenes::ActiveName();
+        bool tappable = false;
+        for (const Sighting& one : Inspector::Look()) {
+            if (!one.reachable) continue;
+            look += one.path + "\n" + one.text + "\n";
+            tappable = tappable || (one.interactable && one.kind != Sighting::Kind::Text);
+        }
+        if (tappable || look != stillLook) {
+            stillLook = std::move(look);
+            stillSince = now;
+            return;
+        }
+        if (now - stillSince > StuckSeconds) {
+            Fail("For {:.0f} seconds nothing could be tapped and nothing changed", StuckSeconds);
+        }
+    }
+
+    Session& session;
+    const int actions;
+    const int seed;
+    std::mt19937_64 chance;
+    int done = 0;
+    std::string last = "none";
+    bool paused = false;
+    bool offline = false;
+    double allowedUntil = 0;
+    std::string stillLook;
+    double stillSince = 0;
+};
+
+void RunMonkey(Session& session, const Arguments& args) {
+    Monkey(session, args.Integer(0)).Run();
+}
+
+const Command commands[] = {
+    {"monkey ACTIONS",
+     "Plays that many random taps, drags, texts, absences, network cuts and clock jumps, drawn "
+     "from the seed; fails on an error, or on a screen with no way on",
+     RunMonkey},
+};
+
+}  // namespace
+}  // namespace Tessal::Drive
