@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "SignedIn.h"
 #include "apps/common/OpenCloud.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -43,10 +44,7 @@ constexpr double FrameSeconds = 1.0 / 30;
 class BusiestBattle {
 public:
     BusiestBattle() {
-        Log::SetLevel(Log::Level::Warning);
-        while (!App::initialized) Step();
-        for (int frame = 0; frame < 60; ++frame) Step();
-        Wait(PreparedAccount::Register("ann@example.org"));
+        Bench::SignIn([this] { Step(); });
         PreparedAccount::BeginStory();
         PreparedAccount::FinishTutorials();
         PreparedAccount::ReachLevel(12);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "SignedIn.h"
 #include "apps/common/OpenCloud.h"
 #include "base/Files.h"
 #include "base/Lists.h"
@@ -85,10 +86,7 @@ BENCHMARK(ReadCourse)->Unit(benchmark::kMillisecond)->Arg(500)->Arg(5000)->Compl
 class Learner {
 public:
     explicit Learner(int cards) {
-        Log::SetLevel(Log::Level::Warning);
-        while (!App::initialized) Step();
-        for (int frame = 0; frame < 60; ++frame) Step();
-        Wait(PreparedAccount::Register("ann@example.org"));
+        Bench::SignIn([this] { Step(); });
         Wait(App::curriculumManager->LoadTables(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
         if (cards > 0) static_cast<Curriculum&>(*App::curriculumManager) = CourseFiles(cards).Read();
     }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "SignedIn.h"
 #include "apps/common/OpenCloud.h"
 #include "base/Log.h"
 #include "base/MainQueue.h"
@@ -28,10 +29,7 @@ using MainQueue::Wait;
 class FinishedStory {
 public:
     FinishedStory() {
-        Log::SetLevel(Log::Level::Warning);
-        while (!App::initialized) Step();
-        for (int frame = 0; frame < 60; ++frame) Step();
-        Wait(PreparedAccount::Register("ann@example.org"));
+        Bench::SignIn([this] { Step(); });
         PreparedAccount::BeginStory();
         PreparedAccount::FinishTutorials();
         PreparedAccount::ReachLevel(40);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "SignedIn.h"
 #include "apps/common/OpenCloud.h"
 #include "base/Log.h"
 #include "base/MainQueue.h"
@@ -21,10 +22,7 @@ using MainQueue::Wait;
 class NewPlayer {
 public:
     NewPlayer() {
-        Log::SetLevel(Log::Level::Warning);
-        while (!App::initialized) Step();
-        for (int frame = 0; frame < 60; ++frame) Step();
-        Wait(PreparedAccount::Register("ann@example.org"));
+        Bench::SignIn([this] { Step(); });
         PreparedAccount::BeginStory();
         App::save->user->SetMilestoneComplete(UserSaveData::MilestoneOnboarding);
         App::save->user->nickname = "Ann";
