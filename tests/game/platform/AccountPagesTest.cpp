@@ -9,6 +9,8 @@
 #include "game/core/events/PlatformEvents.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/platform/avatar/GearOption.h"
+#include "game/platform/challenges/ChallengeManager.h"
+#include "game/platform/challenges/ChallengePage.h"
 #include "game/platform/language/LanguagePage.h"
 #include "game/platform/profile/PlayerCardMenu.h"
 #include "game/platform/profile/PlayerProfile.h"
@@ -144,6 +146,7 @@ TEST_F(AccountPagesTest, TheProfilePassesOverEntriesThatNameNothingKnown) {
                               {{"dateRegistered", "2026-03-01"},
                                {"numCompletedFlashCards", {{"0", 5}, {"1", 7}, {"2", 0}, {"abc", 9}, {"77", 3}}},
                                {"rankings", {{"x", 1}, {"-5", 2}, {"0", 1}}}});
+    user->challengeStars[ChallengeManager::CurChallenge()] = 12;
     const auto profile = Instantiate<PlayerProfile>("PlayerProfile", App::OverlayParent());
     profile->Initialize(user);
     RunFrames(1);
@@ -154,6 +157,12 @@ TEST_F(AccountPagesTest, TheProfilePassesOverEntriesThatNameNothingKnown) {
     EXPECT_EQ(languages[0]->NumCompleted(), 7);
     EXPECT_EQ(languages[1]->NumCompleted(), 5);
     EXPECT_EQ(profile->self.GetComponentsInChildren<PlayerCardBadge>().size(), 1);
+
+    // The current challenge is shown on the rank card, at the record's own stars.
+    const auto cards = profile->self.GetComponentsInChildren<ChallengeTierWidget>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0]->curStars, 12);
+    EXPECT_EQ(cards[0]->curRank, App::challengeManager->GetRank(12));
 }
 
 TEST_F(AccountPagesTest, ACardIsReadOnlyForAnIdThatNamesAUserDocument) {

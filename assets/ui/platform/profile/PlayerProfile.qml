@@ -10,27 +10,7 @@ Column {
 
     Script { type: "PlayerProfile" }
 
-    Panel {
-        width: parent.width
-        height: challengeColumn.height + 2 * padding
-        look: "well"
-
-        Row {
-            id: challengeColumn
-            x: parent.padding; y: parent.padding
-            width: parent.width - 2 * parent.padding
-            spacing: Theme.gap
-
-            ChallengeRank { id: challengeRank; width: 140; height: 140 }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - challengeRank.width - Theme.gap
-                HeadingText { id: challengeTitle; width: parent.width; align: Text.AlignLeft }
-                BodyText { id: challengeRankText; width: parent.width; align: Text.AlignLeft; bold: true; color: Theme.purple }
-                CaptionText { id: challengeStarsText; width: parent.width; align: Text.AlignLeft; color: Theme.textSoft }
-            }
-        }
-    }
+    ChallengeTierWidget { id: challengeWidget; width: parent.width }
     HeadingText { width: parent.width; align: Text.AlignLeft; text: "Challenge Badges" }
     Item {
         width: parent.width

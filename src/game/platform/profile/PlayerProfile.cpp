@@ -9,10 +9,9 @@
 #include "base/Strings.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
-#include "game/core/helpers/Extensions.h"
 #include "game/learning/curriculum/LanguagePairData.h"
 #include "game/platform/challenges/ChallengeManager.h"
-#include "game/platform/challenges/ChallengeRank.h"
+#include "game/platform/challenges/ChallengePage.h"
 #include "game/state/save/UserSaveData.h"
 
 namespace Tessal {
@@ -65,12 +64,7 @@ void PlayerProfile::Initialize(std::shared_ptr<const UserSaveData> userData) {
     PopulateBadges(*user, challengeBadgesParent, *challengeBadgeTemplate, languageBadgesParent, *languageBadgeTemplate);
     noChallengeBadgesObj.SetActive(challengeBadgesParent.Children().empty());
     noLanguageBadgesObj.SetActive(languageBadgesParent.Children().empty());
-
-    const int stars = user->StarsInCurChallenge();
-    challengeTitle.SetText(CurChallengeTitle());
-    challengeStarsText.SetText(fmt::format("{} {}", stars, Extensions::Pluralizer(stars, "star", "stars")));
-    challengeRank->Initialize(stars);
-    challengeRankText.SetText(App::challengeManager->GetRank(stars)->RankName());
+    challengeWidget->InitializePlayerProfile(user->StarsInCurChallenge());
 }
 
 }  // namespace Tessal

@@ -7,7 +7,7 @@
 
 namespace Tessal {
 
-class ChallengeRank;
+class ChallengeTierWidget;
 class UserSaveData;
 
 /// A won challenge tier and how often.
@@ -52,10 +52,7 @@ private:
     SceneObject noLanguageBadgesObj{this, "noLanguageBadgesObj"};
     Setting<std::string> challengeBadgeTemplate{this, "challengeBadgeTemplate", "PlayerCardBadge"};
     Setting<std::string> languageBadgeTemplate{this, "languageBadgeTemplate", "LanguageProgressBadge"};
-    Link<ChallengeRank> challengeRank{this, "challengeRank"};
-    Text challengeTitle{this, "challengeTitle"};
-    Text challengeStarsText{this, "challengeStarsText"};
-    Text challengeRankText{this, "challengeRankText"};
+    Link<ChallengeTierWidget> challengeWidget{this, "challengeWidget"};
     std::shared_ptr<const UserSaveData> user;
 };
 
