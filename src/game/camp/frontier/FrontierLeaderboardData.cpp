@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Archive.h"
+#include "game/core/helpers/Extensions.h"
 
 namespace Tessal {
 namespace {
@@ -36,10 +37,7 @@ int FrontierLeaderboardData::MinutesUntilRefresh() const {
 }
 
 std::string FrontierLeaderboardData::UpdateText() const {
-    const int age = RefreshMinutes - MinutesUntilRefresh();
-    // A phone whose clock is behind the server's would otherwise read a negative age.
-    if (age <= 0) return "Last updated just now";
-    return "Last updated " + std::to_string(age) + (age == 1 ? " minute" : " minutes") + " ago";
+    return Extensions::LastUpdatedText(RefreshMinutes - MinutesUntilRefresh());
 }
 
 }  // namespace Tessal

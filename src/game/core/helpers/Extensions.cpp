@@ -4,6 +4,8 @@
 #include <limits>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -121,6 +123,11 @@ float GetHorizontalSnapToPositionToBringChildIntoView(const ScrollView& view, co
 
 std::string Pluralizer(int number, std::string_view single, std::string_view plural) {
     return std::string(number == 1 ? single : plural);
+}
+
+std::string LastUpdatedText(int ageMinutes) {
+    if (ageMinutes <= 0) return "Last updated just now";
+    return fmt::format("Last updated {} {} ago", ageMinutes, Pluralizer(ageMinutes, "minute", "minutes"));
 }
 
 std::string RemoveTags(std::string_view text) {

@@ -48,6 +48,9 @@ float GetHorizontalSnapToPositionToBringChildIntoView(const ScrollView& view, co
 // ---- Text and colour
 
 std::string Pluralizer(int number, std::string_view single, std::string_view plural);
+/// "Last updated 3 minutes ago" for a list that is that old; a clock behind the server's gives an age of 0 or less,
+/// which reads "Last updated just now".
+std::string LastUpdatedText(int ageMinutes);
 std::string RemoveTags(std::string_view text);
 /// Fixes them all at the smallest size among them.
 void SyncTextSizes(const std::vector<Text>& texts);

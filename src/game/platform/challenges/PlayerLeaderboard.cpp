@@ -115,9 +115,7 @@ void PlayerLeaderboard::PopulateLeaderboard(const ChallengeData& data) {
     }
 
     const int age = RefreshMinutes - data.MinutesUntilRefresh();
-    nextUpdateText.SetText(
-        age <= 0 ? "Last updated just now"
-                 : fmt::format("Last updated {} {} ago", age, Extensions::Pluralizer(age, "minute", "minutes")));
+    nextUpdateText.SetText(Extensions::LastUpdatedText(age));
     if (highlights) highlightsGroup.SetActive(true);
 
     standingText.SetActive(true);
