@@ -12,14 +12,13 @@
 #include "game/battle/cards/CardData.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/camp/conversations/Conversation.h"
+#include "game/camp/conversations/ConversationLog.h"
 #include "game/camp/conversations/Speaker.h"
 #include "game/camp/conversations/SpeakerData.h"
 #include "game/camp/hubs/HubController.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/camp/quests/StoryContent.h"
-#include "game/camp/conversations/ConversationLog.h"
-#include "game/state/adventure/Milestones.h"
 #include "game/camp/scavenger/RaccoonController.h"
 #include "game/core/services/RemoteConfig.h"
 #include "game/platform/avatar/AvatarAssets.h"
@@ -28,6 +27,7 @@
 #include "game/platform/starpass/StarPassSaveData.h"
 #include "game/platform/store/StoreItemInstance.h"
 #include "game/state/adventure/CardAdventureGameData.h"
+#include "game/state/adventure/Milestones.h"
 #include "game/state/loot/CollectionData.h"
 #include "game/state/loot/LootData.h"
 #include "support/LoggedErrors.h"
@@ -116,7 +116,8 @@ TEST_F(StoryContentTest, RefusesContentWithAGap) {
     const auto noSinclair = brokenWith([&](StoryContent& content) {
         std::ranges::replace(content.speakers, &Definitions::Get<SpeakerData>("sinclair"), &sinclair);
     });
-    EXPECT_TRUE(Names(noSinclair, "no conversation plays the lines of start-hollows-be-thy-name")) << Listed(noSinclair);
+    EXPECT_TRUE(Names(noSinclair, "no conversation plays the lines of start-hollows-be-thy-name"))
+        << Listed(noSinclair);
     EXPECT_TRUE(Names(noSinclair, "quest 6 is started by 0 conversations")) << Listed(noSinclair);
     EXPECT_TRUE(Names(noSinclair, "riverside is not found by the start of quest 9")) << Listed(noSinclair);
 
@@ -248,23 +249,82 @@ TEST_F(StoryContentTest, TheFrameHoldsItsQuestsPlacesAndFigures) {
     // Quests 0 to 55, of eleven kinds; the event quests; the first invasion counts kills.
     const auto& quests = StoryContent::Loaded().game->quests;
     ASSERT_EQ(quests.size(), 56u);
+    const char* const titles[] = {
+        "Getting an Edge",
+        "Your Reign is Over",
+        "No Place Like Home",
+        "Following Cloven Footsteps",
+        "Braving the Cave",
+        "The Art of Deduction",
+        "Hollows be thy Name",
+        "Not Another Detour",
+        "No Punishment Intended",
+        "Catch More With Honey",
+        "Bait and Switch",
+        "Come to Crawdaddy",
+        "One Paw Ahead of You",
+        "Got My Eye On You",
+        "Pugilist's Pride",
+        "The Invasion",
+        "A Sticky Situation",
+        "Kindred Spirits",
+        "Pardon?",
+        "Will O' Her Own",
+        "Spitshine",
+        "Clearing the Clearing",
+        "Fowl Play",
+        "Above Suspicion",
+        "Smooth Snailing",
+        "Eye Spy",
+        "Spread Your Wings",
+        "In Memoriam",
+        "House Hippo",
+        "Morality and Morale",
+        "A Modest Proposal",
+        "Growing Pains",
+        "Divide Intervention",
+        "Faunal Frontier",
+        "Dreamlight Awakens",
+        "Not So Sample",
+        "Jugger-NOT",
+        "Cave Haven",
+        "Logged and Loded",
+        "Investigative Herbalism",
+        "Behind Enemy Vines",
+        "You Shall Not Pass",
+        "The War-acle",
+        "Rise from the Ashes",
+        "Enchanted Escapades",
+        "This Ends Here",
+        "A Quick Survey",
+        "Enter Sandman",
+        "Chasing Ghosts",
+        "Search Party",
+        "Re-Search Party",
+        "Wake Up Call",
+        "Out Like a Light",
+        "Awaken a Sleeping Giant",
+        "Tempest in a Teapot",
+        "The Last Stand",
+    };
     std::set<std::string> kinds;
     std::set<int> events;
     for (int id = 0; id < 56; ++id) {
         const QuestRequirements& asks = quests[id]->requirements;
         EXPECT_EQ(quests[id]->id, id);
-        for (const auto& [set, kind] : std::initializer_list<std::pair<bool, const char*>>{
-                 {asks.noRequirements, "none"},
-                 {asks.collectItems, "collect"},
-                 {asks.getCosmetic, "cosmetic"},
-                 {asks.findRoute, "route"},
-                 {asks.findHub, "hub"},
-                 {asks.findCollectable, "collectable"},
-                 {asks.completeMilestones, "milestones"},
-                 {asks.defeatSpecificEnemy, "enemy"},
-                 {asks.defeatEnemiesAtLocation, "location"},
-                 {asks.completeEvent, "event"},
-                 {asks.completeConversation, "conversation"}}) {
+        EXPECT_EQ(quests[id]->GetTitle(), titles[id]);
+        for (const auto& [set, kind] :
+             std::initializer_list<std::pair<bool, const char*>>{{asks.noRequirements, "none"},
+                                                                 {asks.collectItems, "collect"},
+                                                                 {asks.getCosmetic, "cosmetic"},
+                                                                 {asks.findRoute, "route"},
+                                                                 {asks.findHub, "hub"},
+                                                                 {asks.findCollectable, "collectable"},
+                                                                 {asks.completeMilestones, "milestones"},
+                                                                 {asks.defeatSpecificEnemy, "enemy"},
+                                                                 {asks.defeatEnemiesAtLocation, "location"},
+                                                                 {asks.completeEvent, "event"},
+                                                                 {asks.completeConversation, "conversation"}}) {
             if (set) kinds.insert(kind);
         }
         if (asks.completeEvent) events.insert(id);
@@ -302,7 +362,8 @@ TEST_F(StoryContentTest, TheFrameHoldsItsQuestsPlacesAndFigures) {
     std::vector<std::string> cutscenes{"AwakenASleepingGiantCutscene"};
     for (const CollectionData* collection : StoryContent::Loaded().game->collections) {
         for (const CollectableLootData* each : collection->collectables) {
-            if (dynamic_cast<const AnimalData*>(each) && Any(Definitions::All<RouteData>(), [&](const RouteData* route) {
+            if (dynamic_cast<const AnimalData*>(each) &&
+                Any(Definitions::All<RouteData>(), [&](const RouteData* route) {
                     return Any(route->goals, [&](const RouteGoalData& goal) { return goal.animal == each; });
                 })) {
                 EXPECT_TRUE(each->hasCutscene) << each->name;

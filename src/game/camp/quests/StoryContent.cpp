@@ -36,8 +36,8 @@ namespace {
 using Milestone = Milestones::Milestone;
 
 /// What play itself completes, beside what definitions name.
-constexpr Milestone SetByPlay[] = {Milestone::ItemCrafted,  Milestone::BoosterPackBought, Milestone::RouteStarted,
-                                   Milestone::RouteComplete, Milestone::BattleLost,        Milestone::HasQuest,
+constexpr Milestone SetByPlay[] = {Milestone::ItemCrafted,    Milestone::BoosterPackBought, Milestone::RouteStarted,
+                                   Milestone::RouteComplete,  Milestone::BattleLost,        Milestone::HasQuest,
                                    Milestone::CompletedQuest, Milestone::KeyItemFound};
 
 std::set<std::string> TemplateNames() {
@@ -239,7 +239,7 @@ void CheckLines(const StoryContent& content, std::vector<std::string>& broken) {
     }
 }
 
-void CheckAssets(const StoryContent& content, std::vector<std::string>& broken) {
+void CheckAssets(const StoryContent& content, const Reach& reach, std::vector<std::string>& broken) {
     const CardAdventureGameData& game = *content.game;
     const std::set<std::string> templates = TemplateNames();
     const auto needTemplate = [&](const std::string& name, const std::string& owner) {
@@ -275,20 +275,7 @@ void CheckAssets(const StoryContent& content, std::vector<std::string>& broken) 
         }
     }
     needRig(game.heroData->skeletonRef, game.heroData->name);
-    std::set<const EnemyData*> enemies;
-    for (const RouteData* route : content.routes) {
-        for (const EnemyEncounter& each : route->enemies) enemies.insert(each.enemy);
-        for (const RouteGoalData& goal : route->goals) {
-            if (goal.enemy) enemies.insert(goal.enemy);
-        }
-    }
-    for (const InvasionData* invasion : content.invasions) {
-        for (const InvasionWaveData* wave : invasion->waves) enemies.insert(wave->enemies.begin(), wave->enemies.end());
-    }
-    for (const FrontierData* frontier : content.frontiers) {
-        enemies.insert(frontier->enemies.begin(), frontier->enemies.end());
-    }
-    for (const EnemyData* enemy : enemies) needRig(enemy->skeletonRef, enemy->name);
+    for (const EnemyData* enemy : reach.enemies) needRig(enemy->skeletonRef, enemy->name);
 }
 
 void CheckReach(const StoryContent& content, const Reach& reach, std::vector<std::string>& broken) {
@@ -306,6 +293,10 @@ void CheckReach(const StoryContent& content, const Reach& reach, std::vector<std
         if (!card->IsWound() && !reach.cards.contains(card)) {
             broken.push_back(fmt::format("no pack, deck or gear gives the card {}", card->name));
         }
+    }
+    for (const EnemyData* enemy : Definitions::All<EnemyData>()) {
+        if (!reach.enemies.contains(enemy))
+            broken.push_back(fmt::format("no route, wave or frontier meets {}", enemy->name));
     }
     for (const GearOption* gear : Definitions::All<GearOption>()) {
         if (gear->enabled && !gear->alwaysAvailable && !reach.gear.contains(gear)) {
@@ -415,7 +406,7 @@ std::vector<std::string> StoryContent::BrokenRules() const {
     std::vector<std::string> broken;
     const Reach reach = Gather(*this);
     CheckLines(*this, broken);
-    CheckAssets(*this, broken);
+    CheckAssets(*this, reach, broken);
     CheckReach(*this, reach, broken);
     CheckQuests(*this, reach, broken);
     CheckDiscovery(*this, broken);

@@ -30,7 +30,7 @@ struct StoryContent {
     /// The quest by whose start each map point is found (route 0 is found from the first): the developer panel's jump
     /// to a quest finds them so, and the story must too.
     static constexpr std::pair<int, int> RouteFoundBy[] = {
-        {1, 2},   {2, 4},   {3, 8},   {4, 9},   {5, 13},  {6, 15},  {7, 16},  {8, 20},  {9, 23},  {10, 25},
+        {1, 2},   {2, 4},   {3, 8},   {4, 9},   {5, 13},  {6, 15},  {7, 16},  {8, 20},  {9, 23}, {10, 25},
         {11, 29}, {12, 33}, {13, 34}, {14, 38}, {15, 41}, {16, 45}, {17, 49}, {18, 52}, {19, 55}};
     static constexpr std::pair<int, int> HubFoundBy[] = {{1, 6}, {2, 15}, {3, 38}};
 
