@@ -155,8 +155,10 @@ public:
 
     /// Whether the story has found `node` by the start of the quest with the id `quest`; with `during`, also while
     /// that quest is being played.
-    bool FoundBy(const RegionNodeData* node, int quest, bool during) const {
+    bool FoundBy(const RegionNodeData* node, int quest, bool during, int depth = 0) const {
         if (node == content.game->startingRoute) return true;
+        // A goal that reveals a place is only played where its own route is found; no chain of them runs longer.
+        if (depth > Count(content.routes)) return false;
         if (const auto* hub = dynamic_cast<const HubData*>(node); hub && hub->id == 0) return true;
         const auto before = [&](const QuestData* prereq) { return !prereq || prereq->id < quest; };
         for (const SpeakerData* speaker : content.speakers) {
@@ -172,10 +174,9 @@ public:
         for (const RouteData* route : content.routes) {
             for (const RouteGoalData& goal : route->goals) {
                 if (goal.routeToUnlock != node && goal.hubToUnlock != node) continue;
-                if (goal.quest ? goal.quest->id < quest || (during && goal.quest->id == quest)
-                               : before(goal.questCompletionPrereq)) {
-                    return true;
-                }
+                const bool played = goal.quest ? goal.quest->id < quest || (during && goal.quest->id == quest)
+                                               : before(goal.questCompletionPrereq);
+                if (played && FoundBy(route, quest, during, depth + 1)) return true;
             }
         }
         return false;
@@ -193,7 +194,12 @@ void CheckLines(const StoryContent& content, std::vector<std::string>& broken) {
     std::map<std::string, std::vector<int>> table;
     for (const std::string& key : Dialogue::Keys()) {
         const std::size_t colon = key.rfind(':');
-        table[key.substr(0, colon)].push_back(std::stoi(key.substr(colon + 1)));
+        const std::string index = colon == std::string::npos ? "" : key.substr(colon + 1);
+        if (index.empty() || !std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; })) {
+            broken.push_back(fmt::format("the line table's key {} has no index", key));
+            continue;
+        }
+        table[key.substr(0, colon)].push_back(std::stoi(index));
     }
     std::set<std::string> played;
     const auto check = [&](const Conversation& conversation) {
