@@ -345,7 +345,8 @@ TEST_F(StoryContentTest, TheFrameHoldsItsQuestsPlacesAndFigures) {
         if (const auto* route = dynamic_cast<const RouteData*>(node)) EXPECT_NO_THROW(route->GetName());
     }
 
-    // Hubs 1 to 3 with their scenes, music and characters.
+    // Hubs 1 to 3 with their scenes, music and characters, and all their pictures.
+    LoggedErrors errors;
     for (const HubData* hub : StoryContent::Loaded().game->hubs) {
         EXPECT_NO_THROW(hub->GetName());
         if (hub->id == 0) continue;
@@ -356,6 +357,7 @@ TEST_F(StoryContentTest, TheFrameHoldsItsQuestsPlacesAndFigures) {
         EXPECT_TRUE(controller->Music()) << hub->name;
         EXPECT_GE(scene.GetComponentsInChildren<Speaker>().size(), 2u) << hub->name;
         scene.Destroy();
+        EXPECT_THAT(errors.Take(), testing::IsEmpty()) << hub->name;
     }
 
     // A cutscene for each rescued animal and for the queen's waking, each with all its pictures.
@@ -372,7 +374,6 @@ TEST_F(StoryContentTest, TheFrameHoldsItsQuestsPlacesAndFigures) {
         }
     }
     EXPECT_EQ(cutscenes.size(), 6u);
-    LoggedErrors errors;
     for (const std::string& name : cutscenes) {
         Instantiate(name, App::OverlayParent()).Destroy();
         EXPECT_THAT(errors.Take(), testing::IsEmpty()) << name;
