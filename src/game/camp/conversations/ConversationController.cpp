@@ -136,7 +136,7 @@ Routine ConversationController::SetNewDialogue(float delay) {
     settingNewDialogue = false;
     std::string words;
     try {
-        words = Dialogue::GetWords(conversation->conversationLabel, dialogueIndex);
+        words = Dialogue::GetWords(conversation->conversationLabel, conversation->firstLine + dialogueIndex);
     } catch (const std::exception& missing) {
         Log::Error("{}", missing.what());
     }

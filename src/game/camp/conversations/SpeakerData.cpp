@@ -33,6 +33,7 @@ namespace {
 
 void TakeLines(Conversation& conversation) {
     if (!conversation.dialogue.empty()) return;
+    conversation.firstLine = Dialogue::FirstIndexOf(conversation.conversationLabel);
     // The first speaker stands on the left and the next on the right. A third voice takes the place of whoever did not
     // speak last, so that each line shows its own speaker and the one being answered.
     const SpeakerData* left = nullptr;
