@@ -2,6 +2,7 @@
 #include "engine/world/Skeleton.h"
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/HubData.h"
+#include "game/camp/collections/CollectableSkeleton.h"
 #include "game/camp/conversations/ConversationController.h"
 #include "game/camp/conversations/ConversationLog.h"
 #include "game/camp/conversations/SpeakerData.h"
@@ -14,6 +15,8 @@
 #include "game/core/events/PlatformEvents.h"
 #include "game/core/scenes/SceneName.h"
 #include "game/core/services/RemoteConfig.h"
+#include "game/state/loot/Inventory.h"
+#include "game/state/loot/LootData.h"
 #include "game/state/save/SaveData.h"
 #include "game/state/save/UserSaveData.h"
 #include "support/StoryTest.h"
@@ -172,6 +175,33 @@ TEST_F(HubsTest, AcceptingAQuestAsksForARatingOnceTheRatingQuestIsDone) {
     CommonEvents::FireQuestAccepted(edge);
     RunSeconds(1.5);
     EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+}
+
+TEST_F(HubsTest, MarlowsAnimalsStandInTheCampOnceTheyAreHome) {
+    const auto& biscuit = Definitions::Get<CollectableLootData>("biscuit");
+    const auto& admiral = Definitions::Get<CollectableLootData>("admiral");
+    Story().inventory->AddCollectable({&biscuit, 1});
+    Ref<HubController> camp = OpenCamp();
+    const auto figureOf = [&camp](const CollectableLootData& animal) {
+        for (const Ref<CollectableSkeleton>& each : camp->self.GetComponentsInChildren<CollectableSkeleton>()) {
+            if (*each->data == &animal) return each;
+        }
+        throw std::out_of_range(animal.name);
+    };
+    const Ref<CollectableSkeleton> home = figureOf(biscuit);
+    EXPECT_TRUE(home->self.IsActive());
+    EXPECT_EQ(home->self.As<Skeleton>().GetRig().Name(), "animals/biscuit");
+    EXPECT_FALSE(figureOf(admiral)->self.IsActive());
+
+    // One that comes home while the camp is open is there at the next visit.
+    Story().inventory->AddCollectable({&admiral, 1});
+    RunSeconds(1);
+    EXPECT_FALSE(figureOf(admiral)->self.IsActive());
+    CampEvents::FireOpenHub(camp->hubData);
+    RunSeconds(2);
+    camp = Scenes::FindComponent<HubController>();
+    ASSERT_TRUE(camp);
+    EXPECT_TRUE(figureOf(admiral)->self.IsActive());
 }
 
 TEST_F(HubsTest, LuminooksPeopleComeAndGoWithTheQuests) {
