@@ -1,3 +1,4 @@
+#include "base/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "engine/world/Skeleton.h"
 #include "game/adventure/run/AdventureState.h"
@@ -63,6 +64,19 @@ TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
         }
     }
     EXPECT_EQ(shown, 1);
+
+    // Whichever way a spot faces, its figure stands upright: the place that takes taps is above the feet.
+    int facingLeft = 0;
+    for (const Ref<HubAvatar>& spot : hub->avatarSpots) {
+        spot->self.SetActive(true);
+        spot->Initialize(hub->playersAvatarState, spot->idleAnimation);
+        const SceneObject tapArea = FirstOrNull(spot->self.Children(), [](const SceneObject& child) {
+            return child.Name() == "tapArea";
+        });
+        EXPECT_GT(tapArea.Position().y, spot->self.Position().y);
+        if (*spot->targetScale < 0) ++facingLeft;
+    }
+    EXPECT_GT(facingLeft, 0);
 }
 
 TEST_F(HubsTest, ANicknameShowsAsItWasTypedAndFollowsAChange) {

@@ -94,10 +94,10 @@ Item {
                     speakerData: "quill"; source: "camp/figures/quill"
                     figureWidth: 300; figureHeight: 440
                 }
-                HubAvatarSpot { x: 1720; y: 1545; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 2060; y: 1620; scale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 1640; y: 1560; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 2060; y: 1620; targetScale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 840; y: 1600; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 1640; y: 1230; scale: -1; idleAnimation: "hub-sit" }
+                HubAvatarSpot { x: 1930; y: 1390; targetScale: -1; idleAnimation: "hub-sit" }
 
                 Picture { id: craftingBench; x: 1120 - 230; y: 2060 + 70 - 500; width: 460; height: 500; source: "camp/props/crafting-bench" }
                 Picture { id: cardTable; x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table" }
