@@ -70,9 +70,8 @@ TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
     for (const Ref<HubAvatar>& spot : hub->avatarSpots) {
         spot->self.SetActive(true);
         spot->Initialize(hub->playersAvatarState, spot->idleAnimation);
-        const SceneObject tapArea = FirstOrNull(spot->self.Children(), [](const SceneObject& child) {
-            return child.Name() == "tapArea";
-        });
+        const SceneObject tapArea =
+            FirstOrNull(spot->self.Children(), [](const SceneObject& child) { return child.Name() == "tapArea"; });
         EXPECT_GT(tapArea.Position().y, spot->self.Position().y);
         if (*spot->targetScale < 0) ++facingLeft;
     }

@@ -69,8 +69,8 @@ TEST_F(QuestsTest, CollectQuestCountsBeyondItsTargetAndStartsOnce) {
 
 TEST_F(QuestsTest, TheTurnInTakesAllOfAQuestsOwnLootAndNoneOfWhatDropsAnywhere) {
     QuestLog& log = *Story().questLog;
-    for (const auto& [quest, loot, taken] : {std::tuple{"quest-catch-more-with-honey", "honeycomb", true},
-                                             {"quest-getting-an-edge", "wood", false}}) {
+    for (const auto& [quest, loot, taken] :
+         {std::tuple{"quest-catch-more-with-honey", "honeycomb", true}, {"quest-getting-an-edge", "wood", false}}) {
         const QuestData& asked = Quest(quest);
         const LootData* item = &Definitions::Get<LootData>(loot);
         Story().inventory->AddGenericLoot({{item, asked.MaxProgress() + 2}});
@@ -86,8 +86,10 @@ TEST_F(QuestsTest, OnlyLootThatDropsForItsQuestAloneIsTakenAtTheTurnIn) {
         for (const RouteData* route : Definitions::All<RouteData>()) {
             for (const RouteGoalData& goal : route->goals) {
                 if (goal.quest != &quest) continue;
-                for (const LootDropList* table : {&goal.lastEnemyDropTable, &goal.customLootTable, &goal.customGatheringLoot}) {
-                    if (Any(table->lootDrops, [loot](const LootDrop& drop) { return drop.lootData == loot; })) return true;
+                for (const LootDropList* table :
+                     {&goal.lastEnemyDropTable, &goal.customLootTable, &goal.customGatheringLoot}) {
+                    if (Any(table->lootDrops, [loot](const LootDrop& drop) { return drop.lootData == loot; }))
+                        return true;
                 }
             }
         }
@@ -109,8 +111,9 @@ TEST_F(QuestsTest, EachQuestIsOfferedOnlyOnceTheOneBeforeIsHandedIn) {
             ++starts;
             EXPECT_EQ(conversation.questToComplete, nullptr) << conversation.conversationLabel;
             if (quest->id == 0) continue;
-            EXPECT_TRUE(Any(conversation.prereqQuests, [quest](const QuestData* before) { return before->id == quest->id - 1; }))
-                << conversation.conversationLabel;
+            EXPECT_TRUE(Any(conversation.prereqQuests, [quest](const QuestData* before) {
+                return before->id == quest->id - 1;
+            })) << conversation.conversationLabel;
         }
     }
     EXPECT_EQ(starts, Count(App::assets->CurGame()->quests));
