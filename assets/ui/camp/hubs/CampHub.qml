@@ -94,7 +94,7 @@ Item {
                     speakerData: "quill"; source: "camp/figures/quill"
                     figureWidth: 300; figureHeight: 440
                 }
-                HubAvatarSpot { x: 1640; y: 1560; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 1690; y: 1560; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 2060; y: 1620; targetScale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 840; y: 1600; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 1930; y: 1390; targetScale: -1; idleAnimation: "hub-sit" }
