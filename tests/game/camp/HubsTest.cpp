@@ -7,10 +7,12 @@
 #include "game/camp/conversations/ConversationController.h"
 #include "game/camp/conversations/ConversationLog.h"
 #include "game/camp/conversations/SpeakerData.h"
+#include "game/camp/crafting/CraftingMenu.h"
 #include "game/camp/hubs/HubController.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/camp/rating/RatingMenu.h"
+#include "game/camp/scene/CampController.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/core/events/PlatformEvents.h"
@@ -188,6 +190,24 @@ TEST_F(HubsTest, AcceptingAQuestAsksForARatingOnceTheRatingQuestIsDone) {
     CommonEvents::FireQuestAccepted(edge);
     RunSeconds(1.5);
     EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+}
+
+TEST_F(HubsTest, TheCraftingBenchWaitsUntilTheCardsTutorialHasEnded) {
+    Story().milestones->RemoveMilestone(Milestones::Milestone::CardTutorialComplete);
+    OpenCamp();
+    const Ref<CampController> camp = Scenes::FindComponent<CampController>();
+    RunSeconds(1);
+    camp->OpenCraftingMenu();
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindComponent<CraftingMenu>());
+
+    // Opening the cards menu is the tutorial's last step; once its fade is over, the bench opens.
+    camp->OpenCardMenu();
+    RunSeconds(2);
+    EXPECT_TRUE(Story().milestones->IsMilestoneComplete(Milestones::Milestone::CardTutorialComplete));
+    camp->OpenCraftingMenu();
+    RunFrames(2);
+    EXPECT_TRUE(Scenes::FindComponent<CraftingMenu>());
 }
 
 TEST_F(HubsTest, MarlowsAnimalsStandInTheCampOnceTheyAreHome) {
