@@ -80,7 +80,7 @@ Item {
                 }
                 HubAvatarSpot { x: 1560; y: 1640; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 900; y: 1620; idleAnimation: "hub-lookout" }
-                HubAvatarSpot { x: 2200; y: 1660; scale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 2200; y: 1660; targetScale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 1060; y: 1260; idleAnimation: "hub-sit" }
             }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/near" }
