@@ -119,7 +119,10 @@ TEST_F(QuestsTest, EachQuestIsOfferedOnlyOnceTheOneBeforeIsHandedIn) {
     EXPECT_EQ(starts, Count(App::assets->CurGame()->quests));
 
     // Travelling removes the hub that would open the quest menu.
-    UniqueConversation spoilt = Marlow().uniqueConversations.front();
+    const UniqueConversation* offer =
+        FindIf(Marlow().uniqueConversations, [](const UniqueConversation& c) { return c.questToStart != nullptr; });
+    ASSERT_NE(offer, nullptr);
+    UniqueConversation spoilt = *offer;
     spoilt.travelToHub = App::assets->CurGame()->hubs.front();
     SpeakerData marlow = Marlow();
     marlow.uniqueConversations = {spoilt};
