@@ -62,6 +62,32 @@ TEST(CredentialsTest, TheNonceAndItsHash) {
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+class LoginTest : public GameTest {};
+
+TEST_F(LoginTest, ALeftFieldSaysWhatKeepsTheFormFromGoingOn) {
+    LaunchToTitle();
+    Tap("Log In");
+    RunSeconds(0.5);
+    const auto validator = Scenes::FindComponent<CredentialsValidator>();
+    const InputField email = validator->usernameField->field;
+    const InputField password = validator->passwordField->field;
+
+    email.SetText("ana@example");
+    email.OnEndEdit().Raise();
+    EXPECT_TRUE(Shows("Invalid email"));
+    email.SetText("ana@example.org");
+    EXPECT_FALSE(Shows("Invalid email"));
+    email.OnEndEdit().Raise();
+    EXPECT_FALSE(Shows("Invalid email"));
+
+    password.SetText("seven77");
+    password.OnEndEdit().Raise();
+    EXPECT_TRUE(Shows("At least 8 characters"));
+    password.SetText("eight888");
+    password.OnEndEdit().Raise();
+    EXPECT_FALSE(Shows("At least 8 characters"));
+}
+
 /// From the title, by taps, through the slides and the avatar to the choice of how to sign up for Spanish.
 class SignUpTest : public GameTest {
 protected:

@@ -44,6 +44,7 @@ void LoginForm::Initialize() {
     signInWithAppleButton.SetActive(false);
     cg.SetAlpha(0);
     cg.FadeTo(1, FadeSeconds);
+    validator->usernameField->field.Focus();
 }
 
 void LoginForm::OnUpdate() {
@@ -147,7 +148,7 @@ void LoginForm::CloseForgotPassword() {
 
 Task<> LoginForm::CompleteForgotPassword() {
     const Ref<TextField> emailField = forgotPasswordEmail->usernameField;
-    if (!forgotPasswordEmail->UsernameValid()) co_return emailField->SetError("Invalid email");
+    if (!forgotPasswordEmail->UsernameValid()) co_return emailField->SetError(CredentialsValidator::InvalidEmailText);
 
     emailField->ClearError();
     ShowResetSent(true);

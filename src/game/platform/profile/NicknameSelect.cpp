@@ -29,6 +29,10 @@ TESSAL_COMPONENT(NicknameSelect);
 
 void NicknameSelect::OnCreate() {
     submitButton.OnTap(this, &NicknameSelect::Submit);
+    // Enter does what Save does, and as little while a change is on its way.
+    Subscribe(textField->field.OnSubmit(), [this] {
+        if (submitButton.IsInteractable()) Submit();
+    });
     cancelButton.OnTap(this, &NicknameSelect::Close);
     loadingParentObj.SetActive(false);
 }
