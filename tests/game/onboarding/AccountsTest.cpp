@@ -88,6 +88,21 @@ TEST_F(LoginTest, ALeftFieldSaysWhatKeepsTheFormFromGoingOn) {
     EXPECT_FALSE(Shows("At least 8 characters"));
 }
 
+TEST_F(LoginTest, AnAccountWhoseRegistrationNeverFinishedIsSentBackToRegister) {
+    LaunchToTitle();
+    Await(App::auth->CreateUser("ana@example.org", "correct horse"));
+    App::auth->SignOut();
+    Tap("Log In");
+    RunSeconds(0.5);
+    const auto validator = Scenes::FindComponent<CredentialsValidator>();
+    validator->usernameField->field.SetText("ana@example.org");
+    validator->passwordField->field.SetText("correct horse");
+    RunFrames(2);
+    Tap("Next");
+    RunUntilShown("This account didn't finish registering. Please re-register with the same username and password.");
+    EXPECT_FALSE(App::IsSessionActive());
+}
+
 /// From the title, by taps, through the slides and the avatar to the choice of how to sign up for Spanish.
 class SignUpTest : public GameTest {
 protected:
@@ -145,6 +160,27 @@ protected:
         App::auth->SignOut();
     }
 
+    void MakeEmailAccount(const std::string& email, bool registered) {
+        Await(App::auth->CreateUser(email, "correct horse"));
+        if (registered) {
+            App::save->InitializePreRegistrationData();
+            App::save->RegisterBase(0, 0);
+            RunSeconds(1.5);
+            Await(cloud->documents.WaitForPendingWrites());
+        }
+        App::auth->SignOut();
+    }
+
+    void SubmitEmail(const std::string& email, const std::string& password) {
+        Tap("Sign up with email");
+        RunSeconds(0.5);
+        const auto validator = Scenes::FindComponent<CredentialsValidator>();
+        validator->usernameField->field.SetText(email);
+        validator->passwordField->field.SetText(password);
+        RunFrames(2);
+        Tap("Create Account");
+    }
+
     int registrations = 0;
     Subscription counting = TitleEvents::OnRegistrationComplete.Subscribe([this] { ++registrations; });
 };
@@ -190,6 +226,32 @@ TEST_F(SignUpTest, AnOlderProviderAccountWhoseRegistrationNeverFinishedRegisters
     MakeProviderAccount(false);
     WallClock::Advance(TimeSpan::FromDays(2));
     Tap("Sign up with Google");
+    RunUntil([this] { return registrations == 1; });
+    RunUntil([] { return Scenes::ActiveName() == "NewGame"; });
+    EXPECT_FALSE(App::save->user->dateRegistered.empty());
+}
+
+TEST_F(SignUpTest, ATakenAddressIsTakenUpOnlyWhenItsRegistrationNeverFinished) {
+    struct Case {
+        const char* email;
+        bool registered;
+        const char* password;
+    };
+    for (const auto& [email, registered, password] :
+         {Case{"bea@example.org", true, "correct horse"}, Case{"cat@example.org", true, "wrong horse"},
+          Case{"dee@example.org", false, "wrong horse"}}) {
+        SCOPED_TRACE(email);
+        ReachSignUp();
+        MakeEmailAccount(email, registered);
+        SubmitEmail(email, password);
+        RunUntilShown("A user with that email already exists");
+        EXPECT_FALSE(App::IsSessionActive());
+        EXPECT_EQ(registrations, 0);
+    }
+
+    ReachSignUp();
+    MakeEmailAccount("eve@example.org", false);
+    SubmitEmail("eve@example.org", "correct horse");
     RunUntil([this] { return registrations == 1; });
     RunUntil([] { return Scenes::ActiveName() == "NewGame"; });
     EXPECT_FALSE(App::save->user->dateRegistered.empty());
