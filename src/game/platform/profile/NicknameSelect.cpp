@@ -44,6 +44,7 @@ void NicknameSelect::Initialize(bool hideCancel) {
     Extensions::SlideInFromTop(popupCg, SlideDistance, SlideInSeconds);
     AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
     if (hideCancel) cancelButton.SetActive(false);
+    textField->field.Focus();
 }
 
 std::string NicknameSelect::ErrorMessage(StatusCode code, std::string_view message) {
