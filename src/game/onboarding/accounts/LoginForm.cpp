@@ -138,6 +138,7 @@ void LoginForm::ErrorCallback(std::string_view message) {
 
 void LoginForm::StartForgotPassword() {
     ShowResetView(true);
+    forgotPasswordEmail->usernameField->field.Focus();
     AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
 }
 
