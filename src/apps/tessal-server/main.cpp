@@ -6,6 +6,7 @@
 
 #include "backend/Backend.h"
 #include "backend/http/HttpServer.h"
+#include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -17,6 +18,7 @@ namespace {
 
 struct Settings {
     std::string dataFolder;
+    std::string database;
     std::string listen = "127.0.0.1:8470";
     std::string hostedFolder = Files::InProject("hosted");
     std::string contentFolder = Files::InProject("build/content");
@@ -28,6 +30,9 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--data", settings.dataFolder, "Folder for the database, the storage key and the mail outbox")
         ->required()
         ->type_name("DIR");
+    app.add_option("--database", settings.database,
+                   "A postgresql:// URL to keep everything in, shared by every server on it; without it, DIR/backend.db")
+        ->type_name("URL");
     app.add_option("--listen", settings.listen, "Address to serve on; port 0 takes any free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
@@ -59,6 +64,20 @@ void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
     std::erase_if(http.host, [](char c) { return c == '[' || c == ']'; });
 }
 
+std::unique_ptr<Storage> OpenStorage(const Settings& settings) {
+    if (settings.database.empty()) return std::make_unique<SqliteStorage>(settings.dataFolder + "/backend.db");
+    if (!settings.database.starts_with("postgresql://") && !settings.database.starts_with("postgres://")) {
+        throw std::invalid_argument("--database takes a postgresql:// URL");
+    }
+    return std::make_unique<PostgresStorage>(settings.database);
+}
+
+/// Every server on one database must hand out the same key, so it can come from the environment.
+StorageKey LoadStorageKey(const std::string& file) {
+    if (const char* key = std::getenv("TESSAL_STORAGE_KEY")) return StorageKey::Parse(key);
+    return StorageKey::LoadOrCreate(file);
+}
+
 /// Threads inherit the mask, so these signals reach nothing but `sigwait`.
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -76,17 +95,21 @@ void Serve(Settings settings) {
     const sigset_t stopSignals = BlockStopSignals();
 
     const std::string keyFile = settings.dataFolder + "/storage-key";
-    auto storage = std::make_unique<SqliteStorage>(settings.dataFolder + "/backend.db");
+    const StorageKey storageKey = LoadStorageKey(keyFile);
+    auto storage = OpenStorage(settings);
     HttpServer server(settings.http);
     Backend backend(std::move(storage), {.configFile = settings.hostedFolder + "/config.json",
                                          .bucketsFolder = settings.contentFolder + "/buckets",
-                                         .storageKey = StorageKey::LoadOrCreate(keyFile),
+                                         .storageKey = storageKey,
                                          .outboxFolder = settings.dataFolder + "/outbox",
                                          .mail = settings.mail,
                                          .linkOrigin = [&server] { return server.Origin(); },
                                          .seed = std::random_device()()});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
-    Log::Info("Players need the storage key in {}", keyFile);
+    if (!std::getenv("TESSAL_STORAGE_KEY")) {
+        Log::Info("Players need the storage key in {}", keyFile);
+        if (!settings.database.empty()) Log::Info("Give every server on this database that key in TESSAL_STORAGE_KEY");
+    }
     Log::Info("Serving at {}", server.Origin());
 
     int signal = 0;
