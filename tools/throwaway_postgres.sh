@@ -27,26 +27,37 @@ case $command in
 start)
     mkdir -p "$folder"
     folder=$(cd "$folder" && pwd)
-    [[ ${#as_owner[@]} -eq 0 ]] || chown "$owner" "$folder"
+    data=$folder/data
+    if ((${#as_owner[@]})); then
+        chown "$owner" "$folder"
+        # A folder that the server's user cannot reach gives way to one of the system's temporary folders.
+        if ! "${as_owner[@]}" test -w "$folder"; then
+            data=$(mktemp -d /tmp/tessal-postgres.XXXXXX)
+            chown "$owner" "$data"
+        fi
+    fi
+    echo "$data" >"$folder/data-path"
     port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-    "${as_owner[@]}" "$bin/initdb" --pgdata="$folder/data" --username=tessal --auth=trust --encoding=UTF8 \
+    "${as_owner[@]}" "$bin/initdb" --pgdata="$data" --username=tessal --auth=trust --encoding=UTF8 \
         --locale=C.UTF-8 >"$folder/initdb.log" 2>&1 || {
         cat "$folder/initdb.log" >&2
         exit 1
     }
-    settings=(-c listen_addresses=127.0.0.1 -c port="$port" -c unix_socket_directories="$folder/data"
+    settings=(-c listen_addresses=127.0.0.1 -c port="$port" -c unix_socket_directories="$data"
         -c max_connections=400 -c shared_buffers=128MB)
     [[ ${3:-} == --durable ]] || settings+=(-c fsync=off -c synchronous_commit=off -c full_page_writes=off)
-    "${as_owner[@]}" "$bin/pg_ctl" start --pgdata="$folder/data" --log="$folder/server.log" --wait --silent \
+    "${as_owner[@]}" "$bin/pg_ctl" start --pgdata="$data" --log="$data/server.log" --wait --silent \
         -o "${settings[*]}" >&2 || {
-        cat "$folder/server.log" >&2
+        cat "$data/server.log" >&2
         exit 1
     }
     echo "postgresql://tessal@127.0.0.1:$port/postgres"
     ;;
 stop)
-    if [[ -d $folder/data ]]; then
-        "${as_owner[@]}" "$bin/pg_ctl" stop --pgdata="$folder/data" --mode=immediate --silent >/dev/null 2>&1 || true
+    if [[ -f $folder/data-path ]]; then
+        data=$(cat "$folder/data-path")
+        "${as_owner[@]}" "$bin/pg_ctl" stop --pgdata="$data" --mode=immediate --silent >/dev/null 2>&1 || true
+        rm -rf "$data"
     fi
     rm -rf "$folder"
     ;;

@@ -17,7 +17,7 @@ PostgresError ErrorOf(const PGresult* result) {
 }
 
 PostgresError ConnectionErrorOf(const PGconn* connection) {
-    return {"PostgreSQL: " + Strings::Trim(PQerrorMessage(connection)), ""};
+    return {"PostgreSQL: " + Strings::ReplaceAll(Strings::Trim(PQerrorMessage(connection)), "\n\t", " "), ""};
 }
 
 }  // namespace
