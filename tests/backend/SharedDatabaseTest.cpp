@@ -15,6 +15,7 @@ namespace {
 
 using testing::Each;
 using testing::Eq;
+using testing::Not;
 
 constexpr const char* Config = R"({
     "level_rewards": {"tiers": [{"level": 2, "freeReward": "gold:100", "premiumReward": "ludo:95"}]},
@@ -145,6 +146,23 @@ TEST_F(SharedDatabaseTest, ABatchSentToBothServersAtOnceCountsItsStarsOnce) {
         EXPECT_THAT(Race(requests), Each(StatusCode::Ok));
         EXPECT_EQ(Read(ann)["stars"], sequence);
     }
+}
+
+TEST_F(SharedDatabaseTest, ADeletedPlayerLeavesTheBoardsThatEveryServerKeeps) {
+    const Json ann = SignUp("ann");
+    const std::string userId = ann["userId"];
+    const Json writes = WritesToJson({{Write::Kind::Set, "ombervale/frontier/leaderboard/" + userId, {{"userId", userId}, {"total", 2}}}});
+    Post(0, Endpoint::Commit, {{"batches", {{{"stream", "phone"}, {"sequence", 1}, {"writes", writes}}}}},
+         ann["token"])
+        .ThrowIfFailed();
+    const Json bo = SignUp("bo");
+    const auto board = [&](int server) {
+        return Call(server, "ombervale-getFrontierLeaderboard", Json::object(), bo["token"])["result"].get<std::string>();
+    };
+    ASSERT_THAT(board(1), testing::HasSubstr(userId));
+
+    Call(0, "players-deletePlayer", Json::object(), ann["token"]);
+    EXPECT_THAT(board(1), Not(testing::HasSubstr(userId)));
 }
 
 }  // namespace
