@@ -9,15 +9,15 @@
 
 namespace Tessal {
 
-/// A database of its own on the PostgreSQL server that TESSAL_TEST_POSTGRES names (./test.sh starts one), dropped
-/// again at the end. Without that variable there is none, and the tests that need it are skipped.
+/// A database of its own on the PostgreSQL server that TESSAL_TEST_POSTGRES names (./test.sh starts one), or another
+/// variable, dropped again at the end. Without the variable there is none, and the tests that need it are skipped.
 class TestDatabase {
 public:
     static constexpr const char* Missing =
         "No PostgreSQL to test on: set TESSAL_TEST_POSTGRES to a postgresql:// URL, as ./test.sh does";
 
-    TestDatabase() {
-        const char* server = std::getenv("TESSAL_TEST_POSTGRES");
+    explicit TestDatabase(const char* variable = "TESSAL_TEST_POSTGRES") {
+        const char* server = std::getenv(variable);
         if (!server || !*server) return;
         serverUrl = server;
         name = "tessal_test_" + Strings::ToLower(Secrets::NewId());
