@@ -74,12 +74,12 @@ constexpr int NumClients = 16;
 constexpr int SavesPerClient = 100;
 
 /// One commit for each document, on a connection as durable as the server's.
-double BareSavesPerSecond(const std::string& file, int savesPerClient = SavesPerClient) {
+double BareSavesPerSecond(const std::string& file) {
     constexpr const char* Schema[] = {"CREATE TABLE games (id INTEGER PRIMARY KEY, fields TEXT)"};
     SqliteConnection database(file, Schema);
     std::vector<std::string> texts;
-    for (int save = 0; save < savesPerClient; ++save) texts.push_back(DumpJson(GameDocument(save)));
-    return NumClients * savesPerClient / SecondsFor([&] {
+    for (int save = 0; save < SavesPerClient; ++save) texts.push_back(DumpJson(GameDocument(save)));
+    return NumClients * SavesPerClient / SecondsFor([&] {
                for (const std::string& text : texts) {
                    for (std::int64_t client = 0; client < NumClients; ++client) {
                        database.Execute("INSERT OR REPLACE INTO games VALUES (?, ?)", client, text);
@@ -190,7 +190,7 @@ void ServerSavesFrom200PlayersOnSqlite(benchmark::State& state) {
     BenchBackend bench;
     double served = 0;
     for (auto _ : state) served = ServedSavesPerSecond(bench.backend);
-    const double bare = BareSavesPerSecond(bench.folder.Path() + "/bare.db", SavesPerPlayer);
+    const double bare = BareSavesPerSecond(bench.folder.Path() + "/bare.db");
     state.counters["savesPerSecond"] = served;
     state.counters["bareSqlite"] = bare;
     state.counters["ratio"] = served / bare;
