@@ -127,15 +127,15 @@ TEST(Server, TwoOnOneDatabaseServeTheSamePlayersWithOneStorageKey) {
     unsetenv("TESSAL_STORAGE_KEY");
 
     const std::string origins[] = {first.AwaitOrigin(), second.AwaitOrigin()};
-    const Json session = Post(origins[0], Endpoint::CreateAccount,
-                              {{"address", "ann@example.org"}, {"password", "correct horse"}});
+    const Json session =
+        Post(origins[0], Endpoint::CreateAccount, {{"address", "ann@example.org"}, {"password", "correct horse"}});
     const std::string token = session["token"];
     Post(origins[1], "/v1/functions/players-setNickname", {{"nickname", "Ann"}}, token);
     const std::string path = "users/" + session["userId"].get<std::string>();
     EXPECT_EQ(Post(origins[0], Endpoint::GetDocument, {{"path", path}}, token)["fields"]["nickname"], "Ann");
     for (const std::string& origin : origins) {
-        const Request authorize{.origin = origin, .path = std::string(Endpoint::AuthorizeStorage),
-                                .authorization = key.Authorization()};
+        const Request authorize{
+            .origin = origin, .path = std::string(Endpoint::AuthorizeStorage), .authorization = key.Authorization()};
         EXPECT_EQ(HttpExchange().Perform(authorize).status, 200) << origin;
     }
     EXPECT_FALSE(Files::Exists(firstData.Path() + "/storage-key"));

@@ -90,8 +90,7 @@ TEST_F(SharedDatabaseTest, OfPlayersOnTwoServersRacingForANicknameOneGetsIt) {
             // Spelt in another case by half of them, which is the same nickname.
             const std::string spelling = i % 4 < 2 ? nickname : Strings::ToUpper(nickname);
             requests.push_back([&, i, spelling](int server) {
-                return Post(server, "/v1/functions/players-setNickname", {{"nickname", spelling}},
-                            players[i]["token"]);
+                return Post(server, "/v1/functions/players-setNickname", {{"nickname", spelling}}, players[i]["token"]);
             });
         }
         const std::vector<StatusCode> codes = Race(requests);
@@ -151,13 +150,14 @@ TEST_F(SharedDatabaseTest, ABatchSentToBothServersAtOnceCountsItsStarsOnce) {
 TEST_F(SharedDatabaseTest, ADeletedPlayerLeavesTheBoardsThatEveryServerKeeps) {
     const Json ann = SignUp("ann");
     const std::string userId = ann["userId"];
-    const Json writes = WritesToJson({{Write::Kind::Set, "ombervale/frontier/leaderboard/" + userId, {{"userId", userId}, {"total", 2}}}});
-    Post(0, Endpoint::Commit, {{"batches", {{{"stream", "phone"}, {"sequence", 1}, {"writes", writes}}}}},
-         ann["token"])
+    const Json writes = WritesToJson(
+        {{Write::Kind::Set, "ombervale/frontier/leaderboard/" + userId, {{"userId", userId}, {"total", 2}}}});
+    Post(0, Endpoint::Commit, {{"batches", {{{"stream", "phone"}, {"sequence", 1}, {"writes", writes}}}}}, ann["token"])
         .ThrowIfFailed();
     const Json bo = SignUp("bo");
     const auto board = [&](int server) {
-        return Call(server, "ombervale-getFrontierLeaderboard", Json::object(), bo["token"])["result"].get<std::string>();
+        return Call(server, "ombervale-getFrontierLeaderboard", Json::object(), bo["token"])["result"]
+            .get<std::string>();
     };
     ASSERT_THAT(board(1), testing::HasSubstr(userId));
 

@@ -141,8 +141,9 @@ TEST_F(PostgresStorageTest, ReplacesAConnectionThatTheServerClosed) {
     PostgresStorage storage(database.Url());
     storage.Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 1}}); });
     PostgresConnection(database.Url())
-        .Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                 "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+        .Execute(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
     Json fields;
     storage.Read([&](Transaction& transaction) { fields = transaction.GetOrEmpty("games/g"); });
     EXPECT_EQ(fields, (Json{{"level", 1}}));

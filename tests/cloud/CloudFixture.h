@@ -97,8 +97,8 @@ inline const char* ViaName(Via via) {
     return via == Via::Embedded ? "Embedded" : via == Via::Remote ? "Remote" : "Postgres";
 }
 
-#define OVER_BOTH_TRANSPORTS(Suite)                                                     \
-    using Suite = CloudFixture;                                                         \
+#define OVER_BOTH_TRANSPORTS(Suite)                                                                    \
+    using Suite = CloudFixture;                                                                        \
     INSTANTIATE_TEST_SUITE_P(Cloud, Suite, testing::Values(Via::Embedded, Via::Remote, Via::Postgres), \
                              [](const auto& info) { return ViaName(info.param); })
 

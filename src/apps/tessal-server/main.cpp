@@ -30,8 +30,9 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--data", settings.dataFolder, "Folder for the database, the storage key and the mail outbox")
         ->required()
         ->type_name("DIR");
-    app.add_option("--database", settings.database,
-                   "A postgresql:// URL to keep everything in, shared by every server on it; without it, DIR/backend.db")
+    app.add_option(
+           "--database", settings.database,
+           "A postgresql:// URL to keep everything in, shared by every server on it; without it, DIR/backend.db")
         ->type_name("URL");
     app.add_option("--listen", settings.listen, "Address to serve on; port 0 takes any free one")
         ->type_name("HOST:PORT")

@@ -29,8 +29,7 @@ int PostgresRows::Count() const {
 }
 
 std::string_view PostgresRows::Text(int row, int column) const {
-    return {PQgetvalue(result.get(), row, column),
-            static_cast<std::size_t>(PQgetlength(result.get(), row, column))};
+    return {PQgetvalue(result.get(), row, column), static_cast<std::size_t>(PQgetlength(result.get(), row, column))};
 }
 
 bool PostgresRows::IsNull(int row, int column) const {
@@ -66,8 +65,8 @@ PostgresRows PostgresConnection::Execute(const char* sql, const std::vector<Post
     }
     std::vector<const char*> texts;
     for (const PostgresValue& value : values) texts.push_back(value.text ? value.text->c_str() : nullptr);
-    return Check(PQexecPrepared(connection.get(), found->second.c_str(), static_cast<int>(texts.size()),
-                                texts.data(), nullptr, nullptr, 0));
+    return Check(PQexecPrepared(connection.get(), found->second.c_str(), static_cast<int>(texts.size()), texts.data(),
+                                nullptr, nullptr, 0));
 }
 
 void PostgresConnection::ExecuteScript(const char* sql) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,7 +18,8 @@ namespace Tessal {
 /// the connection itself failed.
 class PostgresError : public std::runtime_error {
 public:
-    PostgresError(const std::string& message, std::string state) : std::runtime_error(message), state(std::move(state)) {}
+    PostgresError(const std::string& message, std::string state)
+        : std::runtime_error(message), state(std::move(state)) {}
 
     const std::string& State() const { return state; }
 

@@ -238,8 +238,9 @@ std::string PostgresStorage::ExplainTop() {
 
 std::string PostgresStorage::Dump() {
     const Lease connection(*this);
-    const PostgresRows rows = (*connection).Execute(
-        "SELECT collection || '/' || id || ' ' || owner || fields FROM documents ORDER BY collection, id");
+    const PostgresRows rows =
+        (*connection)
+            .Execute("SELECT collection || '/' || id || ' ' || owner || fields FROM documents ORDER BY collection, id");
     std::string text;
     for (int row = 0; row < rows.Count(); ++row) text.append(rows.Text(row, 0)).append("\n");
     return text;
