@@ -149,6 +149,14 @@ TEST_F(PostgresStorageTest, ReplacesAConnectionThatTheServerClosed) {
     EXPECT_EQ(fields, (Json{{"level", 1}}));
 }
 
+TEST_F(PostgresStorageTest, RefusesATextThatAZeroByteWouldCutShort) {
+    PostgresStorage storage(database.Url());
+    using namespace std::string_literals;
+    EXPECT_THROW(storage.Write([](Transaction& transaction) { transaction.Put("games/g\0h"s, "owner", {{"n", 1}}); }),
+                 std::invalid_argument);
+    storage.Read([](Transaction& transaction) { EXPECT_THAT(transaction.List("games", 10), testing::IsEmpty()); });
+}
+
 TEST_F(PostgresStorageTest, RefusesANewerDatabaseAndLeavesItAlone) {
     PostgresStorage(database.Url()).Write([](Transaction& transaction) {
         transaction.Put("games/g", "owner", {{"level", 1}});

@@ -44,12 +44,13 @@ private:
     std::unique_ptr<pg_result, void (*)(pg_result*)> result;
 };
 
-/// A value bound to a statement's $n: a text, a whole number or null.
+/// A value bound to a statement's $n: a text, a whole number or null. A text cannot hold a zero byte, which would cut
+/// it short, so `std::invalid_argument` refuses one.
 class PostgresValue {
 public:
-    PostgresValue(std::string_view text) : text(text) {}
-    PostgresValue(const char* text) : text(text) {}
-    PostgresValue(const std::string& text) : text(text) {}
+    PostgresValue(std::string_view text) : text(Checked(text)) {}
+    PostgresValue(const char* text) : text(Checked(text)) {}
+    PostgresValue(const std::string& text) : text(Checked(text)) {}
     PostgresValue(std::int64_t number) : text(std::to_string(number)) {}
     PostgresValue(std::optional<std::int64_t> number) {
         if (number) text = std::to_string(*number);
@@ -57,6 +58,13 @@ public:
 
 private:
     friend class PostgresConnection;
+
+    static std::string Checked(std::string_view text) {
+        if (text.find('\0') != std::string_view::npos)
+            throw std::invalid_argument("A text for PostgreSQL holds a zero byte");
+        return std::string(text);
+    }
+
     std::optional<std::string> text;
 };
 

@@ -35,7 +35,7 @@ constexpr const char* SelectTop =
 constexpr const char* BeginWrite = "BEGIN ISOLATION LEVEL SERIALIZABLE";
 constexpr const char* BeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
 
-/// A write that keeps meeting others is given up after this many runs.
+/// A transaction that keeps meeting others, or losing its connection, is given up after this many runs.
 constexpr int MaxRuns = 100;
 
 class PostgresTransaction final : public Transaction {
@@ -210,19 +210,21 @@ PostgresStorage::PostgresStorage(std::string url, std::size_t maxConnections)
 PostgresStorage::~PostgresStorage() = default;
 
 void PostgresStorage::Read(const Work& work) {
-    for (int run = 1;; ++run) {
-        const Lease connection(*this);
-        if (RunOnce(*connection, BeginRead, work) == Outcome::Done || run == MaxRuns) return;
-    }
+    Run(BeginRead, work);
 }
 
 void PostgresStorage::Write(const Work& work) {
+    Run(BeginWrite, work);
+}
+
+void PostgresStorage::Run(const char* begin, const Work& work) {
     for (int run = 1;; ++run) {
         {
             const Lease connection(*this);
-            if (RunOnce(*connection, BeginWrite, work) == Outcome::Done) return;
+            if (RunOnce(*connection, begin, work) == Outcome::Done) return;
         }
-        if (run == MaxRuns) throw PostgresError("PostgreSQL: the write kept meeting others and was given up", "40001");
+        if (run == MaxRuns)
+            throw PostgresError("PostgreSQL: the transaction kept meeting others and was given up", "40001");
         WaitBeforeRun(run);
     }
 }

@@ -34,6 +34,8 @@ public:
 private:
     class Lease;
 
+    /// Runs `work` in a transaction begun by `begin` until it is done, or fails for another reason than a conflict.
+    void Run(const char* begin, const Work& work);
     std::unique_ptr<PostgresConnection> Take();
     void GiveBack(std::unique_ptr<PostgresConnection> connection);
 
