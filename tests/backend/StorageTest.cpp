@@ -137,16 +137,28 @@ TEST_F(PostgresStorageTest, ServersStartingTogetherMakeOneSchema) {
     EXPECT_EQ(numStarted, 6);
 }
 
-TEST_F(PostgresStorageTest, ReplacesAConnectionThatTheServerClosed) {
+TEST_F(PostgresStorageTest, RunsAgainOnAnotherConnectionWhatALostOneLeftUndone) {
     PostgresStorage storage(database.Url());
-    storage.Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 1}}); });
-    PostgresConnection(database.Url())
-        .Execute(
-            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
-    Json fields;
-    storage.Read([&](Transaction& transaction) { fields = transaction.GetOrEmpty("games/g"); });
-    EXPECT_EQ(fields, (Json{{"level", 1}}));
+    const auto closeTheOthers = [&] {
+        PostgresConnection(database.Url())
+            .Execute(
+                "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    };
+    const auto addOne = [](Transaction& transaction) {
+        transaction.Put("counters/c", "owner", {{"n", IntegerOr(transaction.GetOrEmpty("counters/c"), "n") + 1}});
+    };
+    storage.Write(addOne);
+    closeTheOthers();
+    storage.Write(addOne);
+
+    int numRuns = 0;
+    storage.Write([&](Transaction& transaction) {
+        if (++numRuns == 1) closeTheOthers();
+        addOne(transaction);
+    });
+    EXPECT_EQ(numRuns, 2);
+    storage.Read([](Transaction& transaction) { EXPECT_EQ(transaction.GetOrEmpty("counters/c"), (Json{{"n", 3}})); });
 }
 
 TEST_F(PostgresStorageTest, RefusesATextThatAZeroByteWouldCutShort) {

@@ -122,30 +122,31 @@ void RollBack(PostgresConnection& connection) {
 
 enum class Outcome { Done, RunAgain };
 
+/// Ends a transaction that has not been committed. A conflict, or a lost connection, only means that it should run
+/// again.
+Outcome Abandon(PostgresConnection& connection, const std::exception_ptr& failure) {
+    const bool isLost = !connection.IsOpen();
+    RollBack(connection);
+    if (isLost || IsConflict(failure)) return Outcome::RunAgain;
+    std::rethrow_exception(failure);
+}
+
 /// Runs `work` in one transaction. `RunAgain` means that it changed nothing and may well succeed on another run.
 Outcome RunOnce(PostgresConnection& connection, const char* begin, const Storage::Work& work) {
     try {
+        // The server may have closed the connection while it waited in the pool.
         connection.ExecuteScript(begin);
     } catch (const PostgresError&) {
-        // The server may have closed a connection while it waited in the pool. Nothing was done on it.
-        if (!connection.IsOpen()) return Outcome::RunAgain;
-        throw;
+        return Abandon(connection, std::current_exception());
     }
 
     PostgresTransaction transaction(connection);
     try {
         work(transaction);
     } catch (...) {
-        RollBack(connection);
-        const std::exception_ptr failure = transaction.Failure() ? transaction.Failure() : std::current_exception();
-        if (IsConflict(failure)) return Outcome::RunAgain;
-        std::rethrow_exception(failure);
+        return Abandon(connection, transaction.Failure() ? transaction.Failure() : std::current_exception());
     }
-    if (const std::exception_ptr failure = transaction.Failure()) {
-        RollBack(connection);
-        if (IsConflict(failure)) return Outcome::RunAgain;
-        std::rethrow_exception(failure);
-    }
+    if (transaction.Failure()) return Abandon(connection, transaction.Failure());
 
     try {
         connection.ExecuteScript("COMMIT");
