@@ -19,6 +19,7 @@ namespace {
 struct Settings {
     std::string dataFolder;
     std::string database;
+    std::string storageKeyFile;
     std::string listen = "127.0.0.1:8470";
     std::string hostedFolder = Files::InProject("hosted");
     std::string contentFolder = Files::InProject("build/content");
@@ -34,6 +35,9 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
            "--database", settings.database,
            "A postgresql:// URL to keep everything in, shared by every server on it; without it, DIR/backend.db")
         ->type_name("URL");
+    app.add_option("--storage-key", settings.storageKeyFile,
+                   "File with the key that downloads courses, made if missing; the same for every server on a database")
+        ->type_name("FILE");
     app.add_option("--listen", settings.listen, "Address to serve on; port 0 takes any free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
@@ -73,12 +77,6 @@ std::unique_ptr<Storage> OpenStorage(const Settings& settings) {
     return std::make_unique<PostgresStorage>(settings.database);
 }
 
-/// Every server on one database must hand out the same key, so it can come from the environment.
-StorageKey LoadStorageKey(const std::string& file) {
-    if (const char* key = std::getenv("TESSAL_STORAGE_KEY")) return StorageKey::Parse(key);
-    return StorageKey::LoadOrCreate(file);
-}
-
 /// Threads inherit the mask, so these signals reach nothing but `sigwait`.
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -95,8 +93,9 @@ void Serve(Settings settings) {
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();
 
-    const std::string keyFile = settings.dataFolder + "/storage-key";
-    const StorageKey storageKey = LoadStorageKey(keyFile);
+    const std::string keyFile =
+        settings.storageKeyFile.empty() ? settings.dataFolder + "/storage-key" : settings.storageKeyFile;
+    const StorageKey storageKey = StorageKey::LoadOrCreate(keyFile);
     auto storage = OpenStorage(settings);
     HttpServer server(settings.http);
     Backend backend(std::move(storage), {.configFile = settings.hostedFolder + "/config.json",
@@ -107,10 +106,8 @@ void Serve(Settings settings) {
                                          .linkOrigin = [&server] { return server.Origin(); },
                                          .seed = std::random_device()()});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
-    if (!std::getenv("TESSAL_STORAGE_KEY")) {
-        Log::Info("Players need the storage key in {}", keyFile);
-        if (!settings.database.empty()) Log::Info("Give every server on this database that key in TESSAL_STORAGE_KEY");
-    }
+    Log::Info("Players need the storage key in {}", keyFile);
+    if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");
     Log::Info("Serving at {}", server.Origin());
 
     int signal = 0;
