@@ -28,7 +28,7 @@ struct Settings {
 };
 
 void DescribeOptions(CLI::App& app, Settings& settings) {
-    app.add_option("--data", settings.dataFolder, "Folder for the database, the storage key and the mail outbox")
+    app.add_option("--data", settings.dataFolder, "Folder for the SQLite database, the storage key and the mail outbox")
         ->required()
         ->type_name("DIR");
     app.add_option(
