@@ -14,6 +14,7 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/RouteAesthetic.h"
 #include "game/adventure/world/RouteData.h"
+#include "game/camp/cutscenes/CutsceneController.h"
 #include "game/core/App.h"
 #include "game/core/assets/AdventureAssets.h"
 #include "game/core/assets/AssetManager.h"
