@@ -29,6 +29,18 @@ void RouteAesthetic::Fields(Archive& field) {
     field("animalNodeAppearance", animalNodeAppearance);
 }
 
+void RouteAesthetic::Check() const {
+    // Every kind of node that a run can hold, which the map draws with one of these pictures.
+    using enum RouteNodeType;
+    for (const RouteNodeType type : {Enemy, Champion, Boss, Event, Treasure, Rest, Hub, Path, Materials, Animal}) {
+        try {
+            GetNodeAppearance(type);
+        } catch (const std::out_of_range&) {
+            Require(false, "a look needs a picture for " + EnumName(type) + " nodes");
+        }
+    }
+}
+
 const NodeAppearance& RouteAesthetic::GetNodeAppearance(RouteNodeState::Type type) const {
     switch (type) {
         using enum RouteNodeType;
