@@ -113,6 +113,15 @@ TEST_F(MapTest, ALostBattleEndsTheRunOnceAndWhatComesLaterChangesNothing) {
     AwaitCamp();
 }
 
+TEST_F(MapTest, ARunWhoseGoalIsGoneEndsAndReturnsToCamp) {
+    const auto run = std::make_shared<AdventureState>();
+    run->Initialize(Acres().id, 99, Story().hero->MaxHealth());
+    run->StartAdventure();
+    App::GoToScene(SceneName::Adventure);
+    AwaitCamp();
+    EXPECT_FALSE(CardAdventureState::OnAdventure());
+}
+
 TEST_F(MapTest, TheTreasureEndsTheRunWhenItsBannerCloses) {
     const auto run = StartRun(1);
     const int last = run->route.back()->id;
