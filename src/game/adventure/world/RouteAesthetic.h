@@ -38,6 +38,9 @@ public:
     std::vector<NodeAppearance> routeNodeAppearance;
     std::vector<NodeAppearance> materialsNodeAppearance;
     std::vector<NodeAppearance> animalNodeAppearance;
+
+private:
+    const std::vector<NodeAppearance>& Appearances(RouteNodeState::Type type) const;
 };
 
 }  // namespace Tessal
