@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -105,6 +106,8 @@ void LabelItem::updatePolish() {
     // The width may be bound to the implicit width, so the height is measured only after that is set.
     setImplicitWidth(std::ceil(Block().NaturalSize().width() * ScaleAt(fontSize)));
     setImplicitHeight(std::ceil(Measure(fontSize).height()));
+    const bool fits = Measure(fontSize, false).width() <= Room().width();
+    if (std::exchange(wordsFit, fits) != fits) Q_EMIT wordsFitChanged();
 }
 
 QSizeF LabelItem::Room() {

@@ -35,6 +35,8 @@ class LabelItem : public DrawnItem, public Ticker {
     Q_PROPERTY(QVariantList gradient MEMBER gradient NOTIFY gradientChanged)
     Q_PROPERTY(QStringList sprites MEMBER sprites NOTIFY spritesChanged)
     Q_PROPERTY(qreal typeSpeed MEMBER typeSpeed NOTIFY typeSpeedChanged)
+    /// Whether every word fits its width at `size`, so that wrapping need break none.
+    Q_PROPERTY(bool wordsFit READ WordsFit NOTIFY wordsFitChanged)
 
 public:
     explicit LabelItem(QQuickItem* parent = nullptr);
@@ -43,6 +45,7 @@ public:
     void SetText(const QString& newText) { SetContent(newText, false); }
     void SetPlainText(const QString& newText) { SetContent(newText, true); }
     QString ShownText() { return Parsed().Shown(); }
+    bool WordsFit() const { return wordsFit; }
     /// The size in use, for the label as it is now.
     qreal FittedSize();
 
@@ -70,6 +73,7 @@ Q_SIGNALS:
     void gradientChanged();
     void spritesChanged();
     void typeSpeedChanged();
+    void wordsFitChanged();
 
 private:
     /// What has been rasterised. A letter that moves has a quad of its own; the others share one.
@@ -121,6 +125,7 @@ private:
     QVariantList gradient;
     QStringList sprites;
     qreal typeSpeed = 40;
+    bool wordsFit = true;
 
     bool plain = false;
     Reveal reveal;
