@@ -58,12 +58,16 @@ public:
         auto run = std::make_shared<AdventureState>();
         run->Initialize(route->id, 0, App::StoryState()->hero->MaxHealth());
         run->StartAdventure();
+        // The set-up is one frame of its own, under the cover.
+        MainQueue::WaitForWorkers();
+        const auto setUpStart = Clock::now();
         const Ref<BattleEncounter> encounter = Instantiate<BattleEncounter>("Battle", Scenes::Root());
         encounter->InitializeMapNodeBattle(
             BattleEncounter::BattleType::Map, route,
             {&Definitions::Get<EnemyData>("timberking"), &Definitions::Get<EnemyData>("crawdaddy"),
              &Definitions::Get<EnemyData>("odys")},
             true, -1);
+        setUp = std::chrono::duration<double, std::milli>(Clock::now() - setUpStart).count();
         const Ref<CardSelectPhase> turn = encounter->GetBattleManager()->cardSelectPhase;
 
         int answers = 0;
@@ -95,6 +99,7 @@ public:
     }
 
     std::vector<double> frames;
+    double setUp = 0;
     bool won = false;
 
 private:
@@ -125,6 +130,7 @@ void PlayTheBusiestBattle(benchmark::State& state) {
     double total = 0;
     for (const double frame : frames) total += frame;
     state.counters["won"] = battle.won ? 1 : 0;
+    state.counters["set_up_ms"] = battle.setUp;
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["max_ms"] = frames.back();
