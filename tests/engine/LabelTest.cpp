@@ -64,6 +64,18 @@ TEST_F(LabelTest, TakesTheSizeOfItsTextAndWrapsInALayout) {
     EXPECT_EQ(Find("column").Size(), (Vec2{300, 150}));
 }
 
+TEST_F(LabelTest, TellsWhetherEveryWordFitsItsWidth) {
+    const Text wrapped(Find("wrapped"));
+    const auto wordsFit = [&](std::string_view text) {
+        wrapped.SetText(text);
+        Scenes::ForceLayout();
+        return Find("wrapped").Number("wordsFit") != 0;
+    };
+    EXPECT_TRUE(wordsFit("These words need three lines here"));
+    EXPECT_FALSE(wordsFit("Unbreakablylongwordsthatneverfit here"));
+    EXPECT_TRUE(wordsFit("Short"));
+}
+
 TEST_F(LabelTest, FitsAtOnceAndKeepsAFrozenSize) {
     const Text boxed(Find("boxed"));
     boxed.SetText("Fits");
