@@ -64,16 +64,17 @@ TEST_F(LabelTest, TakesTheSizeOfItsTextAndWrapsInALayout) {
     EXPECT_EQ(Find("column").Size(), (Vec2{300, 150}));
 }
 
-TEST_F(LabelTest, TellsWhetherEveryWordFitsItsWidth) {
-    const Text wrapped(Find("wrapped"));
-    const auto wordsFit = [&](std::string_view text) {
-        wrapped.SetText(text);
+TEST_F(LabelTest, TellsWhetherItsTextFitsUnbrokenAtTheLeastSize) {
+    const auto fits = [&](std::string_view label, std::string_view text) {
+        Text(Find(label)).SetText(text);
         Scenes::ForceLayout();
-        return Find("wrapped").Number("wordsFit") != 0;
+        return Find(label).Number("fits") != 0;
     };
-    EXPECT_TRUE(wordsFit("These words need three lines here"));
-    EXPECT_FALSE(wordsFit("Unbreakablylongwordsthatneverfit here"));
-    EXPECT_TRUE(wordsFit("Short"));
+    EXPECT_TRUE(fits("wrapped", "These words need three lines here"));
+    EXPECT_FALSE(fits("wrapped", "Unbreakablylongwordsthatneverfit here"));
+    EXPECT_TRUE(fits("boxed", "This needs two lines"));
+    EXPECT_TRUE(fits("boxed", "Unbreakablylongword"));
+    EXPECT_FALSE(fits("boxed", std::string(500, 'x')));
 }
 
 TEST_F(LabelTest, FitsAtOnceAndKeepsAFrozenSize) {

@@ -98,6 +98,7 @@ void LabelItem::geometryChange(const QRectF& now, const QRectF& before) {
         Remeasure();
     } else if (now.size() != before.size()) {
         Rearrange();
+        if (isComponentComplete()) UpdateFits();
     }
     DrawnItem::geometryChange(now, before);
 }
@@ -106,8 +107,14 @@ void LabelItem::updatePolish() {
     // The width may be bound to the implicit width, so the height is measured only after that is set.
     setImplicitWidth(std::ceil(Block().NaturalSize().width() * ScaleAt(fontSize)));
     setImplicitHeight(std::ceil(Measure(fontSize).height()));
-    const bool fits = Measure(fontSize, false).width() <= Room().width();
-    if (std::exchange(wordsFit, fits) != fits) Q_EMIT wordsFitChanged();
+    UpdateFits();
+}
+
+void LabelItem::UpdateFits() {
+    const QSizeF room = Room();
+    const QSizeF needed = Measure(fit ? std::min(minSize, fontSize) : fontSize, false);
+    const bool nowFits = needed.width() <= room.width() && needed.height() <= room.height();
+    if (std::exchange(fits, nowFits) != nowFits) Q_EMIT fitsChanged();
 }
 
 QSizeF LabelItem::Room() {

@@ -35,8 +35,8 @@ class LabelItem : public DrawnItem, public Ticker {
     Q_PROPERTY(QVariantList gradient MEMBER gradient NOTIFY gradientChanged)
     Q_PROPERTY(QStringList sprites MEMBER sprites NOTIFY spritesChanged)
     Q_PROPERTY(qreal typeSpeed MEMBER typeSpeed NOTIFY typeSpeedChanged)
-    /// Whether every word fits its width at `size`, so that wrapping need break none.
-    Q_PROPERTY(bool wordsFit READ WordsFit NOTIFY wordsFitChanged)
+    /// Whether the text fits the label's box, no word broken, at `size` or, when it may shrink, at `minSize`.
+    Q_PROPERTY(bool fits READ Fits NOTIFY fitsChanged)
 
 public:
     explicit LabelItem(QQuickItem* parent = nullptr);
@@ -45,7 +45,7 @@ public:
     void SetText(const QString& newText) { SetContent(newText, false); }
     void SetPlainText(const QString& newText) { SetContent(newText, true); }
     QString ShownText() { return Parsed().Shown(); }
-    bool WordsFit() const { return wordsFit; }
+    bool Fits() const { return fits; }
     /// The size in use, for the label as it is now.
     qreal FittedSize();
 
@@ -73,7 +73,7 @@ Q_SIGNALS:
     void gradientChanged();
     void spritesChanged();
     void typeSpeedChanged();
-    void wordsFitChanged();
+    void fitsChanged();
 
 private:
     /// What has been rasterised. A letter that moves has a quad of its own; the others share one.
@@ -107,6 +107,7 @@ private:
     qreal WrapWidth(qreal atSize);
     QSizeF Measure(qreal atSize, bool splitWords = true);
     qreal FindFittingSize();
+    void UpdateFits();
 
     QString text;
     bool rich = true;
@@ -125,7 +126,7 @@ private:
     QVariantList gradient;
     QStringList sprites;
     qreal typeSpeed = 40;
-    bool wordsFit = true;
+    bool fits = true;
 
     bool plain = false;
     Reveal reveal;

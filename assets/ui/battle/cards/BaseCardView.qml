@@ -28,7 +28,7 @@ Item {
     readonly property real bannerHeight: Math.max(100, (titleText.height + 24) / 0.75)
     // A covered card shows what it does only where that fits the open part at the least size; else its name lies
     // across the middle of the paper, and the picture has the sky to itself.
-    readonly property bool textShown: !covered || (textProbe.wordsFit && textProbe.implicitHeight <= textRoom)
+    readonly property bool textShown: !covered || descriptionText.fits
     readonly property real textRoom: textBottom - bannerHeight - 150
     readonly property real bannerTop: textShown ? descriptionText.y - bannerHeight + 8 : 475 - 0.43 * bannerHeight
     readonly property real artTop: 64
@@ -101,15 +101,6 @@ Item {
             opacity: cg.textShown ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
         }
-        BodyText {
-            id: textProbe
-            width: descriptionText.width
-            text: descriptionText.text
-            size: descriptionText.minSize
-            lineSpacing: descriptionText.lineSpacing
-            opacity: 0
-        }
-
         Picture { id: backwardsAdrenalineContainer; x: -6; y: 50; width: 100; height: 190; source: "cards/pennant"; visible: false }
         Picture {
             id: adrenalineContainer
