@@ -111,10 +111,17 @@ void LabelItem::updatePolish() {
 }
 
 void LabelItem::UpdateFits() {
-    const QSizeF room = Room();
-    const QSizeF needed = Measure(fit ? std::min(minSize, fontSize) : fontSize, false);
-    const bool nowFits = needed.width() <= room.width() && needed.height() <= room.height();
-    if (std::exchange(fits, nowFits) != nowFits) Q_EMIT fitsChanged();
+    fits.reset();
+    Q_EMIT fitsChanged();
+}
+
+bool LabelItem::Fits() {
+    if (!fits) {
+        const QSizeF room = Room();
+        const QSizeF needed = Measure(fit ? std::min(minSize, fontSize) : fontSize, false);
+        fits = needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    return *fits;
 }
 
 QSizeF LabelItem::Room() {

@@ -45,7 +45,8 @@ public:
     void SetText(const QString& newText) { SetContent(newText, false); }
     void SetPlainText(const QString& newText) { SetContent(newText, true); }
     QString ShownText() { return Parsed().Shown(); }
-    bool Fits() const { return fits; }
+    /// Measured only when asked.
+    bool Fits();
     /// The size in use, for the label as it is now.
     qreal FittedSize();
 
@@ -126,7 +127,7 @@ private:
     QVariantList gradient;
     QStringList sprites;
     qreal typeSpeed = 40;
-    bool fits = true;
+    std::optional<bool> fits;
 
     bool plain = false;
     Reveal reveal;
