@@ -1,5 +1,7 @@
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -43,7 +45,8 @@ constexpr double FrameSeconds = 1.0 / 30;
 /// encounter. Every frame's logic is timed; nothing is drawn.
 class BusiestBattle {
 public:
-    BusiestBattle() {
+    /// Drawn, the battle is in a window of a small phone's size, and each frame's time includes its drawing.
+    explicit BusiestBattle(bool drawn = false) : drawn(drawn) {
         Bench::SignIn([this] { Step(); });
         PreparedAccount::BeginStory();
         PreparedAccount::FinishTutorials();
@@ -58,12 +61,16 @@ public:
         auto run = std::make_shared<AdventureState>();
         run->Initialize(route->id, 0, App::StoryState()->hero->MaxHealth());
         run->StartAdventure();
+        // The set-up is one frame of its own, under the cover.
+        MainQueue::WaitForWorkers();
+        const auto setUpStart = Clock::now();
         const Ref<BattleEncounter> encounter = Instantiate<BattleEncounter>("Battle", Scenes::Root());
         encounter->InitializeMapNodeBattle(
             BattleEncounter::BattleType::Map, route,
             {&Definitions::Get<EnemyData>("timberking"), &Definitions::Get<EnemyData>("crawdaddy"),
              &Definitions::Get<EnemyData>("odys")},
             true, -1);
+        setUp = std::chrono::duration<double, std::milli>(Clock::now() - setUpStart).count();
         const Ref<CardSelectPhase> turn = encounter->GetBattleManager()->cardSelectPhase;
 
         int answers = 0;
@@ -95,6 +102,7 @@ public:
     }
 
     std::vector<double> frames;
+    double setUp = 0;
     bool won = false;
 
 private:
@@ -102,12 +110,19 @@ private:
         MainQueue::WaitForWorkers();
         const auto start = Clock::now();
         game.engine.Step(FrameSeconds);
+        if (drawn) {
+            // As the window's own loop does: its events first, then the frame.
+            QGuiApplication::processEvents();
+            game.engine.Draw();
+        }
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
 
+    bool drawn;
     Files::TemporaryFolder folder;
     std::unique_ptr<Cloud> cloud = OpenCloud({.dataFolder = folder.Path()});
-    Game game{{.dataFolder = folder.Path(), .headless = true}, *cloud};
+    Game game{{.dataFolder = folder.Path(), .headless = !drawn, .width = drawn ? 540 : 0, .height = drawn ? 960 : 0},
+              *cloud};
     Ref<BattleCardController> cardInPlay;
     int idleFrames = 0;
 };
@@ -125,6 +140,7 @@ void PlayTheBusiestBattle(benchmark::State& state) {
     double total = 0;
     for (const double frame : frames) total += frame;
     state.counters["won"] = battle.won ? 1 : 0;
+    state.counters["set_up_ms"] = battle.setUp;
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["max_ms"] = frames.back();
@@ -132,6 +148,35 @@ void PlayTheBusiestBattle(benchmark::State& state) {
     state.SetLabel("goal: p99 under 2 ms, max under 16 ms, 100 times real time");
 }
 BENCHMARK(PlayTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same battle drawn by the software renderer at 540x960, each frame's logic and drawing timed together. Qt
+/// starts once in a process, so this runs alone, with a display: `--benchmark_filter=DrawTheBusiestBattle`.
+/// Goal: 60 frames a second, which leaves 16.7 ms a frame.
+void DrawTheBusiestBattle(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("Needs a display");
+    if (QGuiApplication::instance() && QGuiApplication::platformName() == "offscreen") {
+        return state.SkipWithError("Qt has already started without a window: run this on its own");
+    }
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    BusiestBattle battle(true);
+    for (auto _ : state) {
+        battle.frames.clear();
+        battle.Play();
+    }
+    std::vector<double> frames = battle.frames;
+    std::ranges::sort(frames);
+    double total = 0;
+    for (const double frame : frames) total += frame;
+    const auto late = std::ranges::count_if(frames, [](double frame) { return frame > 1000.0 / 60; });
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["fps"] = static_cast<double>(frames.size()) * 1000 / total;
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["max_ms"] = frames.back();
+    state.counters["over_16.7_ms"] = static_cast<double>(late) / static_cast<double>(frames.size());
+    state.SetLabel("goal: 60 frames a second");
+}
+BENCHMARK(DrawTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tessal

@@ -1,4 +1,5 @@
 #include "game/adventure/banner/BannerScreen.h"
+#include "game/adventure/banner/LootPages.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/platform/games/GameData.h"
 #include "game/platform/starpass/StarPassSaveData.h"
@@ -43,6 +44,19 @@ TEST_F(BannerTest, LootIsGrantedWhenQueuedAndShownOnceForEachKind) {
     EXPECT_TRUE(Shows("×5"));
     EXPECT_TRUE(Shows(Loot("skeleton-key").lootData->lootName));
     EXPECT_FALSE(Shows("×1"));
+}
+
+TEST_F(BannerTest, AListIsBuiltAnEntryAFrame) {
+    const Ref<BannerScreen> banner = Open();
+    const auto entries = [&] { return banner->self.GetComponentsInChildren<GotLootItem>().size(); };
+    banner->AddGotItemContent({Loot("gold", 2), Loot("skeleton-key")}, true, true);
+    EXPECT_EQ(entries(), 0U);
+    RunFrames(1);
+    EXPECT_EQ(entries(), 1U);
+
+    banner->StartContent();
+    RunSeconds(1.5);
+    EXPECT_EQ(entries(), 2U);
 }
 
 TEST_F(BannerTest, LootGoesToTheStoryWhileAnotherGameIsCurrent) {
