@@ -187,6 +187,27 @@ TEST_F(AccountPagesTest, TheAgeOfAnAccountIsCountedInWholeDays) {
         EXPECT_EQ(PlayerCard::RegistrationAge(registered, now), shown) << registered;
 }
 
+TEST_F(AccountPagesTest, TheStandAloneCardShowsAPlayerReadByIdOrGivenAndSlidesAwayWhenClosed) {
+    const auto card = Instantiate<PlayerCard>("PlayerCard", App::OverlayParent());
+    card->InitializeWithId(App::UserId());
+    RunUntilShown("Registered today");
+    EXPECT_TRUE(Shows("Unknown"));  // no nickname chosen yet
+    EXPECT_TRUE(Shows(PlayerProfile::CurChallengeTitle()));
+
+    auto other = std::make_shared<UserSaveData>();
+    other->InitializeFromState("someone", {{"nickname", "Wren"}, {"stars", 41}, {"dateRegistered", "2020-01-01"}});
+    other->challengeStars[ChallengeManager::CurChallenge()] = 7;
+    card->SetCardData(other);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Wren"));
+    EXPECT_TRUE(Shows("41"));
+    EXPECT_TRUE(Shows("days ago"));
+
+    card->Close();
+    RunSeconds(1);
+    EXPECT_FALSE(Scenes::FindComponent<PlayerCard>());
+}
+
 TEST_F(AccountPagesTest, TheUpdateGrantsTheGearOfHeldRecipesAndOpensTheCustomizerByLevel) {
     const auto& shield = Definitions::Get<RecipeLootData>("recipe-carapavise");
     Story().inventory->AddGenericLoot({{&shield, 1}});
