@@ -34,7 +34,7 @@ clips)
     ;;
 richtext)
     # The story's lines that carry markup.
-    cut -f4 assets/story/lines.tsv | grep '<' | head -60 | split -l1 - "$run/seeds/line-"
+    cut -f4 assets/story/lines.tsv | grep '<' | sed -n 1,60p | split -l1 - "$run/seeds/line-"
     options+=(-dict=tests/fuzz/richtext.dict)
     ;;
 requests) options+=(-dict=tests/fuzz/requests.dict) ;;
