@@ -1,5 +1,5 @@
-// Feeds each file named, or each file in each folder named, to a fuzz target's entry point, as the fuzzer would, so that
-// the ordinary build checks that nothing once found fails again. A failing input traps, aborts or throws.
+// Feeds each file named, or each file in each folder named, to a fuzz target's entry point, as the fuzzer would, so
+// that the ordinary build checks that nothing once found fails again. A failing input traps, aborts or throws.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
