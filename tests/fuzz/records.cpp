@@ -1,6 +1,7 @@
 // A stored document as the game reads it back, from this device or from the server: the first byte picks the game, the
-// education or the user document, and the rest is its JSON text. The game document carries the adventure as text, and
-// the user document carries the avatar, whose ids are checked against the content, which is loaded once at the start.
+// education or the user document, a player seen at a hub, or the challenge's leaderboard, and the rest is its JSON
+// text. The game document carries the adventure as text; the last three carry avatars, whose ids are checked against
+// the content, which is loaded once at the start.
 #include <cstdint>
 #include <string_view>
 
@@ -10,8 +11,10 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "game/camp/hubs/HubAvatar.h"
 #include "game/learning/progress/EducationState.h"
 #include "game/platform/avatar/AvatarSaveData.h"
+#include "game/platform/challenges/ChallengeData.h"
 #include "game/state/save/GameSaveData.h"
 #include "game/state/save/UserSaveData.h"
 
@@ -26,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
         const Tessal::Json document = Tessal::ParseJson(text);
-        switch (data[0] % 3) {
+        switch (data[0] % 5) {
             case 0: {
                 Tessal::GameSaveData game;
                 game.InitializeFromState(document);
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (again.GetStateSaveData() != saved) __builtin_trap();
                 break;
             }
-            default: {
+            case 2: {
                 Tessal::UserSaveData user;
                 user.InitializeFromState("player", document);
                 // Whatever the avatar held, it is saved as one that reads back the same.
@@ -50,6 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (Tessal::AvatarSaveData(saved).GetSaveState() != saved) __builtin_trap();
                 // The server's copy arriving later, over what this device holds.
                 user.Refresh(document);
+                break;
+            }
+            case 3: try { const Tessal::HubAvatarState visitor(document);
+                } catch (const Tessal::Json::exception&) {
+                    // A presence document that lacks a field, which the hub leaves out.
+                }
+                break;
+            default: {
+                std::shared_ptr<Tessal::ChallengeData> challenge;
+                Tessal::ReadJsonText(text, challenge, "the leaderboard");
                 break;
             }
         }
