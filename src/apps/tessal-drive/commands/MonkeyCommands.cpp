@@ -35,6 +35,8 @@ const std::vector<std::string> ConnectionErrors = {
     "Fetch encountered an error",   "Fetch failed for unknown reason",
     "Functions error. Tag: ",       "faulted. Error code: ",
     "Set nickname faulted",         "SendPasswordResetEmailAsync encountered an error",
+    // A spoken clip that could not be downloaded is reported as one that could not be decoded.
+    "Failed to decode audio clip",
 };
 /// Replies to requests made just before the network came back may still fail.
 constexpr double ReconnectGraceSeconds = 10;
