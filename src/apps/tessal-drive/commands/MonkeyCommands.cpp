@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ public:
         for (done = 0; done < actions; ++done) {
             try {
                 Act();
+                lastLook.reset();
                 CheckWayOn();
                 if ((done + 1) % Progress == 0) fmt::print("The monkey has made {} of {} actions\n", done + 1, actions);
             } catch (const std::exception& error) {
@@ -99,8 +101,14 @@ private:
         return {Draw(0.f, size.x), Draw(0.f, size.y)};
     }
 
+    /// What is on the screen: the last look, while no frame has run since, or a new one.
+    std::vector<Sighting> Look() {
+        if (lastLook) return *std::exchange(lastLook, std::nullopt);
+        return Inspector::Look();
+    }
+
     std::vector<Sighting> Controls() {
-        std::vector<Sighting> controls = Inspector::Look();
+        std::vector<Sighting> controls = Look();
         std::erase_if(controls, [](const Sighting& one) {
             return !one.reachable || !one.interactable || one.kind == Sighting::Kind::Text;
         });
@@ -242,7 +250,9 @@ private:
         if (paused) return;
         std::string look = Scenes::ActiveName();
         bool tappable = false;
-        for (const Sighting& one : Inspector::Look()) {
+        // Looking is most of what the monkey itself costs, and the next action starts from this same screen.
+        lastLook = Inspector::Look();
+        for (const Sighting& one : *lastLook) {
             if (!one.reachable) continue;
             look += one.path + "\n" + one.text + "\n";
             tappable = tappable || (one.interactable && one.kind != Sighting::Kind::Text);
@@ -266,6 +276,7 @@ private:
     bool paused = false;
     bool offline = false;
     double allowedUntil = 0;
+    std::optional<std::vector<Sighting>> lastLook;
     std::string stillLook;
     double stillSince = 0;
 };
