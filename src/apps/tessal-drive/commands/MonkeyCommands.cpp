@@ -38,6 +38,8 @@ const std::vector<std::string> ConnectionErrors = {
     "Set nickname faulted",         "SendPasswordResetEmailAsync encountered an error",
     // A spoken clip that could not be downloaded is reported as one that could not be decoded.
     "Failed to decode audio clip",
+    // A file that the game cannot start without, after its tries.
+    "Can't connect to server after 5 tries",
 };
 /// Replies to requests made just before the network came back may still fail.
 constexpr double ReconnectGraceSeconds = 10;
@@ -65,6 +67,9 @@ public:
     void Run() {
         session.Start();
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportCrash);
+        // A script may have cut the network before the monkey starts.
+        offline = session.state.offline;
+        if (offline) Allow(true);
         for (done = 0; done < actions; ++done) {
             try {
                 Act();
