@@ -46,7 +46,6 @@ constexpr double FrameSeconds = 1.0 / 30;
 class BusiestBattle {
 public:
     explicit BusiestBattle(int drawEvery = 0) : drawEvery(drawEvery) {
-
         Bench::SignIn([this] { Step(); });
         PreparedAccount::BeginStory();
         PreparedAccount::FinishTutorials();

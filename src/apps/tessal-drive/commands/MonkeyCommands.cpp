@@ -32,10 +32,14 @@ using Inspector::Sighting;
 /// network is down or has just come back.
 const std::vector<std::string> ConnectionErrors = {
     // What a failed request says when it is reported as it stands.
-    "Could not reach the server: ", "Exception: ",
-    "Fetch encountered an error",   "Fetch failed for unknown reason",
-    "Functions error. Tag: ",       "faulted. Error code: ",
-    "Set nickname faulted",         "SendPasswordResetEmailAsync encountered an error",
+    "Could not reach the server: ",
+    "Exception: ",
+    "Fetch encountered an error",
+    "Fetch failed for unknown reason",
+    "Functions error. Tag: ",
+    "faulted. Error code: ",
+    "Set nickname faulted",
+    "SendPasswordResetEmailAsync encountered an error",
     // A spoken clip that could not be downloaded is reported as one that could not be decoded.
     "Failed to decode audio clip",
     // A file that the game cannot start without, after its tries.
