@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -42,11 +44,11 @@ using Clock = std::chrono::steady_clock;
 constexpr double FrameSeconds = 1.0 / 30;
 
 /// A signed-in player on a run, with the course loaded, who fights the route's two champions and its boss in one
-/// encounter. Every frame's logic is timed; nothing is drawn.
+/// encounter. Every frame's logic is timed; headless, every `drawEvery`th frame is also drawn, in software, untimed.
 class BusiestBattle {
 public:
     /// Drawn, the battle is in a window of a small phone's size, and each frame's time includes its drawing.
-    explicit BusiestBattle(bool drawn = false) : drawn(drawn) {
+    explicit BusiestBattle(bool drawn = false, int drawEvery = 0) : drawn(drawn), drawEvery(drawEvery) {
         Bench::SignIn([this] { Step(); });
         PreparedAccount::BeginStory();
         PreparedAccount::FinishTutorials();
@@ -116,13 +118,19 @@ private:
             game.engine.Draw();
         }
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (drawEvery > 0 && ++undrawn == drawEvery) {
+            undrawn = 0;
+            game.engine.Draw();
+        }
     }
 
-    bool drawn;
+    const bool drawn;
+    const int drawEvery;
+    int undrawn = 0;
+
     Files::TemporaryFolder folder;
     std::unique_ptr<Cloud> cloud = OpenCloud({.dataFolder = folder.Path()});
-    Game game{{.dataFolder = folder.Path(), .headless = !drawn, .width = drawn ? 540 : 0, .height = drawn ? 960 : 0},
-              *cloud};
+    Game game{{.dataFolder = folder.Path(), .headless = !drawn, .width = 540, .height = 960}, *cloud};
     Ref<BattleCardController> cardInPlay;
     int idleFrames = 0;
 };
@@ -177,6 +185,42 @@ void DrawTheBusiestBattle(benchmark::State& state) {
     state.SetLabel("goal: 60 frames a second");
 }
 BENCHMARK(DrawTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A line of /proc/self/status, in MB: "VmRSS" is the memory the process holds now, "VmHWM" the most it has held.
+double ProcessMB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// Goals: the process never holds 200 MB, and after 100 battles it holds within 5% of what it did after 10. Each
+/// battle is drawn in software at 540x960 once a second of play, so that what drawing keeps counts too.
+void MemoryOverAHundredBattles(benchmark::State& state) {
+    constexpr int DrawEvery = 30;
+    BusiestBattle battle(false, DrawEvery);
+    double afterTen = 0;
+    int won = 0;
+    for (auto _ : state) {
+        for (int played = 1; played <= 100; ++played) {
+            battle.frames.clear();
+            battle.Play();
+            won += battle.won ? 1 : 0;
+            if (played == 10) afterTen = ProcessMB("VmRSS");
+        }
+    }
+    const double afterHundred = ProcessMB("VmRSS");
+    state.counters["won"] = won;
+    state.counters["after_10_MB"] = afterTen;
+    state.counters["after_100_MB"] = afterHundred;
+    state.counters["growth_pct"] = (afterHundred / afterTen - 1) * 100;
+    state.counters["peak_MB"] = ProcessMB("VmHWM");
+    state.SetLabel("goal: peak under 200 MB, growth from 10 to 100 battles under 5%");
+}
+BENCHMARK(MemoryOverAHundredBattles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Tessal

@@ -3,6 +3,7 @@
 #include "base/Definition.h"
 #include "cloud/transport/FaultyTransport.h"
 #include "engine/Inspector.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/App.h"
 #include "game/core/controls/ToggleButton.h"
@@ -172,6 +173,27 @@ TEST_F(AccountPagesTest, ACardIsReadOnlyForAnIdThatNamesAUserDocument) {
     const auto own = Await(PlayerCardMenu::LoadUser(App::UserId()));
     ASSERT_TRUE(own);
     EXPECT_EQ(own->dateRegistered, App::save->user->dateRegistered);
+}
+
+TEST_F(AccountPagesTest, ACardThatCannotBeReadShowsOnlyItsIndicatorAndStillCloses) {
+    const auto tapClose = [this] {
+        RunSeconds(3);
+        EXPECT_FALSE(Shows("Challenge Badges"));
+        for (const auto& seen : Inspector::Look()) {
+            if (!seen.reachable || !seen.interactable || !seen.path.ends_with("closeButton")) continue;
+            Pointer::Press(seen.point);
+            Pointer::Release(seen.point);
+        }
+        RunSeconds(1);
+    };
+    const auto menu = Instantiate<PlayerCardMenu>("PlayerCardMenu", App::OverlayParent());
+    menu->Initialize("nobody-at-all");
+    tapClose();
+    EXPECT_FALSE(menu);
+    const auto card = Instantiate<PlayerCard>("PlayerCard", App::OverlayParent());
+    card->InitializeWithId("nobody-at-all");
+    tapClose();
+    EXPECT_FALSE(card);
 }
 
 TEST_F(AccountPagesTest, TheAgeOfAnAccountIsCountedInWholeDays) {
