@@ -42,7 +42,10 @@ HubAvatarState HubAvatarState::CurPlayersHubState() {
 }
 
 void HubAvatar::OnCreate() {
-    targetScale = self.Scale().x;
+    // A spot faces left by a negative scale in its template; it is turned by the pose alone, so that it is mirrored and
+    // not stood on its head.
+    targetScale = self.Number("scale");
+    self.Set("scale", 1);
     self.SetScale(0);
     tapArea.OnTap(this, &HubAvatar::OnClick);
     Subscribe(CommonEvents::OnCosmeticEquipped, &HubAvatar::RefreshPlayerAvatar);
