@@ -59,6 +59,9 @@ Item {
                     Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
+                // Figures are drawn back to front: this spot lies behind the fire and everyone at it.
+                HubAvatarSpot { x: 1600; y: 1110; scale: -1; idleAnimation: "hub-sit" }
+
                 // Marlow follows the search once the lab is found, and comes home when the war is over.
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
                 HubSpeaker { id: marlowHome; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
@@ -83,7 +86,6 @@ Item {
                 HubAvatarSpot { x: 1720; y: 1545; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 2060; y: 1620; scale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 840; y: 1600; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 1640; y: 1230; scale: -1; idleAnimation: "hub-sit" }
 
                 Picture { id: craftingBench; x: 1120 - 230; y: 2060 + 70 - 500; width: 460; height: 500; source: "camp/props/crafting-bench" }
                 Picture { id: cardTable; x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table" }
