@@ -80,6 +80,31 @@ TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
     EXPECT_GT(facingLeft, 0);
 }
 
+// The camp's spots that face left are mirrored by their pose alone, and none stands on its head.
+TEST_F(HubsTest, AVisitorWhoFacesLeftIsMirroredAndStandsUpright) {
+    App::save->Logout();
+    RunFrames(2);
+    for (const char* visitor : {"bob@example.com", "cai@example.com", "dee@example.com"}) {
+        Await(PreparedAccount::Register(visitor));
+        App::save->SaveAvatarAtHub(0);
+        Store();
+        App::save->Logout();
+        RunFrames(2);
+    }
+    Await(App::auth->SignIn(Email, PreparedAccount::Password));
+    Await(App::save->LoadOrCreateAll(true));
+
+    const Ref<HubController> hub = OpenCamp();
+    int facingLeft = 0;
+    for (const Ref<HubAvatar>& spot : hub->avatarSpots) {
+        ASSERT_TRUE(spot->self.IsActive());
+        EXPECT_EQ(spot->self.Number("scale"), 1);
+        EXPECT_EQ(spot->self.Scale().y, 1);
+        if (spot->self.Scale().x < 0) ++facingLeft;
+    }
+    EXPECT_EQ(facingLeft, 2);
+}
+
 TEST_F(HubsTest, ANicknameShowsAsItWasTypedAndFollowsAChange) {
     App::save->user->nickname = "<b>Ann</b> <shake>!</shake>";
     OpenCamp();

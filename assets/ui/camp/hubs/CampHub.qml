@@ -28,7 +28,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            Camera { id: camera }
+            HubLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/sky" }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/far" }
@@ -73,6 +73,9 @@ Item {
                     Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
+                // Figures are drawn back to front: this spot lies behind the fire and everyone at it.
+                HubAvatarSpot { x: 1600; y: 1110; targetScale: -1; idleAnimation: "hub-sit" }
+
                 // Marlow follows the search once the lab is found, and comes home when the war is over.
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
                 HubSpeaker { id: marlowHome; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
@@ -97,7 +100,6 @@ Item {
                 HubAvatarSpot { x: 1690; y: 1560; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 2060; y: 1620; targetScale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 840; y: 1600; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 1930; y: 1390; targetScale: -1; idleAnimation: "hub-sit" }
 
                 Picture { id: craftingBench; x: 1120 - 230; y: 2060 + 70 - 500; width: 460; height: 500; source: "camp/props/crafting-bench" }
                 Picture { id: cardTable; x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table" }
