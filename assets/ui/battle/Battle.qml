@@ -96,17 +96,15 @@ Item {
         anchors { right: enemyHud.right; top: enemyHud.bottom; topMargin: Theme.gap }
     }
 
-    IconButton {
+    Button {
         id: runButton
         anchors { left: parent.left; top: parent.top; margins: Theme.margin }
+        width: 260; height: Theme.tapSize
+        tone: "parchment"
         icon: "ui/flag"
-    }
-
-    OutlinedText {
-        id: phaseText
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 560 }
-        size: 96
-        opacity: 0
+        iconSize: 56
+        text: "Quit"
+        size: Theme.bodySize
     }
 
     BattleOverlay {}
@@ -213,6 +211,16 @@ Item {
         }
     }
 
+
+    // Whose turn it is, on a banner across the top of the wooden panel: the energy row is hidden while it shows, and the
+    // hand and the enemy's move lie below it.
+    Ribbon {
+        id: phaseBanner
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: bottomHud.top; verticalCenterOffset: Theme.gap + 75 }
+        width: Math.min(parent.width - 2 * Theme.gap, 860); height: 150
+        tone: "gold"
+        opacity: 0
+    }
 
     Item { id: enemyCardParent; anchors.fill: parent }
     Item { id: uiContentContainer; anchors.fill: parent }

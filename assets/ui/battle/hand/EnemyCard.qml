@@ -22,40 +22,45 @@ Item {
         Rectangle {
             id: sky
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-            height: parent.height * 0.44
+            height: parent.height * 0.5
             radius: Theme.radiusSmall
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.light(cardCg.skyColor) }
                 GradientStop { position: 1; color: cardCg.skyColor }
             }
             border { width: 4; color: Theme.ink }
-
-            Picture {
-                id: picture
-                anchors { fill: parent; margins: parent.height * 0.14 }
-                mode: Picture.Fit
-                color: cardCg.iconColor
-                outline: 5
-                outlineColor: Theme.deep(cardCg.skyColor)
-            }
+        }
+        // The picture keeps to the sky above the banner.
+        Picture {
+            id: picture
+            anchors { horizontalCenter: parent.horizontalCenter; top: sky.top; bottom: ribbon.top; topMargin: 18; bottomMargin: 2 }
+            width: height
+            mode: Picture.Fit
+            color: cardCg.iconColor
+            outline: 5
+            outlineColor: Theme.deep(cardCg.skyColor)
         }
         Ribbon {
             id: ribbon
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: sky.bottom }
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: sky.bottom; verticalCenterOffset: -4 }
             width: parent.width + 40; height: 100
-            color: Theme.deep(cardCg.skyColor)
+            color: Theme.shade(cardCg.skyColor)
+            label.size: 44
+            label.minSize: Theme.captionSize
+            label.anchors.leftMargin: 6
+            label.anchors.rightMargin: 6
         }
         Rectangle {
-            anchors { left: parent.left; right: parent.right; top: ribbon.bottom; bottom: parent.bottom; margins: 16; topMargin: 4 }
+            anchors { left: parent.left; right: parent.right; top: ribbon.bottom; bottom: parent.bottom; margins: 16; topMargin: 0 }
             radius: Theme.radiusSmall
             color: Theme.parchmentLight
             border { width: 4; color: Theme.ink }
 
             BodyText {
                 id: descriptionText
-                anchors { fill: parent; margins: 14 }
-                size: 40
-                minSize: 30
+                anchors { fill: parent; margins: 12 }
+                size: Theme.bodySize
+                minSize: Theme.captionSize
                 fit: true
                 rich: true
                 color: Theme.ink
