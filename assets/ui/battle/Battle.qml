@@ -166,19 +166,24 @@ Item {
                 }
 
                 // Only the adrenaline meter: the tutorial battle hides it, and keeps the energy and End Turn.
+                // It ends short of the quick-draw button where there is one; the meter shrinks to fit.
                 Item {
                     id: combatSystemContainerContainerCg
-                    anchors { left: energyCg.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
-                    width: 420; height: 110
+                    anchors { left: energyCg.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                    width: Math.min(420, (weaponAbilityButton.visible ? weaponAbilityButton.x : endTurnCg.x) - x - Theme.gap)
+                    height: 110
 
                     Item { id: combatSystemContainer; anchors.fill: parent }
                 }
+
+                // With the energy and the meter, it fades while a card is lifted and in the enemy's turn.
+                WeaponAbilityButton {
+                    id: weaponAbilityButton
+                    x: endTurnCg.x - width - Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
 
-            WeaponAbilityButton {
-                id: weaponAbilityButton
-                anchors { right: endTurnCg.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-            }
 
             Item {
                 id: endTurnCg
