@@ -217,12 +217,13 @@ Item {
     }
 
 
-    // Whose turn it is, on a banner across the top of the wooden panel: the energy row is hidden while it shows, and the
-    // hand and the enemy's move lie below it.
+    // Whose turn it is, on a banner across the top of the wooden panel. It covers the energy row, which fades in or out
+    // while it shows, and its cloth (the upper part of a ribbon) is centred on that row; the hand and the enemy's move
+    // lie below it.
     Ribbon {
         id: phaseBanner
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: bottomHud.top; verticalCenterOffset: Theme.gap + 75 }
-        width: Math.min(parent.width - 2 * Theme.gap, 860); height: 150
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: bottomHud.top; verticalCenterOffset: Theme.gap + 75 + 0.08 * height }
+        width: parent.width - 2 * Theme.gapSmall; height: 168
         tone: "gold"
         opacity: 0
     }
