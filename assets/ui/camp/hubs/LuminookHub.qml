@@ -76,7 +76,7 @@ Item {
                         figureWidth: 260; figureHeight: 400
                     }
                 }
-                HubAvatarSpot { x: 1340; y: 1900; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 1300; y: 1990; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 860; y: 1880; idleAnimation: "hub-sit" }
                 HubAvatarSpot { x: 2100; y: 1840; targetScale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 2500; y: 1720; targetScale: -1; idleAnimation: "hub-lookout" }
@@ -100,6 +100,8 @@ Item {
     }
 
     ChatArrows {}
+    PlatformOpener { anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 120 } }
+
     Item { id: conversationParent; anchors.fill: parent; z: 10 }
     Item { id: menuParent; anchors.fill: parent; z: 11 }
 }

@@ -110,6 +110,8 @@ Item {
     }
 
     ChatArrows {}
+    PlatformOpener { anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 120 } }
+
     Item { id: conversationParent; anchors.fill: parent; z: 10 }
     Item { id: menuParent; anchors.fill: parent; z: 11 }
 }
