@@ -77,8 +77,9 @@ Item {
                     }
                 }
                 HubAvatarSpot { x: 1300; y: 1990; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 860; y: 1880; idleAnimation: "hub-sit" }
-                HubAvatarSpot { x: 2100; y: 1840; targetScale: -1; idleAnimation: "hub-wave" }
+                // Visitors keep in front of the people and clear of the pool, so that their names cover nobody.
+                HubAvatarSpot { x: 980; y: 1990; idleAnimation: "hub-sit" }
+                HubAvatarSpot { x: 600; y: 2090; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 2500; y: 1720; targetScale: -1; idleAnimation: "hub-lookout" }
             }
         }
