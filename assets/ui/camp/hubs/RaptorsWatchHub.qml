@@ -21,7 +21,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            HubLens { id: camera; view: cameraPan }
+            WideLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/sky" }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/ground" }
