@@ -22,7 +22,7 @@ void CheckWordBuilder(const std::string& answer) {
     if (chunks.chunks.empty()) __builtin_trap();
     (void)chunks.Shuffled();
     const std::string placed = Strings::Trim(Strings::ToLower(chunks.Spell(chunks.chunks)));
-    if (WordChunks::GetSanitizedAnswer(Strings::ToLower(answer)) != placed) __builtin_trap();
+    if (WordChunks::Judged(answer) != placed) __builtin_trap();
 }
 
 }  // namespace
