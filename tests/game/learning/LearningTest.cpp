@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "game/core/App.h"
@@ -61,6 +62,14 @@ TEST(WordChunksTest, PiecesCountCharactersAndAimAtTen) {
     EXPECT_THAT(spaced.spaceIndexes, testing::SizeIs(3));
     EXPECT_THAT(spaced.chunks, testing::Each(testing::Not(testing::IsEmpty())));
     EXPECT_EQ(spaced.Spell(spaced.chunks), "bonjour ça va ");
+}
+
+TEST(WordChunksTest, PiecesPlacedInOrderMakeTheRightAnswer) {
+    // A sigma before a comma ends its word only until the comma goes.
+    for (const char* answer : {"Bonjour ! Ça va ?", "<b>¡Hola!</b>", "İstanbul", "ΑΣ,Α", "ΟΔΟΣ."}) {
+        const WordChunks cut = WordChunks::Cut(answer, 10);
+        EXPECT_EQ(Strings::Trim(cut.Spell(cut.chunks)), WordChunks::Judged(answer)) << answer;
+    }
 }
 
 TEST(CurriculumFiles, ADamagedRowNamesItsFileAndLine) {
