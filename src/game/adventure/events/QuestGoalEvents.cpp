@@ -132,7 +132,7 @@ TESSAL_QUEST_EVENT(RiseFromTheAshesQuestEvent, "Rise from the Ashes",
                    false);
 
 TESSAL_QUEST_EVENT(SearchPartyQuestEvent, "Search Party", {{"default", "Rescue Sinclair"}},
-                   "Behind the veil, in a cell full of Omber talking in their sleep, sits a very dishevelled Dr. "
+                   "Behind the veil, by a cell full of Omber talking in their sleep, stands a very dishevelled Dr. "
                    "Sinclair, writing on his cuffs. \"Oh, it's you!\" he says. \"How very unwise. How very "
                    "kind.\"",
                    nullptr, false);
