@@ -78,13 +78,14 @@ TESSAL_QUEST_EVENT(AQuickSurveyQuestEvent, "A Quick Survey", {{"default", "Place
 class BaitAndSwitchEvent : public QuestGoalEvent {
 public:
     BaitAndSwitchEvent()
-        : QuestGoalEvent({"Placing the bait",
-                          {{"bait", "Place the bait"}, {"close", "Retreat"}},
-                          "The waterfront clearing is just as Dr. Sinclair described it. His bait, a pot of honey, old "
-                          "herring and one of his socks, goes in the middle, for the sake of his experiment.",
-                          "You set the pot down and back away. From the reeds comes a shriek that no animal should "
-                          "make, then another. You do not stay to find out what it was.",
-                          false}) {
+        : QuestGoalEvent(
+              {"Placing the bait",
+               {{"bait", "Place the bait"}, {"close", "Retreat"}},
+               "The waterfront clearing is just as Dr. Sinclair described it. His bait, a crate of honey, old "
+               "herring and one of his socks, goes in the middle, for the sake of his experiment.",
+               "You set the crate down and back away. From the reeds comes a shriek that no animal should "
+               "make, then another. You do not stay to find out what it was.",
+               false}) {
         Bind("Bait", &BaitAndSwitchEvent::Bait);
         Bind("Retreat", &BaitAndSwitchEvent::Retreat);
     }
