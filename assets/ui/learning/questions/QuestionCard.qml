@@ -20,7 +20,9 @@ Item {
             id: questionText
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: 2
+            // On a short card the lines below give up room too, so that the question stays the largest.
+            Layout.preferredHeight: 120
+            Layout.minimumHeight: 56
             size: 60
             fit: true
             color: Theme.ink
@@ -29,7 +31,10 @@ Item {
             id: secondaryQuestionText
             visible: false
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: 84
+            Layout.minimumHeight: 40
+            Layout.maximumHeight: 84
             size: 52
             fit: true
             color: Theme.linkText
@@ -38,7 +43,10 @@ Item {
             id: contextText
             visible: false
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: 64
+            Layout.minimumHeight: 32
+            Layout.maximumHeight: 64
             size: 38
             fit: true
             color: Theme.textSoft
