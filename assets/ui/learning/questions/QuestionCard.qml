@@ -33,9 +33,10 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: 84
-            Layout.minimumHeight: 40
+            Layout.minimumHeight: 50
             Layout.maximumHeight: 84
             size: 52
+            minSize: 40
             fit: true
             color: Theme.linkText
         }
@@ -44,10 +45,11 @@ Item {
             visible: false
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: 64
-            Layout.minimumHeight: 32
-            Layout.maximumHeight: 64
-            size: 38
+            Layout.preferredHeight: 72
+            Layout.minimumHeight: 44
+            Layout.maximumHeight: 72
+            size: 40
+            minSize: 36
             fit: true
             color: Theme.textSoft
         }
