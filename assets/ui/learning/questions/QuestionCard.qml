@@ -22,7 +22,7 @@ Item {
             Layout.fillHeight: true
             // On a short card the lines below give up room too, so that the question stays the largest.
             Layout.preferredHeight: 120
-            Layout.minimumHeight: 56
+            Layout.minimumHeight: 40
             size: 60
             fit: true
             color: Theme.ink
@@ -33,7 +33,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: 84
-            Layout.minimumHeight: 50
+            Layout.minimumHeight: 30
             Layout.maximumHeight: 84
             size: 52
             minSize: 40
@@ -46,7 +46,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: 72
-            Layout.minimumHeight: 44
+            Layout.minimumHeight: 26
             Layout.maximumHeight: 72
             size: 40
             minSize: 36
