@@ -95,7 +95,9 @@ private:
 template <class Visit>
 void ForEachState(QQuickItem& item, const Visit& visit) {
     if (ObjectState* state = ObjectState::Find(item)) visit(*state);
-    for (QQuickItem* child : item.childItems()) ForEachState(*child, visit);
+    // Held const, the list shares the item's own: a loop over a changeable copy would copy it first.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) ForEachState(*child, visit);
 }
 
 }  // namespace Tessal

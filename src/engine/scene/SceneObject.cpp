@@ -122,7 +122,9 @@ SceneObject SceneObject::Parent() const {
 
 std::vector<SceneObject> SceneObject::Children() const {
     std::vector<SceneObject> children;
-    for (QQuickItem* child : state->item.childItems()) {
+    const QList<QQuickItem*> items = state->item.childItems();
+    children.reserve(items.size());
+    for (QQuickItem* child : items) {
         if (!ObjectState::Of(*child).destroyed) children.push_back(ObjectOf(child));
     }
     return children;
