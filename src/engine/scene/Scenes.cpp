@@ -50,10 +50,11 @@ SceneObject FindWithTag(std::string_view tag) {
 }
 
 std::vector<SceneObject> FindAllWithTag(std::string_view tag) {
-    const QString wanted = ToQt(tag);
+    // Compared as they are, since this runs every frame for some.
+    const QUtf8StringView wanted(tag.data(), static_cast<qsizetype>(tag.size()));
     std::vector<SceneObject> found;
     for (ObjectState* state : ObjectState::Tagged()) {
-        if (state->Tag() == wanted && state->item.isVisible()) found.emplace_back(state);
+        if (state->item.isVisible() && QAnyStringView::equal(state->Tag(), wanted)) found.emplace_back(state);
     }
     return found;
 }
