@@ -155,6 +155,8 @@ void BattleCardController::SelectCard() {
     SlideToSelectedPosition(true);
     AdventureEvents::FireCardSelect(this);
     SetSelectionButtonsActive(true);
+    // A lifted card is likely to be played: its question is made while it rises, a frame after its buttons.
+    DelayFrames(1, [this] { Question(); });
 }
 
 void BattleCardController::SetSelectionButtonsActive(bool active) {
