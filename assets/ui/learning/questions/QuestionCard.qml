@@ -31,6 +31,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 84
             size: 52
+            minSize: 40
             fit: true
             color: Theme.linkText
         }
@@ -38,8 +39,9 @@ Item {
             id: contextText
             visible: false
             Layout.fillWidth: true
-            Layout.preferredHeight: 64
-            size: 38
+            Layout.preferredHeight: 72
+            size: 40
+            minSize: 36
             fit: true
             color: Theme.textSoft
         }
