@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -48,6 +49,8 @@ public:
     ~ObjectState() override;
 
     QString Tag() const { return tag; }
+    /// The same in UTF-8, for looking tags up each frame without converting them.
+    const std::string& TagText() const { return tagText; }
     void SetTag(const QString& value);
 
     const Pose::Values& Placed() const;
@@ -87,6 +90,7 @@ private:
 
     Pose* pose = nullptr;
     QString tag;
+    std::string tagText;
     float unit = 1;
     int unitVersion = -1;
 };

@@ -50,11 +50,10 @@ SceneObject FindWithTag(std::string_view tag) {
 }
 
 std::vector<SceneObject> FindAllWithTag(std::string_view tag) {
-    // Compared as they are, since this runs every frame for some.
-    const QUtf8StringView wanted(tag.data(), static_cast<qsizetype>(tag.size()));
+    // Some look every frame: the tags are compared in UTF-8, as they are asked for.
     std::vector<SceneObject> found;
     for (ObjectState* state : ObjectState::Tagged()) {
-        if (state->item.isVisible() && QAnyStringView::equal(state->Tag(), wanted)) found.emplace_back(state);
+        if (state->TagText() == tag && state->item.isVisible()) found.emplace_back(state);
     }
     return found;
 }
