@@ -4,6 +4,8 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/CommonEvents.h"
@@ -173,6 +175,22 @@ TEST_F(LearningProgress, SwitchingPairsKeepsEachPairsProgressApart) {
     Await(CurEducation().SetLanguagePair(0, CurriculumManager::KeepFocus, true));
     ASSERT_NE(StateOf(1101), nullptr);
     EXPECT_TRUE(StateOf(1101)->completed);
+}
+
+TEST_F(LearningProgress, ACourseButtonIsDisabledWhileACourseLoads) {
+    const Button button{Instantiate("CourseButton", App::OverlayParent())};
+    RunFrames();
+    EXPECT_TRUE(button.IsInteractable());
+    // A slow download holds the load up for a few frames.
+    fault->delay = std::chrono::milliseconds(500);
+    const Task<> switching = CurEducation().SetLanguagePair(2, CurriculumManager::KeepFocus, true);
+    RunUntil([] { return App::curriculumManager->isLoading; });
+    RunFrames();
+    ASSERT_FALSE(App::curriculumManager->loadComplete);
+    EXPECT_FALSE(button.IsInteractable());
+    Await(switching);
+    RunFrames();
+    EXPECT_TRUE(button.IsInteractable());
 }
 
 TEST_F(LearningProgress, ANewCardsReviewClosesOnceUnderADoubleTap) {
