@@ -26,8 +26,14 @@ struct Sighting {
     Vec2 point;
 };
 
-/// Every active text and control that is not transparent, back to front.
-std::vector<Sighting> Look();
+/// Whether a look presses at each control to learn if it is `reachable`.
+enum class Aiming { All, None };
+
+/// Every active text and control that is not transparent, back to front. Without aiming, no control is `reachable`
+/// until `Aim` is asked of it: pressing at each is most of what a look costs on a busy screen.
+std::vector<Sighting> Look(Aiming aiming = Aiming::All);
+/// Finds whether a press reaches a control of a look made in this same frame, and where, as a look with aiming does.
+bool Aim(Sighting& control);
 /// The path of what a press there would hit; empty when there is nothing.
 std::string PathAt(Vec2 screenPoint);
 

@@ -70,6 +70,8 @@ public:
 
     void Run() {
         session.Start();
+        const int firstFrame = Time::FrameCount();
+        const double firstSecond = Time::RealNow();
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportCrash);
         // A script may have cut the network before the monkey starts.
         offline = session.state.offline;
@@ -90,7 +92,8 @@ public:
         session.RunSeconds(ReconnectGraceSeconds);
         Allow(false);
         crashReport.clear();
-        if (session.state.verbose) fmt::print("The monkey made {} actions with seed {}\n", actions, seed);
+        fmt::print("The monkey made {} actions with seed {}, in {} frames and {:.0f} seconds of play\n", actions, seed,
+                   Time::FrameCount() - firstFrame, Time::RealNow() - firstSecond);
     }
 
 private:
@@ -110,18 +113,30 @@ private:
         return {Draw(0.f, size.x), Draw(0.f, size.y)};
     }
 
-    /// What is on the screen: the last look, while no frame has run since, or a new one.
+    /// What is on the screen: the last look, while no frame has run since, or a new one. Controls are aimed at only
+    /// as the monkey picks them.
     std::vector<Sighting> Look() {
         if (lastLook) return *std::exchange(lastLook, std::nullopt);
-        return Inspector::Look();
+        return Inspector::Look(Inspector::Aiming::None);
     }
 
+    /// The controls on the screen, not yet known to be reachable.
     std::vector<Sighting> Controls() {
         std::vector<Sighting> controls = Look();
         std::erase_if(controls, [](const Sighting& one) {
-            return !one.reachable || !one.interactable || one.kind == Sighting::Kind::Text;
+            return !one.onScreen || !one.interactable || one.kind == Sighting::Kind::Text;
         });
         return controls;
+    }
+
+    /// One of the controls that a press reaches, each as likely as the next; none when no press reaches any.
+    std::optional<Sighting> PickReachable(std::vector<Sighting> controls) {
+        while (!controls.empty()) {
+            const auto picked = controls.begin() + Draw(0, static_cast<int>(controls.size()));
+            if (Inspector::Aim(*picked)) return *picked;
+            controls.erase(picked);
+        }
+        return std::nullopt;
     }
 
     void Act() {
@@ -142,10 +157,10 @@ private:
     void TapControl() {
         std::vector<Sighting> controls = Controls();
         std::erase_if(controls, [](const Sighting& one) { return one.kind == Sighting::Kind::Scroller; });
-        if (controls.empty()) return TapAnywhere();
-        const Sighting& control = controls[Draw(0, static_cast<int>(controls.size()))];
-        Note(fmt::format("tap {} \"{}\"", control.path, Sight::OneLine(control.text)));
-        Finger::TapAt(session, control.point);
+        const std::optional<Sighting> control = PickReachable(std::move(controls));
+        if (!control) return TapAnywhere();
+        Note(fmt::format("tap {} \"{}\"", control->path, Sight::OneLine(control->text)));
+        Finger::TapAt(session, control->point);
     }
 
     void TapAnywhere() {
@@ -155,9 +170,8 @@ private:
     }
 
     void DoubleTap() {
-        const std::vector<Sighting> controls = Controls();
-        const Vec2 point =
-            controls.empty() || Chance(0.3f) ? AnyPoint() : controls[Draw(0, int(controls.size()))].point;
+        const std::optional<Sighting> control = Chance(0.3f) ? std::nullopt : PickReachable(Controls());
+        const Vec2 point = control ? control->point : AnyPoint();
         Note(fmt::format("double tap at {:.0f} {:.0f}", point.x, Screen::Size().y - point.y));
         Pointer::Press(point);
         Pointer::Release(point);
@@ -168,8 +182,8 @@ private:
     }
 
     void Drag() {
-        std::vector<Sighting> places = Controls();
-        const Vec2 from = places.empty() || Chance(0.3f) ? AnyPoint() : places[Draw(0, int(places.size()))].point;
+        const std::optional<Sighting> place = Chance(0.3f) ? std::nullopt : PickReachable(Controls());
+        const Vec2 from = place ? place->point : AnyPoint();
         const float reach = std::max(Screen::Size().x, Screen::Size().y);
         const Vec2 by{Draw(-reach, reach) * 0.6f, Draw(-reach, reach) * 0.6f};
         const bool fling = Chance(0.5f);
@@ -191,11 +205,11 @@ private:
     void TypeText() {
         std::vector<Sighting> inputs = Controls();
         std::erase_if(inputs, [](const Sighting& one) { return one.kind != Sighting::Kind::Input; });
-        if (inputs.empty()) return TapControl();
-        const Sighting& input = inputs[Draw(0, static_cast<int>(inputs.size()))];
+        const std::optional<Sighting> input = PickReachable(std::move(inputs));
+        if (!input) return TapControl();
         const std::string text = SomeText();
-        Note(fmt::format("type {} \"{}\"", input.path, text));
-        Finger::TapAt(session, input.point);
+        Note(fmt::format("type {} \"{}\"", input->path, text));
+        Finger::TapAt(session, input->point);
         if (Chance(0.5f) && Keyboard::Press(Keyboard::Key::SelectAll)) Keyboard::Press(Keyboard::Key::Backspace);
         if (!Keyboard::Type(text)) return;
         session.RunFrames();
@@ -258,16 +272,20 @@ private:
         if (!offline && now > allowedUntil) Allow(false);
         if (paused) return;
         std::string look = Scenes::ActiveName();
-        bool tappable = false;
         // Looking is most of what the monkey itself costs, and the next action starts from this same screen.
-        lastLook = Inspector::Look();
-        for (const Sighting& one : *lastLook) {
-            if (!one.reachable) continue;
+        lastLook = Inspector::Look(Inspector::Aiming::None);
+        std::vector<Sighting*> controls;
+        for (Sighting& one : *lastLook) {
+            if (!(one.kind == Sighting::Kind::Text ? one.reachable : one.onScreen)) continue;
             look += one.path + "\n" + one.text + "\n";
-            tappable = tappable || (one.interactable && one.kind != Sighting::Kind::Text);
+            if (one.interactable && one.kind != Sighting::Kind::Text) controls.push_back(&one);
         }
-        if (tappable || look != stillLook) {
+        if (look != stillLook) {
             stillLook = std::move(look);
+            stillSince = now;
+            return;
+        }
+        if (std::ranges::any_of(controls, [](Sighting* one) { return Inspector::Aim(*one); })) {
             stillSince = now;
             return;
         }
