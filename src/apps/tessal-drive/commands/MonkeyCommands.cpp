@@ -42,6 +42,8 @@ const std::vector<std::string> ConnectionErrors = {
     "SendPasswordResetEmailAsync encountered an error",
     // A spoken clip that could not be downloaded is reported as one that could not be decoded.
     "Failed to decode audio clip",
+    // Signing up with a provider, when the account service cannot be reached.
+    "Login failed, please try again later",
     // A file that the game cannot start without, after its tries.
     "Can't connect to server after 5 tries",
 };
