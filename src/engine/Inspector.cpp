@@ -77,7 +77,7 @@ void Aim(Sighting& sighting, PointerTarget& control, const QRectF& area) {
 
 class Survey {
 public:
-    explicit Survey(Aiming aiming) : aiming(aiming) {}
+    explicit Survey(Detail detail) : detail(detail) {}
 
     void Visit(QQuickItem& item, double alpha, QRectF clip, bool takesInput) {
         alpha *= item.opacity();
@@ -105,13 +105,13 @@ public:
     std::vector<Sighting> found;
 
 private:
-    const Aiming aiming;
+    const Detail detail;
     Outers outers;
 
     Sighting& Add(QQuickItem& item, Kind kind, const QRectF& rect, const QRectF& shown) {
         return found.emplace_back(Sighting{.kind = kind,
                                            .object = ObjectOf(&item),
-                                           .path = PathOf(&item, outers),
+                                           .path = detail == Detail::Full ? PathOf(&item, outers) : "",
                                            .onScreen = !shown.isEmpty(),
                                            .point = Stage::Get().ToScreen((shown.isEmpty() ? rect : shown).center())});
     }
@@ -119,7 +119,7 @@ private:
     void AddControl(PointerTarget& control, Kind kind, const QRectF& rect, const QRectF& shown) {
         Sighting& sighting = Add(control, kind, rect, shown);
         sighting.interactable = control.IsInteractable();
-        if (sighting.onScreen && aiming == Aiming::All) Aim(sighting, control, shown);
+        if (sighting.onScreen && detail == Detail::Full) Aim(sighting, control, shown);
         if (kind == Kind::Input) {
             sighting.text = static_cast<InputArea&>(control).Editor().property("displayText").toString().toStdString();
         }
@@ -143,9 +143,9 @@ private:
 
 }  // namespace
 
-std::vector<Sighting> Look(Aiming aiming) {
+std::vector<Sighting> Look(Detail detail) {
     QQuickItem& root = Stage::Get().Root();
-    Survey survey(aiming);
+    Survey survey(detail);
     survey.Visit(root, 1, {{}, root.size()}, true);
     return std::move(survey.found);
 }
@@ -163,6 +163,11 @@ bool Aim(Sighting& control) {
     control.reachable = false;
     if (!shown.isEmpty()) Aim(control, *target, shown);
     return control.reachable;
+}
+
+void Name(Sighting& sighting) {
+    Outers known;
+    if (sighting.object) sighting.path = PathOf(&ItemOf(sighting.object), known);
 }
 
 std::string PathAt(Vec2 screenPoint) {

@@ -206,16 +206,18 @@ TEST_F(SceneTest, ATapReachesOnlyAnUncoveredInteractableButton) {
     EXPECT_EQ(trace, "t");
 }
 
-TEST_F(SceneTest, AControlAimedAtAfterALookIsFoundAsALookThatAimsFindsIt) {
+TEST_F(SceneTest, ASightingOfAQuickLookAimedAtAndNamedIsThatOfAFullLook) {
     // The cover lies over one button, and the list is scrolled so that its button is partly clipped.
     board->cover.SetActive(true);
     Drag({200, 100}, {200, 300});
     const std::vector<Inspector::Sighting> aimed = Inspector::Look();
-    std::vector<Inspector::Sighting> lazy = Inspector::Look(Inspector::Aiming::None);
+    std::vector<Inspector::Sighting> lazy = Inspector::Look(Inspector::Detail::Quick);
     ASSERT_EQ(lazy.size(), aimed.size());
     int reachable = 0;
     for (std::size_t i = 0; i < lazy.size(); ++i) {
         SCOPED_TRACE(aimed[i].path);
+        EXPECT_EQ(lazy[i].path, "");
+        Inspector::Name(lazy[i]);
         EXPECT_EQ(lazy[i].path, aimed[i].path);
         if (aimed[i].kind == Inspector::Sighting::Kind::Text) continue;
         EXPECT_EQ(Inspector::Aim(lazy[i]), aimed[i].reachable);

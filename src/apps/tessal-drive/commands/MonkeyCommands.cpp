@@ -115,11 +115,11 @@ private:
         return {Draw(0.f, size.x), Draw(0.f, size.y)};
     }
 
-    /// What is on the screen: the last look, while no frame has run since, or a new one. Controls are aimed at only
-    /// as the monkey picks them.
+    /// What is on the screen: the last look, while no frame has run since, or a new one. It is a quick one: controls
+    /// are aimed at and named only as the monkey picks them.
     std::vector<Sighting> Look() {
         if (lastLook) return *std::exchange(lastLook, std::nullopt);
-        return Inspector::Look(Inspector::Aiming::None);
+        return Inspector::Look(Inspector::Detail::Quick);
     }
 
     /// The controls on the screen, not yet known to be reachable.
@@ -135,7 +135,10 @@ private:
     std::optional<Sighting> PickReachable(std::vector<Sighting> controls) {
         while (!controls.empty()) {
             const auto picked = controls.begin() + Draw(0, static_cast<int>(controls.size()));
-            if (Inspector::Aim(*picked)) return *picked;
+            if (Inspector::Aim(*picked)) {
+                Inspector::Name(*picked);
+                return *picked;
+            }
             controls.erase(picked);
         }
         return std::nullopt;
@@ -268,33 +271,47 @@ private:
         }
     }
 
-    /// A screen with nothing to tap must change by itself, and soon.
+    /// A screen with nothing to tap must change by itself, and soon. Only a screen that has stood still for a while is
+    /// pressed at to learn whether anything on it can be tapped.
     void CheckWayOn() {
         const double now = Time::RealNow();
         if (!offline && now > allowedUntil) Allow(false);
         if (paused) return;
-        std::string look = Scenes::ActiveName();
         // Looking is most of what the monkey itself costs, and the next action starts from this same screen.
-        lastLook = Inspector::Look(Inspector::Aiming::None);
+        lastLook = Inspector::Look(Inspector::Detail::Quick);
+        std::vector<Seen> look;
         std::vector<Sighting*> controls;
         for (Sighting& one : *lastLook) {
             if (!(one.kind == Sighting::Kind::Text ? one.reachable : one.onScreen)) continue;
-            look += one.path + "\n" + one.text + "\n";
+            look.push_back({one.object, one.text});
             if (one.interactable && one.kind != Sighting::Kind::Text) controls.push_back(&one);
         }
-        if (look != stillLook) {
+        const std::string scene = Scenes::ActiveName();
+        if (look != stillLook || scene != stillScene) {
             stillLook = std::move(look);
+            stillScene = scene;
             stillSince = now;
+            untappableSince.reset();
             return;
         }
+        if (now - stillSince <= StuckSeconds) return;
         if (std::ranges::any_of(controls, [](Sighting* one) { return Inspector::Aim(*one); })) {
             stillSince = now;
+            untappableSince.reset();
             return;
         }
-        if (now - stillSince > StuckSeconds) {
+        if (!untappableSince) untappableSince = now;
+        if (now - *untappableSince > StuckSeconds) {
             Fail("For {:.0f} seconds nothing could be tapped and nothing changed", StuckSeconds);
         }
     }
+
+    /// What a screen shows, to tell whether it has changed.
+    struct Seen {
+        SceneObject object;
+        std::string text;
+        bool operator==(const Seen& other) const { return object == other.object && text == other.text; }
+    };
 
     Session& session;
     const int actions;
@@ -306,8 +323,10 @@ private:
     bool offline = false;
     double allowedUntil = 0;
     std::optional<std::vector<Sighting>> lastLook;
-    std::string stillLook;
+    std::vector<Seen> stillLook;
+    std::string stillScene;
     double stillSince = 0;
+    std::optional<double> untappableSince;
 };
 
 void RunMonkey(Session& session, const Arguments& args) {
