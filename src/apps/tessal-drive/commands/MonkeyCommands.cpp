@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <random>
 #include <string>
@@ -52,6 +53,8 @@ constexpr double ReconnectGraceSeconds = 10;
 /// How long a screen may stand still with nothing to tap.
 constexpr double StuckSeconds = 30;
 
+/// How many of the last actions a failure names.
+constexpr std::size_t TrailLength = 40;
 /// A long run says how far it has come every so many actions.
 constexpr int Progress = 10000;
 
@@ -85,8 +88,8 @@ public:
                 CheckWayOn();
                 if ((done + 1) % Progress == 0) fmt::print("The monkey has made {} of {} actions\n", done + 1, actions);
             } catch (const std::exception& error) {
-                Fail("The monkey with seed {}, at action {} of {} ({}): {}", seed, done + 1, actions, last,
-                     error.what());
+                Fail("The monkey with seed {}, at action {} of {} ({}): {}\n{}", seed, done + 1, actions, last,
+                     error.what(), Trail());
             }
         }
         if (offline) SetOffline(false);
@@ -105,9 +108,18 @@ private:
 
     void Note(std::string action) {
         last = std::move(action);
-        crashReport =
-            fmt::format("CRASHED: the monkey with seed {}, at action {} of {} ({})\n", seed, done + 1, actions, last);
+        if (trail.size() == TrailLength) trail.pop_front();
+        trail.push_back(fmt::format("{}: {}", done + 1, last));
+        crashReport = fmt::format("CRASHED: the monkey with seed {}, at action {} of {} ({})\n{}", seed, done + 1,
+                                  actions, last, Trail());
         if (session.state.verbose) fmt::print("monkey {}: {}\n", done + 1, last);
+    }
+
+    /// The last actions, since a run on a busy machine need not play the same game twice.
+    std::string Trail() const {
+        std::string text = "The last actions:\n";
+        for (const std::string& one : trail) text += "  " + one + "\n";
+        return text;
     }
 
     Vec2 AnyPoint() {
@@ -319,6 +331,7 @@ private:
     std::mt19937_64 chance;
     int done = 0;
     std::string last = "none";
+    std::deque<std::string> trail;
     bool paused = false;
     bool offline = false;
     double allowedUntil = 0;
