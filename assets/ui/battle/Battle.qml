@@ -30,6 +30,9 @@ Item {
         property string sfxEndTurn: "sfx/end-turn"
         property string cardHandTemplate: "CardHand"
         property string cardTemplate: "BattleCard"
+        // A card makes these as it first needs them: most are never lifted, and fewer are asked a question.
+        property string cardChoiceTemplate: "HandCardChoice"
+        property string cardQuestionTemplate: "HandCardQuestion"
         property string discardCardsViewTemplate: "DiscardCardsView"
         property var battleManager: battle
         property var energyController: energyCg
