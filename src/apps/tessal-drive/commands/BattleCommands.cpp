@@ -122,13 +122,21 @@ void Fight(Session& session, const Arguments& args) {
         const auto view = Scenes::FindComponent<DiscardCardsView>();
         return view && !view->complete ? view : Ref<DiscardCardsView>();
     };
+    // A tutorial that the battle opens, as on the first wound drawn, waits for its Next.
+    const auto tutorialNext = [&] { return ControlIn(battle, "TutorialStep/nextButton"); };
     const auto idle = [&] {
-        return over() || discardView() || (turn->TurnActive() && ControlIn(battle, "endTurnButton"));
+        return over() || discardView() || tutorialNext() ||
+               (turn->TurnActive() && ControlIn(battle, "endTurnButton"));
     };
     for (int step = 0; !over(); ++step) {
         if (step == MaxSteps) Fail("The battle did not end");
         if (!session.RunUntil(idle, TurnSeconds)) Fail("The player's turn did not come");
         if (over()) break;
+        if (const std::optional<Vec2> next = tutorialNext()) {
+            Finger::TapAt(session, *next);
+            session.RunSeconds(0.5);
+            continue;
+        }
         // Cards fan in and test whether they can be paid for at the end of a frame.
         session.RunSeconds(0.6);
         if (const Ref<DiscardCardsView> view = discardView()) {
