@@ -27,11 +27,11 @@
 #include "game/adventure/world/HubData.h"
 #include "game/adventure/world/InvasionData.h"
 #include "game/adventure/world/RouteData.h"
+#include "game/battle/cards/CardData.h"
 #include "game/battle/collection/BoosterPack.h"
 #include "game/battle/collection/BuildDeckMenu.h"
 #include "game/battle/collection/CardLibrary.h"
 #include "game/battle/encounter/BattleEncounter.h"
-#include "game/battle/cards/CardData.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/camp/conversations/Conversation.h"
 #include "game/camp/conversations/ConversationController.h"
@@ -46,8 +46,8 @@
 #include "game/camp/quests/QuestMenu.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
-#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/core/notices/Notice.h"
+#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/adventure/Milestones.h"
 #include "game/state/hero/HeroState.h"
@@ -137,7 +137,9 @@ Ref<T> Showing() {
     return found && found->self.IsActiveInHierarchy() ? found : Ref<T>();
 }
 
-CardAdventureState& Story() { return *App::StoryState(); }
+CardAdventureState& Story() {
+    return *App::StoryState();
+}
 
 /// The quest that is being played, or null between quests.
 const QuestData* ActiveQuest() {
@@ -147,7 +149,9 @@ const QuestData* ActiveQuest() {
     return nullptr;
 }
 
-int HeroLevel() { return Story().hero->Level(); }
+int HeroLevel() {
+    return Story().hero->Level();
+}
 
 bool Found(const RegionNodeData& point) {
     const Milestones& milestones = *Story().milestones;
@@ -212,7 +216,8 @@ Plan PlanFor(const QuestData& quest) {
     }
     if (asks.defeatSpecificEnemy) {
         const auto has = [&](const RouteData& route) {
-            return Any(route.enemies, [&](const EnemyEncounter& each) { return each.enemy == asks.enemyToDefeat.enemy; });
+            return Any(route.enemies,
+                       [&](const EnemyEncounter& each) { return each.enemy == asks.enemyToDefeat.enemy; });
         };
         if (const RouteData* route = HardestRoute(has)) return {route, LongestOpenGoal(*route)};
     }
@@ -234,9 +239,8 @@ Plan PlanFor(const QuestData& quest) {
 Plan LevelsPlan(const Plan& quest) {
     const auto* questRoute = dynamic_cast<const RouteData*>(quest.point);
     const int below = questRoute ? questRoute->minEnemyLevel : HeroLevel() + 1;
-    const RouteData* route = HardestRoute([&](const RouteData& each) {
-        return each.minEnemyLevel < below && LongestOpenGoal(each) != nullptr;
-    });
+    const RouteData* route = HardestRoute(
+        [&](const RouteData& each) { return each.minEnemyLevel < below && LongestOpenGoal(each) != nullptr; });
     if (!route) return quest;
     return {route, LongestOpenGoal(*route), true};
 }
@@ -246,6 +250,7 @@ struct Tally {
     int wins = 0;
     int repeats = 0;
     int levelRuns = 0;
+    int packs = 0;
 };
 
 /// Plays the story as a plain player would, by taps: it follows the quest, talks, plays the route that the quest
@@ -279,12 +284,12 @@ public:
             if (tally.runs > MostRuns) Fail("The story is not done after {} runs", tally.runs);
         }
         EndRun();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        fmt::print("story complete: {} runs, {} won ({:.0f}%), {} repeated after a loss, {} for levels only, level {}, "
-                   "{:.0f} s\n",
-                   tally.runs, tally.wins, 100.0 * tally.wins / std::max(1, tally.runs), tally.repeats, tally.levelRuns,
-                   HeroLevel(), seconds);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        fmt::print(
+            "story complete: {} runs, {} won ({:.0f}%), {} repeated after a loss, {} for levels only, level {}, "
+            "{} packs bought, {:.0f} s\n",
+            tally.runs, tally.wins, 100.0 * tally.wins / std::max(1, tally.runs), tally.repeats, tally.levelRuns,
+            HeroLevel(), tally.packs, seconds);
         std::fflush(stdout);
     }
 
@@ -372,7 +377,8 @@ private:
     /// The first choice of a story event that can be taken, or the way on after it.
     bool ChooseInEvent(const SceneObject& box) {
         for (const Ref<EventOptionButton>& option : box.GetComponentsInChildren<EventOptionButton>()) {
-            if (option && option->self.IsActiveInHierarchy() && TapIn(session, option->self, "", true)) return Settle(1);
+            if (option && option->self.IsActiveInHierarchy() && TapIn(session, option->self, "", true))
+                return Settle(1);
         }
         for (const char* onward : {"Rest Now", "Continue", "Head back"}) {
             if (TapIfReady(session, onward)) return Settle(1);
@@ -411,10 +417,7 @@ private:
         }
         const bool inCamp = hub->hubData && *hub->hubData == App::assets->StoryData()->hubs.front();
         const QuestData* quest = ActiveQuest();
-        if (inCamp && shopDue) {
-            shopDue = false;
-            if (Shop()) return true;
-        }
+        if (inCamp && shopDue && Shop()) return true;
         if (quest && !quest->ReadyToTurnIn()) {
             if (quest->requirements.completeMilestones || quest->requirements.getCosmetic) {
                 if (inCamp) return Craft(*quest);
@@ -516,10 +519,12 @@ private:
 
     // The card table and the crafting bench.
 
-    /// Buys every pack that the gold pays for, and puts the stronger cards in the deck. False when nothing was bought.
+    /// Buys every pack that the gold pays for, and puts the stronger cards in the deck. False while the card table
+    /// cannot be opened.
     bool Shop() {
         const Ref<HubController> hub = Showing<HubController>();
         if (!TapIn(session, hub->self, "cardsButton")) return false;
+        shopDue = false;
         session.RunSeconds(1.5);
         bool bought = false;
         for (int pack = 0; pack < 8; ++pack) {
@@ -532,6 +537,7 @@ private:
             }
             if (!tapped) break;
             bought = true;
+            ++tally.packs;
             session.RunSeconds(2.5);
             for (const char* card : {"firstCard", "secondCard", "thirdCard"}) TapIfReady(session, card);
             session.RunUntil([] { return !Sight::VisibleControls("Continue").empty(); }, 10);
@@ -558,7 +564,7 @@ private:
         const auto rarity = [](const Ref<DeckCardView>& view) {
             return static_cast<int>(view->cardSummaryData.cardData->rarity);
         };
-        bool changed = false;
+        int swaps = 0;
         for (int swap = 0; swap < 20; ++swap) {
             Ref<DeckCardView> weakest, strongest;
             for (const Ref<DeckCardView>& view : views()) {
@@ -572,10 +578,12 @@ private:
             session.RunSeconds(0.3);
             if (!TapIn(session, weakest->self, "removeButton", true)) break;
             session.RunSeconds(0.3);
-            changed = true;
+            fmt::print("deck: {} in for {}\n", strongest->cardSummaryData.cardData->GetName(),
+                       weakest->cardSummaryData.cardData->GetName());
+            ++swaps;
         }
         session.RunSeconds(0.5);
-        if (!changed || !TapIfReady(session, "saveButton")) TapIfReady(session, "BuildDeckMenu/backButton");
+        if (swaps == 0 || !TapIfReady(session, "saveButton")) TapIfReady(session, "BuildDeckMenu/backButton");
         session.RunSeconds(1.5);
     }
 
@@ -586,10 +594,7 @@ private:
             !Story().milestones->IsMilestoneComplete(Milestones::Milestone::BoosterPackBought)) {
             shopDue = true;
         }
-        if (shopDue) {
-            shopDue = false;
-            if (Shop()) return true;
-        }
+        if (shopDue && Shop()) return true;
         if (!TapIn(session, hub->self, "craftingButton")) return false;
         session.RunSeconds(2);
         for (const Ref<RecipeCard>& recipe : Scenes::Root().GetComponentsInChildren<RecipeCard>()) {
@@ -597,8 +602,8 @@ private:
             if (quest.requirements.getCosmetic && recipe->recipeData->reward != quest.requirements.cosmetic) continue;
             if (!TapIn(session, recipe->self, "craftButton", true)) continue;
             session.RunSeconds(3);
-            for (int page = 0; page < 6 && session.RunUntil([] { return !Sight::VisibleControls("Continue").empty(); }, 5);
-                 ++page) {
+            for (int page = 0;
+                 page < 6 && session.RunUntil([] { return !Sight::VisibleControls("Continue").empty(); }, 5); ++page) {
                 TapIfReady(session, "Continue");
                 session.RunSeconds(2);
             }
