@@ -8,12 +8,15 @@
 #include "apps/common/OpenCloud.h"
 #include "backend/Backend.h"
 #include "backend/http/HttpServer.h"
+#include "backend/storage/PostgresConnection.h"
+#include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
 #include "base/MainQueue.h"
 #include "cloud/transport/HttpTransport.h"
 #include "protocol/FieldValue.h"
 #include "protocol/Write.h"
 #include "sqlite/SqliteConnection.h"
+#include "support/TestDatabase.h"
 
 namespace Tessal {
 namespace {
@@ -40,7 +43,9 @@ Json GameDocument(int revision) {
 }
 
 struct BenchBackend {
-    Json SignUp(int number) {
+    Json SignUp(int number) { return SignUpOn(backend, number); }
+
+    static Json SignUpOn(Backend& backend, int number) {
         const Json body{{"address", fmt::format("{}@example.org", number)}, {"password", "correct horse"}};
         return backend.Handle(Request::Post(Endpoint::CreateAccount, body), DateTime::UtcNow()).ToJson();
     }
@@ -83,10 +88,10 @@ double BareSavesPerSecond(const std::string& file) {
            });
 }
 
-std::vector<Request> SavesOf(const Json& session, const std::string& origin) {
+std::vector<Request> SavesOf(const Json& session, const std::string& origin, int numSaves = SavesPerClient) {
     const std::string path = "users/" + session["userId"].get<std::string>() + "/games/tessal_saga";
     std::vector<Request> requests;
-    for (int save = 0; save < SavesPerClient; ++save) {
+    for (int save = 0; save < numSaves; ++save) {
         const Json writes = WritesToJson({{Write::Kind::Merge, path, GameDocument(save)}});
         const Json batch{{"stream", "bench"}, {"sequence", save}, {"writes", writes}};
         requests.push_back(
@@ -123,6 +128,94 @@ void ServerSavesFrom16Clients(benchmark::State& state) {
     state.SetLabel("goal: ratio of 0.5 or more");
 }
 BENCHMARK(ServerSavesFrom16Clients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+constexpr int NumPlayers = 200;
+constexpr int SavesPerPlayer = 20;
+
+/// Every player saves as soon as the last save has been answered, each over a connection of its own.
+double ServedSavesPerSecond(Backend& backend) {
+    HttpServer server({.logsRequests = false});
+    server.Start([&](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
+    std::vector<std::vector<Request>> saves(NumPlayers);
+    {
+        std::vector<std::jthread> signUps;
+        for (int first = 0; first < 8; ++first) {
+            signUps.emplace_back([&, first] {
+                for (int player = first; player < NumPlayers; player += 8) {
+                    saves[player] = SavesOf(BenchBackend::SignUpOn(backend, player), server.Origin(), SavesPerPlayer);
+                }
+            });
+        }
+    }
+    std::atomic<int> numStored = 0;
+    const double seconds = SecondsFor([&] {
+        std::vector<std::jthread> players;
+        for (const auto& requests : saves) {
+            players.emplace_back([&] {
+                HttpExchange exchange;
+                for (const Request& request : requests) {
+                    numStored += exchange.Perform(request).ToJson()["errors"][0].is_null();
+                }
+            });
+        }
+    });
+    return numStored / seconds;
+}
+
+/// One upsert a save, each its own commit, on as many connections as the server keeps.
+double BarePostgresSavesPerSecond(const std::string& url) {
+    constexpr int NumConnections = 32;
+    PostgresConnection(url).ExecuteScript("CREATE TABLE bare_games (id BIGINT PRIMARY KEY, fields TEXT NOT NULL)");
+    std::vector<std::string> texts;
+    for (int save = 0; save < SavesPerPlayer; ++save) texts.push_back(DumpJson(GameDocument(save)));
+    return NumPlayers * SavesPerPlayer / SecondsFor([&] {
+               std::vector<std::jthread> connections;
+               for (int first = 0; first < NumConnections; ++first) {
+                   connections.emplace_back([&, first] {
+                       PostgresConnection connection(url);
+                       for (const std::string& text : texts) {
+                           for (std::int64_t player = first; player < NumPlayers; player += NumConnections) {
+                               connection.Execute(
+                                   "INSERT INTO bare_games VALUES ($1, $2) ON CONFLICT (id) DO UPDATE "
+                                   "SET fields = excluded.fields",
+                                   {player, text});
+                           }
+                       }
+                   });
+               }
+           });
+}
+
+void ServerSavesFrom200PlayersOnSqlite(benchmark::State& state) {
+    BenchBackend bench;
+    double served = 0;
+    for (auto _ : state) served = ServedSavesPerSecond(bench.backend);
+    const double bare = BareSavesPerSecond(bench.folder.Path() + "/bare.db");
+    state.counters["savesPerSecond"] = served;
+    state.counters["bareSqlite"] = bare;
+    state.counters["ratio"] = served / bare;
+    state.SetLabel("against bare SQLite, a commit a save");
+}
+BENCHMARK(ServerSavesFrom200PlayersOnSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Needs a PostgreSQL that flushes its commits, such as `tools/throwaway_postgres.sh start FOLDER --durable`.
+void ServerSavesFrom200PlayersOnPostgres(benchmark::State& state) {
+    const TestDatabase database("TESSAL_BENCH_POSTGRES");
+    if (!database.Exists()) {
+        state.SkipWithError("Set TESSAL_BENCH_POSTGRES to the postgresql:// URL of a server to measure on");
+        return;
+    }
+    Backend backend(std::make_unique<PostgresStorage>(database.Url()),
+                    {.configFile = Files::InProject("hosted/config.json")});
+    double served = 0;
+    for (auto _ : state) served = ServedSavesPerSecond(backend);
+    const double bare = BarePostgresSavesPerSecond(database.Url());
+    state.counters["savesPerSecond"] = served;
+    state.counters["barePostgres"] = bare;
+    state.counters["ratio"] = served / bare;
+    state.SetLabel("against bare PostgreSQL, an upsert a save on 32 connections");
+}
+BENCHMARK(ServerSavesFrom200PlayersOnPostgres)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// 100,000 players, each on both leaderboards and at one hub.
 struct CrowdedBackend : BenchBackend {

@@ -1,5 +1,9 @@
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -40,10 +44,11 @@ using Clock = std::chrono::steady_clock;
 constexpr double FrameSeconds = 1.0 / 30;
 
 /// A signed-in player on a run, with the course loaded, who fights the route's two champions and its boss in one
-/// encounter. Every frame's logic is timed; nothing is drawn.
+/// encounter. Every frame's logic is timed; headless, every `drawEvery`th frame is also drawn, in software, untimed.
 class BusiestBattle {
 public:
-    BusiestBattle() {
+    /// Drawn, the battle is in a window of a small phone's size, and each frame's time includes its drawing.
+    explicit BusiestBattle(bool drawn = false, int drawEvery = 0) : drawn(drawn), drawEvery(drawEvery) {
         Bench::SignIn([this] { Step(); });
         PreparedAccount::BeginStory();
         PreparedAccount::FinishTutorials();
@@ -58,12 +63,16 @@ public:
         auto run = std::make_shared<AdventureState>();
         run->Initialize(route->id, 0, App::StoryState()->hero->MaxHealth());
         run->StartAdventure();
+        // The set-up is one frame of its own, under the cover.
+        MainQueue::WaitForWorkers();
+        const auto setUpStart = Clock::now();
         const Ref<BattleEncounter> encounter = Instantiate<BattleEncounter>("Battle", Scenes::Root());
         encounter->InitializeMapNodeBattle(
             BattleEncounter::BattleType::Map, route,
             {&Definitions::Get<EnemyData>("timberking"), &Definitions::Get<EnemyData>("crawdaddy"),
              &Definitions::Get<EnemyData>("odys")},
             true, -1);
+        setUp = std::chrono::duration<double, std::milli>(Clock::now() - setUpStart).count();
         const Ref<CardSelectPhase> turn = encounter->GetBattleManager()->cardSelectPhase;
 
         int answers = 0;
@@ -95,6 +104,7 @@ public:
     }
 
     std::vector<double> frames;
+    double setUp = 0;
     bool won = false;
 
 private:
@@ -102,12 +112,25 @@ private:
         MainQueue::WaitForWorkers();
         const auto start = Clock::now();
         game.engine.Step(FrameSeconds);
+        if (drawn) {
+            // As the window's own loop does: its events first, then the frame.
+            QGuiApplication::processEvents();
+            game.engine.Draw();
+        }
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (drawEvery > 0 && ++undrawn == drawEvery) {
+            undrawn = 0;
+            game.engine.Draw();
+        }
     }
+
+    const bool drawn;
+    const int drawEvery;
+    int undrawn = 0;
 
     Files::TemporaryFolder folder;
     std::unique_ptr<Cloud> cloud = OpenCloud({.dataFolder = folder.Path()});
-    Game game{{.dataFolder = folder.Path(), .headless = true}, *cloud};
+    Game game{{.dataFolder = folder.Path(), .headless = !drawn, .width = 540, .height = 960}, *cloud};
     Ref<BattleCardController> cardInPlay;
     int idleFrames = 0;
 };
@@ -125,6 +148,7 @@ void PlayTheBusiestBattle(benchmark::State& state) {
     double total = 0;
     for (const double frame : frames) total += frame;
     state.counters["won"] = battle.won ? 1 : 0;
+    state.counters["set_up_ms"] = battle.setUp;
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["max_ms"] = frames.back();
@@ -132,6 +156,71 @@ void PlayTheBusiestBattle(benchmark::State& state) {
     state.SetLabel("goal: p99 under 2 ms, max under 16 ms, 100 times real time");
 }
 BENCHMARK(PlayTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same battle drawn by the software renderer at 540x960, each frame's logic and drawing timed together. Qt
+/// starts once in a process, so this runs alone, with a display: `--benchmark_filter=DrawTheBusiestBattle`.
+/// Goal: 60 frames a second, which leaves 16.7 ms a frame.
+void DrawTheBusiestBattle(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("Needs a display");
+    if (QGuiApplication::instance() && QGuiApplication::platformName() == "offscreen") {
+        return state.SkipWithError("Qt has already started without a window: run this on its own");
+    }
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    BusiestBattle battle(true);
+    for (auto _ : state) {
+        battle.frames.clear();
+        battle.Play();
+    }
+    std::vector<double> frames = battle.frames;
+    std::ranges::sort(frames);
+    double total = 0;
+    for (const double frame : frames) total += frame;
+    const auto late = std::ranges::count_if(frames, [](double frame) { return frame > 1000.0 / 60; });
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["fps"] = static_cast<double>(frames.size()) * 1000 / total;
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["max_ms"] = frames.back();
+    state.counters["over_16.7_ms"] = static_cast<double>(late) / static_cast<double>(frames.size());
+    state.SetLabel("goal: 60 frames a second");
+}
+BENCHMARK(DrawTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A line of /proc/self/status, in MB: "VmRSS" is the memory the process holds now, "VmHWM" the most it has held.
+double ProcessMB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// Goals: the process never holds 200 MB, and after 100 battles it holds within 5% of what it did after 10. Each
+/// battle is drawn in software at 540x960 once a second of play, so that what drawing keeps counts too.
+void MemoryOverAHundredBattles(benchmark::State& state) {
+    constexpr int DrawEvery = 30;
+    BusiestBattle battle(false, DrawEvery);
+    double afterTen = 0;
+    int won = 0;
+    for (auto _ : state) {
+        for (int played = 1; played <= 100; ++played) {
+            battle.frames.clear();
+            battle.Play();
+            won += battle.won ? 1 : 0;
+            if (played == 10) afterTen = ProcessMB("VmRSS");
+        }
+    }
+    const double afterHundred = ProcessMB("VmRSS");
+    state.counters["won"] = won;
+    state.counters["after_10_MB"] = afterTen;
+    state.counters["after_100_MB"] = afterHundred;
+    state.counters["growth_pct"] = (afterHundred / afterTen - 1) * 100;
+    state.counters["peak_MB"] = ProcessMB("VmHWM");
+    state.SetLabel("goal: peak under 200 MB, growth from 10 to 100 battles under 5%");
+}
+BENCHMARK(MemoryOverAHundredBattles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Tessal

@@ -10,6 +10,9 @@ namespace Paths {
 
 inline constexpr std::string_view FrontierLeaderboard = "ombervale/frontier/leaderboard";
 
+/// Counts the players deleted, so that every server on the database can tell when a board that it keeps may show one.
+inline constexpr std::string_view Deletions = "server/deletions";
+
 inline std::string User(const std::string& userId) {
     return "users/" + userId;
 }

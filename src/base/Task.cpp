@@ -44,7 +44,14 @@ void AnyTask::WhenDone(std::function<void()> action) const {
 }
 
 void AnyTask::ResumeWhenDone(std::coroutine_handle<> waiter, const Owner& owner) const {
-    state->continuations.emplace_back([waiter, owner] { owner.Expired() ? waiter.destroy() : waiter.resume(); });
+    // The state runs its continuations, so it outlives this one. A waiter dropped with its owner would have been the
+    // one to look at a failure: that failure goes with it.
+    Detail::TaskState* awaited = state.get();
+    state->continuations.emplace_back([waiter, owner, awaited] {
+        if (!owner.Expired()) return waiter.resume();
+        awaited->errorSeen = true;
+        waiter.destroy();
+    });
 }
 
 Task<> WhenAll(std::vector<AnyTask> tasks) {

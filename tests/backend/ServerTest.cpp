@@ -13,6 +13,8 @@
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "cloud/transport/HttpTransport.h"
+#include "protocol/StorageKey.h"
+#include "support/TestDatabase.h"
 
 namespace Tessal {
 namespace {
@@ -103,12 +105,47 @@ TEST(Server, SaysWhyItCannotStart) {
         {{"--listen", occupant.Origin().substr(std::size("http://") - 1)}, "Could not listen"},
         {{"--listen", "127.0.0.1:0", "--certificate", "none.pem", "--private-key", "none.pem"}, "certificate"},
         {{"--listen", "127.0.0.1:0", "--hosted", data.Path()}, "config.json"},
+        {{"--listen", "127.0.0.1:0", "--database", "mysql://127.0.0.1/tessal"}, "postgresql://"},
+        {{"--listen", "127.0.0.1:0", "--database", "postgresql://127.0.0.1:1/tessal"}, "PostgreSQL"},
         {{"--frobnicate"}, "--frobnicate"}};
     for (const auto& [arguments, reason] : cases) {
         ServerProcess server(data.Path(), arguments);
         EXPECT_GT(server.End(0), 0);
         EXPECT_THAT(server.Output(), HasSubstr(reason));
     }
+}
+
+TEST(Server, TwoOnOneDatabaseServeTheSamePlayersWithOneStorageKey) {
+    const TestDatabase database;
+    if (!database.Exists()) GTEST_SKIP() << TestDatabase::Missing;
+    const Files::TemporaryFolder shared;
+    const std::string keyFile = shared.Path() + "/storage-key";
+    const Files::TemporaryFolder firstData;
+    const Files::TemporaryFolder secondData;
+    // The first makes the key, and the second is given the same file.
+    ServerProcess first(firstData.Path(),
+                        {"--listen", "127.0.0.1:0", "--database", database.Url(), "--storage-key", keyFile});
+    const std::string firstOrigin = first.AwaitOrigin();
+    ServerProcess second(secondData.Path(),
+                         {"--listen", "127.0.0.1:0", "--database", database.Url(), "--storage-key", keyFile});
+
+    const std::string origins[] = {firstOrigin, second.AwaitOrigin()};
+    const Json session =
+        Post(origins[0], Endpoint::CreateAccount, {{"address", "ann@example.org"}, {"password", "correct horse"}});
+    const std::string token = session["token"];
+    Post(origins[1], "/v1/functions/players-setNickname", {{"nickname", "Ann"}}, token);
+    const std::string path = "users/" + session["userId"].get<std::string>();
+    EXPECT_EQ(Post(origins[0], Endpoint::GetDocument, {{"path", path}}, token)["fields"]["nickname"], "Ann");
+    const StorageKey key = StorageKey::Parse(Files::Read(keyFile));
+    for (const std::string& origin : origins) {
+        const Request authorize{
+            .origin = origin, .path = std::string(Endpoint::AuthorizeStorage), .authorization = key.Authorization()};
+        EXPECT_EQ(HttpExchange().Perform(authorize).status, 200) << origin;
+    }
+    EXPECT_FALSE(Files::Exists(firstData.Path() + "/storage-key"));
+    EXPECT_FALSE(Files::Exists(secondData.Path() + "/storage-key"));
+    EXPECT_EQ(first.End(SIGTERM), 0);
+    EXPECT_EQ(second.End(SIGTERM), 0);
 }
 
 TEST(Server, ItsCertificateIsVerified) {

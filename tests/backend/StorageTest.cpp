@@ -2,58 +2,180 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/storage/PostgresConnection.h"
+#include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
 #include "base/Files.h"
 #include "protocol/WireJson.h"
+#include "support/TestDatabase.h"
 
 namespace Tessal {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
-class StorageTest : public testing::Test {
+enum class Kind { Sqlite, Postgres };
+
+/// Each test runs on both kinds of storage. A second `Open` is a second server on the same database.
+class StorageTest : public testing::TestWithParam<Kind> {
 protected:
+    void SetUp() override {
+        if (GetParam() == Kind::Postgres && !database.Exists()) GTEST_SKIP() << TestDatabase::Missing;
+        storage = Open();
+    }
+
+    std::unique_ptr<Storage> Open() const {
+        if (GetParam() == Kind::Sqlite) return std::make_unique<SqliteStorage>(folder.Path() + "/backend.db");
+        return std::make_unique<PostgresStorage>(database.Url());
+    }
+
+    std::string ExplainTop() const {
+        if (auto* sqlite = dynamic_cast<SqliteStorage*>(storage.get())) return sqlite->ExplainTop();
+        return dynamic_cast<PostgresStorage&>(*storage).ExplainTop();
+    }
+
     Files::TemporaryFolder folder;
-    SqliteStorage storage{folder.Path() + "/backend.db"};
+    TestDatabase database;
+    std::unique_ptr<Storage> storage;
 };
 
-TEST_F(StorageTest, WritersThatShareACommitSucceedAndFailAlone) {
+INSTANTIATE_TEST_SUITE_P(Storage, StorageTest, testing::Values(Kind::Sqlite, Kind::Postgres),
+                         [](const auto& info) { return info.param == Kind::Sqlite ? "Sqlite" : "Postgres"; });
+
+TEST_P(StorageTest, WritersOnTwoServersEachCountOnceAndFailAlone) {
+    const std::unique_ptr<Storage> other = Open();
     const auto count = [](Transaction& transaction) { return IntegerOr(transaction.GetOrEmpty("counters/c"), "n"); };
-    const auto addHundred = [&](bool fails) {
+    const auto addHundred = [&](Storage& server, bool fails) {
         for (int i = 0; i < 100; ++i) {
             const auto addOne = [&](Transaction& transaction) {
                 transaction.Put("counters/c", "owner", {{"n", count(transaction) + 1}});
                 if (fails) throw std::domain_error("refused");
             };
             if (fails) {
-                EXPECT_THROW(storage.Write(addOne), std::domain_error);
+                EXPECT_THROW(server.Write(addOne), std::domain_error);
             } else {
-                storage.Write(addOne);
+                server.Write(addOne);
             }
         }
     };
     std::vector<std::jthread> writers;
-    for (int i = 0; i < 8; ++i) writers.emplace_back(addHundred, i % 2 == 0);
+    for (int i = 0; i < 8; ++i) writers.emplace_back(addHundred, std::ref(i < 4 ? *storage : *other), i % 2 == 0);
     writers.clear();
-    storage.Read([&](Transaction& transaction) { EXPECT_EQ(count(transaction), 400); });
+    storage->Read([&](Transaction& transaction) { EXPECT_EQ(count(transaction), 400); });
 }
 
-TEST_F(StorageTest, AWriterSeesWhatAnotherConnectionChanged) {
+TEST_P(StorageTest, AWriterSeesWhatAnotherServerChanged) {
     const auto read = [&] {
         Json fields;
-        storage.Write([&](Transaction& transaction) { fields = transaction.GetOrEmpty("games/g"); });
+        storage->Write([&](Transaction& transaction) { fields = transaction.GetOrEmpty("games/g"); });
         return fields;
     };
-    storage.Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 1}}); });
+    storage->Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 1}}); });
     ASSERT_EQ(read(), (Json{{"level", 1}}));
 
-    SqliteStorage other(folder.Path() + "/backend.db");
-    other.Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 2}}); });
+    Open()->Write([](Transaction& transaction) { transaction.Put("games/g", "owner", {{"level", 2}}); });
     EXPECT_EQ(read(), (Json{{"level", 2}}));
 }
 
-TEST_F(StorageTest, TheTopOfACollectionIsReadThroughAnIndexWithoutSorting) {
-    EXPECT_THAT(storage.ExplainTop(), AllOf(HasSubstr("documents_by_ranking"), Not(HasSubstr("TEMP B-TREE"))));
+TEST_P(StorageTest, OrdersIdsByTheirBytesAndRanksTiesById) {
+    storage->Write([](Transaction& transaction) {
+        for (const char* id : {"é", "b", "Z", "a", "B"}) {
+            transaction.Put(std::string("challenges/2026-03/players/") + id, id, {{"stars", id[0] == 'b' ? 9 : 3}});
+        }
+        transaction.Put("challenges/2026-03/players/unranked", "u", {{"stars", "many"}});
+    });
+    const auto ids = [](const std::vector<StoredDocument>& documents) {
+        std::vector<std::string> ids;
+        for (const StoredDocument& document : documents) ids.push_back(document.id);
+        return ids;
+    };
+    storage->Read([&](Transaction& transaction) {
+        EXPECT_THAT(ids(transaction.List("challenges/2026-03/players", 10)),
+                    testing::ElementsAre("B", "Z", "a", "b", "unranked", "é"));
+        EXPECT_THAT(ids(transaction.Top("challenges/2026-03/players", 3)), testing::ElementsAre("b", "B", "Z"));
+    });
+}
+
+TEST_P(StorageTest, TheTopOfACollectionIsReadThroughAnIndexWithoutSorting) {
+    if (GetParam() == Kind::Sqlite) {
+        EXPECT_THAT(ExplainTop(), AllOf(HasSubstr("documents_by_ranking"), Not(HasSubstr("TEMP B-TREE"))));
+        return;
+    }
+    // PostgreSQL plans by the statistics, so it is shown a crowd, as the server's own analysis of the table would.
+    storage->Write([](Transaction& transaction) {
+        for (int player = 0; player < 2000; ++player) {
+            const std::string id = std::to_string(player);
+            transaction.Put("challenges/2026-03/players/" + id, id, {{"stars", player % 37}});
+            transaction.Put("users/" + id, id, {{"nickname", id}});
+        }
+    });
+    PostgresConnection(database.Url()).ExecuteScript("ANALYZE documents");
+    EXPECT_THAT(ExplainTop(), AllOf(HasSubstr("Index Scan using documents_by_ranking"), Not(HasSubstr("Sort"))));
+}
+
+/// What only a database server has: servers that start together, connections that it drops, versions.
+class PostgresStorageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!database.Exists()) GTEST_SKIP() << TestDatabase::Missing;
+    }
+
+    TestDatabase database;
+};
+
+TEST_F(PostgresStorageTest, ServersStartingTogetherMakeOneSchema) {
+    std::vector<std::jthread> servers;
+    std::atomic<int> numStarted = 0;
+    for (int i = 0; i < 6; ++i) {
+        servers.emplace_back([&] {
+            PostgresStorage(database.Url());
+            ++numStarted;
+        });
+    }
+    servers.clear();
+    EXPECT_EQ(numStarted, 6);
+}
+
+TEST_F(PostgresStorageTest, RunsAgainOnAnotherConnectionWhatALostOneLeftUndone) {
+    PostgresStorage storage(database.Url());
+    const auto closeTheOthers = [&] {
+        PostgresConnection(database.Url())
+            .Execute(
+                "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    };
+    const auto addOne = [](Transaction& transaction) {
+        transaction.Put("counters/c", "owner", {{"n", IntegerOr(transaction.GetOrEmpty("counters/c"), "n") + 1}});
+    };
+    storage.Write(addOne);
+    closeTheOthers();
+    storage.Write(addOne);
+
+    int numRuns = 0;
+    storage.Write([&](Transaction& transaction) {
+        if (++numRuns == 1) closeTheOthers();
+        addOne(transaction);
+    });
+    EXPECT_EQ(numRuns, 2);
+    storage.Read([](Transaction& transaction) { EXPECT_EQ(transaction.GetOrEmpty("counters/c"), (Json{{"n", 3}})); });
+}
+
+TEST_F(PostgresStorageTest, RefusesATextThatAZeroByteWouldCutShort) {
+    PostgresStorage storage(database.Url());
+    using namespace std::string_literals;
+    EXPECT_THROW(storage.Write([](Transaction& transaction) { transaction.Put("games/g\0h"s, "owner", {{"n", 1}}); }),
+                 std::invalid_argument);
+    storage.Read([](Transaction& transaction) { EXPECT_THAT(transaction.List("games", 10), testing::IsEmpty()); });
+}
+
+TEST_F(PostgresStorageTest, RefusesANewerDatabaseAndLeavesItAlone) {
+    PostgresStorage(database.Url()).Write([](Transaction& transaction) {
+        transaction.Put("games/g", "owner", {{"level", 1}});
+    });
+    PostgresConnection(database.Url()).Execute("UPDATE tessal_schema SET version = 99");
+    EXPECT_THAT([&] { PostgresStorage{database.Url()}; }, ThrowsMessage<PostgresError>(HasSubstr("newer")));
+    EXPECT_EQ(PostgresConnection(database.Url()).Execute("SELECT count(*) FROM documents").Text(0, 0), "1");
 }
 
 }  // namespace

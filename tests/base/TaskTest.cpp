@@ -32,12 +32,17 @@ TEST(Task, WorkRunsElsewhereAndContinuesOnTheMainThread) {
 
 TEST(Task, IsDroppedQuietlyWhenItsOwnerIsGone) {
     LoggedErrors errors;
-    const Promise<int> answer;
-    const auto shown = std::make_shared<int>(0);
-    std::make_unique<View>()->Load(answer.GetTask(), shown);
-    answer.Resolve(7);
-    EXPECT_EQ(*shown, 0);
-    EXPECT_EQ(shown.use_count(), 1);
+    for (const bool fails : {false, true}) {
+        const auto shown = std::make_shared<int>(0);
+        {
+            // What the owner was waiting for ends after it is gone, and its failure was the owner's to handle.
+            const Promise<int> answer;
+            std::make_unique<View>()->Load(answer.GetTask(), shown);
+            fails ? answer.Fail(std::make_exception_ptr(std::runtime_error("refused"))) : answer.Resolve(7);
+        }
+        EXPECT_EQ(*shown, 0);
+        EXPECT_EQ(shown.use_count(), 1);
+    }
     EXPECT_THAT(errors.Take(), IsEmpty());
 }
 

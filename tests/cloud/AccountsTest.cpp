@@ -107,7 +107,7 @@ TEST_P(AccountContract, OnlyTheEmbeddedBackendBelievesTheLocalProvider) {
     TestDevice& device = NewDevice();
     const auto signIn = [&] { return device->auth.SignInWithCredential(Wait(device->signInProvider.SignIn())); };
     EXPECT_EQ(CodeOf(device->auth.SignInWithCredential({"password", "ann@example.org"})), Unauthenticated);
-    if (GetParam() == Via::Remote) {
+    if (GetParam() != Via::Embedded) {
         EXPECT_EQ(CodeOf(signIn()), Unauthenticated);
         return;
     }

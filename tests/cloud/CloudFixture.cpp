@@ -1,6 +1,7 @@
 #include "cloud/CloudFixture.h"
 
 #include "apps/common/EmbeddedTransport.h"
+#include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
 #include "cloud/transport/HttpTransport.h"
 #include "sqlite/SqliteConnection.h"
@@ -50,7 +51,13 @@ CloudFixture::CloudFixture() {
     Log::SetConsoleLevel(Log::Level::Error);
     WallClock::Set({DateTime::Zone::Utc, 2026, 3, 10, 12});
     Files::Write(PathOf("config.json"), TestConfig);
-    auto storage = std::make_unique<SqliteStorage>(PathOf("backend.db"));
+    if (GetParam() == Via::Postgres && !database.Exists()) return;
+    std::unique_ptr<Storage> storage;
+    if (GetParam() == Via::Postgres) {
+        storage = std::make_unique<PostgresStorage>(database.Url());
+    } else {
+        storage = std::make_unique<SqliteStorage>(PathOf("backend.db"));
+    }
     const BackendOptions options{.configFile = PathOf("config.json"),
                                  .bucketsFolder = PathOf("buckets"),
                                  .storageKey = storageKey,
@@ -66,6 +73,10 @@ CloudFixture::CloudFixture() {
     origin = server->Origin();
     server->Start([this](const Request& request) { return backend->Handle(request, DateTime::UtcNow()); });
     transport = std::make_shared<HttpTransport>();
+}
+
+void CloudFixture::SetUp() {
+    if (!transport) GTEST_SKIP() << TestDatabase::Missing;
 }
 
 CloudFixture::~CloudFixture() {
@@ -105,6 +116,7 @@ void CloudFixture::Configure(const std::string& key, const Json& value) {
 }
 
 std::string CloudFixture::StoredText() const {
+    if (GetParam() == Via::Postgres) return PostgresStorage(database.Url()).Dump();
     constexpr const char* AlreadyMade[] = {""};
     SqliteConnection database(PathOf("backend.db"), AlreadyMade);
     std::string text;

@@ -12,13 +12,15 @@
 #include "base/DateTime.h"
 #include "base/MainQueue.h"
 #include "support/LoggedErrors.h"
+#include "support/TestDatabase.h"
 
 namespace Tessal {
 
 class Backend;
 using MainQueue::Wait;
 
-enum class Via { Embedded, Remote };
+/// Remote and Postgres reach the backend over HTTP; Postgres keeps its data in PostgreSQL.
+enum class Via { Embedded, Remote, Postgres };
 
 /// One game on one device, with the shortcuts that tests use.
 class TestDevice {
@@ -45,13 +47,14 @@ private:
 };
 
 /// A real backend, reached over the transport that the parameter names. The date is 10 March 2026. A test fails on a
-/// logged error that it has not taken from `errors`.
+/// logged error that it has not taken from `errors`. On PostgreSQL, it is skipped when there is none to test on.
 class CloudFixture : public testing::TestWithParam<Via> {
 protected:
     static constexpr const char* Password = "correct horse";
 
     CloudFixture();
     ~CloudFixture() override;
+    void SetUp() override;
 
     TestDevice& NewDevice();
     /// A new device, signed in to a new account `name`@example.org.
@@ -71,6 +74,7 @@ protected:
 
 private:
     Files::TemporaryFolder folder;
+    TestDatabase database;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<HttpServer> server;
     std::shared_ptr<Transport> transport;
@@ -89,9 +93,13 @@ inline void PrintTo(StatusCode code, std::ostream* out) {
     *out << ToString(code);
 }
 
-#define OVER_BOTH_TRANSPORTS(Suite)                                                     \
-    using Suite = CloudFixture;                                                         \
-    INSTANTIATE_TEST_SUITE_P(Cloud, Suite, testing::Values(Via::Embedded, Via::Remote), \
-                             [](const auto& info) { return info.param == Via::Embedded ? "Embedded" : "Remote"; })
+inline const char* ViaName(Via via) {
+    return via == Via::Embedded ? "Embedded" : via == Via::Remote ? "Remote" : "Postgres";
+}
+
+#define OVER_BOTH_TRANSPORTS(Suite)                                                                    \
+    using Suite = CloudFixture;                                                                        \
+    INSTANTIATE_TEST_SUITE_P(Cloud, Suite, testing::Values(Via::Embedded, Via::Remote, Via::Postgres), \
+                             [](const auto& info) { return ViaName(info.param); })
 
 }  // namespace Tessal

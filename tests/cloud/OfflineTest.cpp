@@ -137,6 +137,7 @@ TEST_P(OfflineContract, AFunctionFollowsThePendingWrites) {
 }
 
 TEST_P(OfflineContract, AFullDiskIsReportedAndLosesNothing) {
+    if (GetParam() == Via::Postgres) GTEST_SKIP() << "Only this process's own files can be made to fill up";
     TestDevice& ann = NewPlayer("ann");
     const std::string token = TokenOf("ann");
     ann.Sync();

@@ -64,6 +64,19 @@ TEST_F(LabelTest, TakesTheSizeOfItsTextAndWrapsInALayout) {
     EXPECT_EQ(Find("column").Size(), (Vec2{300, 150}));
 }
 
+TEST_F(LabelTest, TellsWhetherItsTextFitsUnbrokenAtTheLeastSize) {
+    const auto fits = [&](std::string_view label, std::string_view text) {
+        Text(Find(label)).SetText(text);
+        Scenes::ForceLayout();
+        return Find(label).Number("fits") != 0;
+    };
+    EXPECT_TRUE(fits("wrapped", "These words need three lines here"));
+    EXPECT_FALSE(fits("wrapped", "Unbreakablylongwordsthatneverfit here"));
+    EXPECT_TRUE(fits("boxed", "This needs two lines"));
+    EXPECT_TRUE(fits("boxed", "Unbreakablylongword"));
+    EXPECT_FALSE(fits("boxed", std::string(500, 'x')));
+}
+
 TEST_F(LabelTest, FitsAtOnceAndKeepsAFrozenSize) {
     const Text boxed(Find("boxed"));
     boxed.SetText("Fits");

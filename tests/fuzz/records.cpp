@@ -1,39 +1,68 @@
-// A stored document as the game reads it back: the first byte picks the game or the education document, and the rest is
-// its JSON text. The user document (through its avatar) and the adventure that the game document carries as text check
-// their ids against the content catalogues, which need the whole game loaded, so they are left out and the adventure is
-// emptied here.
+// A stored document as the game reads it back, from this device or from the server: the first byte picks the game, the
+// education or the user document, a player seen at a hub, or the challenge's leaderboard, and the rest is its JSON
+// text. The game document carries the adventure as text; the last three carry avatars, whose ids are checked against
+// the content, which is loaded once at the start.
 #include <cstdint>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "base/Definition.h"
+#include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "game/camp/hubs/HubAvatar.h"
 #include "game/learning/progress/EducationState.h"
+#include "game/platform/avatar/AvatarSaveData.h"
+#include "game/platform/challenges/ChallengeData.h"
 #include "game/state/save/GameSaveData.h"
+#include "game/state/save/UserSaveData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = (Tessal::Log::SetConsoleLevel(Tessal::Log::Level::Error), true);
-    (void)quiet;
+    static const bool loaded = [] {
+        Tessal::Log::SetConsoleLevel(Tessal::Log::Level::Error);
+        Tessal::Definitions::Load(Tessal::Files::InProject("assets/data"));
+        return true;
+    }();
+    (void)loaded;
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
-        Tessal::Json document = Tessal::ParseJson(text);
-        switch (data[0] % 2) {
+        const Tessal::Json document = Tessal::ParseJson(text);
+        switch (data[0] % 5) {
             case 0: {
-                if (document.is_object() && document.contains("vodizoGame")) document["vodizoGame"] = "";
                 Tessal::GameSaveData game;
                 game.InitializeFromState(document);
                 break;
             }
-            default: {
+            case 1: {
                 Tessal::EducationState education;
                 education.Load(document);
-                // What is saved reads back as the same state.
+                // What is saved reads back as the same record.
                 const Tessal::Json saved = education.GetStateSaveData();
                 Tessal::EducationState again;
                 again.Load(saved);
                 if (again.GetStateSaveData() != saved) __builtin_trap();
+                break;
+            }
+            case 2: {
+                Tessal::UserSaveData user;
+                user.InitializeFromState("player", document);
+                // Whatever the avatar held, it is saved as one that reads back the same.
+                const Tessal::Json saved = user.avatar->GetSaveState();
+                if (Tessal::AvatarSaveData(saved).GetSaveState() != saved) __builtin_trap();
+                // The server's copy arriving later, over what this device holds.
+                user.Refresh(document);
+                break;
+            }
+            case 3: try { const Tessal::HubAvatarState visitor(document);
+                } catch (const Tessal::Json::exception&) {
+                    // A presence document that lacks a field, which the hub leaves out.
+                }
+                break;
+            default: {
+                std::shared_ptr<Tessal::ChallengeData> challenge;
+                Tessal::ReadJsonText(text, challenge, "the leaderboard");
                 break;
             }
         }

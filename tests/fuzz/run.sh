@@ -34,8 +34,12 @@ clips)
     ;;
 richtext)
     # The story's lines that carry markup.
-    cut -f4 assets/story/lines.tsv | grep '<' | head -60 | split -l1 - "$run/seeds/line-"
+    cut -f4 assets/story/lines.tsv | grep '<' | sed -n 1,60p | split -l1 - "$run/seeds/line-"
     options+=(-dict=tests/fuzz/richtext.dict)
+    ;;
+records)
+    # A game document holds the whole adventure as text.
+    options=(-max_len=8192)
     ;;
 requests) options+=(-dict=tests/fuzz/requests.dict) ;;
 esac

@@ -121,6 +121,13 @@ Item {
         look: "wood"
         radius: 0
 
+        // The tray that the hand lies in; each turn brings a new hand.
+        Panel {
+            anchors { fill: uiContainer; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gapSmall; bottomMargin: Theme.gap }
+            look: "well"
+            color: Theme.alpha(Theme.ink, 0.28)
+            radius: Theme.radiusLarge
+        }
         Item {
             id: combatRow
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
@@ -190,27 +197,22 @@ Item {
             }
         }
 
-        // The tray that the hand lies in; each turn brings a new hand.
-        Panel {
-            anchors { fill: uiContainer; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gapSmall; bottomMargin: Theme.gap }
-            look: "well"
-            color: Theme.alpha(Theme.ink, 0.28)
-            radius: Theme.radiusLarge
-        }
         // Cards take their size from this, so that the whole card fits under the energy row.
         Item {
             id: uiContainer
             anchors { left: parent.left; right: parent.right; top: combatRow.bottom; bottom: parent.bottom }
             Scene.tag: "BottomHud"
         }
+
+        // The question that a chosen card asks. Code puts it above the cards (last) or below them (third: over the tray,
+        // under the energy row), where the verdict on an answer stays in sight until the card is gone.
+        QuestionArea {
+            id: questionParentObj
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+            height: 560
+        }
     }
 
-    // The question that a chosen card asks. Code puts it above or below the cards.
-    QuestionArea {
-        id: questionParentObj
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
-        height: 560
-    }
 
     Item { id: enemyCardParent; anchors.fill: parent }
     Item { id: uiContentContainer; anchors.fill: parent }

@@ -147,5 +147,5 @@ SceneFrame {
     Item { id: adventureCanvas; anchors.fill: parent }
     Rectangle { id: transitionOverlay; anchors.fill: parent; color: Theme.black; opacity: 0 }
     Item { id: menuParent; anchors.fill: parent }
-    CutsceneManager {}
+    CutsceneManager { id: cutsceneManager }
 }

@@ -6,6 +6,7 @@
 
 #include "backend/Backend.h"
 #include "backend/http/HttpServer.h"
+#include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -17,6 +18,8 @@ namespace {
 
 struct Settings {
     std::string dataFolder;
+    std::string database;
+    std::string storageKeyFile;
     std::string listen = "127.0.0.1:8470";
     std::string hostedFolder = Files::InProject("hosted");
     std::string contentFolder = Files::InProject("build/content");
@@ -25,9 +28,16 @@ struct Settings {
 };
 
 void DescribeOptions(CLI::App& app, Settings& settings) {
-    app.add_option("--data", settings.dataFolder, "Folder for the database, the storage key and the mail outbox")
+    app.add_option("--data", settings.dataFolder, "Folder for the SQLite database, the storage key and the mail outbox")
         ->required()
         ->type_name("DIR");
+    app.add_option(
+           "--database", settings.database,
+           "A postgresql:// URL to keep everything in, shared by every server on it; without it, DIR/backend.db")
+        ->type_name("URL");
+    app.add_option("--storage-key", settings.storageKeyFile,
+                   "File with the key that downloads courses, made if missing; the same for every server on a database")
+        ->type_name("FILE");
     app.add_option("--listen", settings.listen, "Address to serve on; port 0 takes any free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
@@ -59,6 +69,14 @@ void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
     std::erase_if(http.host, [](char c) { return c == '[' || c == ']'; });
 }
 
+std::unique_ptr<Storage> OpenStorage(const Settings& settings) {
+    if (settings.database.empty()) return std::make_unique<SqliteStorage>(settings.dataFolder + "/backend.db");
+    if (!settings.database.starts_with("postgresql://") && !settings.database.starts_with("postgres://")) {
+        throw std::invalid_argument("--database takes a postgresql:// URL");
+    }
+    return std::make_unique<PostgresStorage>(settings.database);
+}
+
 /// Threads inherit the mask, so these signals reach nothing but `sigwait`.
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -75,18 +93,21 @@ void Serve(Settings settings) {
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();
 
-    const std::string keyFile = settings.dataFolder + "/storage-key";
-    auto storage = std::make_unique<SqliteStorage>(settings.dataFolder + "/backend.db");
+    const std::string keyFile =
+        settings.storageKeyFile.empty() ? settings.dataFolder + "/storage-key" : settings.storageKeyFile;
+    const StorageKey storageKey = StorageKey::LoadOrCreate(keyFile);
+    auto storage = OpenStorage(settings);
     HttpServer server(settings.http);
     Backend backend(std::move(storage), {.configFile = settings.hostedFolder + "/config.json",
                                          .bucketsFolder = settings.contentFolder + "/buckets",
-                                         .storageKey = StorageKey::LoadOrCreate(keyFile),
+                                         .storageKey = storageKey,
                                          .outboxFolder = settings.dataFolder + "/outbox",
                                          .mail = settings.mail,
                                          .linkOrigin = [&server] { return server.Origin(); },
                                          .seed = std::random_device()()});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
+    if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");
     Log::Info("Serving at {}", server.Origin());
 
     int signal = 0;

@@ -48,8 +48,6 @@ Json FunctionService::Call(std::string_view name, std::string_view token, const 
     } else {
         storage.Read(work);
     }
-
-    if (name == DeletePlayerFunction) leaderboards.Forget();
     return result;
 }
 

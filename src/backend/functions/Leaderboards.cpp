@@ -44,16 +44,12 @@ Json Leaderboards::Frontier(const FunctionCall& call) {
     return Serve(frontier, std::string(Paths::FrontierLeaderboard), FrontierRow, call);
 }
 
-void Leaderboards::Forget() {
-    const std::lock_guard lock(mutex);
-    challenge = {};
-    frontier = {};
-}
-
 std::string Leaderboards::Serve(Board& board, const std::string& collection, MakeRow makeRow,
                                 const FunctionCall& call) {
+    const std::int64_t deletions = IntegerOr(call.transaction.GetOrEmpty(Paths::Deletions), "count");
     const std::lock_guard lock(mutex);
-    if (board.collection == collection && call.now >= board.builtAt && call.now < board.builtAt + Lifetime) {
+    if (board.collection == collection && board.deletions == deletions && call.now >= board.builtAt &&
+        call.now < board.builtAt + Lifetime) {
         return board.text;
     }
 
@@ -63,7 +59,7 @@ std::string Leaderboards::Serve(Board& board, const std::string& collection, Mak
         row["placement"] = rows.size();
         rows.push_back(std::move(row));
     }
-    board = {collection, call.now,
+    board = {collection, call.now, deletions,
              DumpJson({{"leaderboard", std::move(rows)}, {"expiry", (call.now + Lifetime).ToUtc().ToIso()}})};
     return board.text;
 }

@@ -7,8 +7,8 @@
 
 namespace Tessal {
 
-/// The best 50 players, each board as a JSON text {leaderboard, expiry} that is rebuilt every 5 minutes.
-/// Safe on any thread.
+/// The best 50 players, each board as a JSON text {leaderboard, expiry} that is rebuilt every 5 minutes, and as soon
+/// as a player has been deleted, on whichever server. Safe on any thread.
 class Leaderboards {
 public:
     /// By stars in this month's challenge.
@@ -17,13 +17,11 @@ public:
     /// By frontier points.
     Json Frontier(const FunctionCall& call);
 
-    /// Has the next calls rebuild the boards.
-    void Forget();
-
 private:
     struct Board {
         std::string collection;
         DateTime builtAt;
+        std::int64_t deletions = 0;
         std::string text;
     };
     using MakeRow = Json (*)(const std::string& userId, const Json& score, const Json& user);

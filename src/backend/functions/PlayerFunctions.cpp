@@ -65,6 +65,8 @@ Json SetNickname(const FunctionCall& call) {
 Json DeletePlayer(const FunctionCall& call) {
     ReferralFunctions::Unlink(call.transaction, call.userId);
     call.transaction.DeleteOwnedBy(call.userId);
+    const std::int64_t deletions = IntegerOr(call.transaction.GetOrEmpty(Paths::Deletions), "count");
+    call.transaction.Put(Paths::Deletions, "", {{"count", deletions + 1}});
     return nullptr;
 }
 

@@ -32,6 +32,10 @@ const std::string& ActiveName() {
     return Stage::Get().SceneName();
 }
 
+void Prepare(std::string_view templateName) {
+    Stage::Get().GetTemplates().Prepare(templateName);
+}
+
 SceneObject Root() {
     return ObjectOf(&Stage::Get().SceneLayer());
 }

@@ -59,6 +59,9 @@ Ref<T> FindComponent() {
     return nullptr;
 }
 
+/// Compiles a template now, so that its first use costs no more than the others.
+void Prepare(std::string_view templateName);
+
 /// Lays everything out now, in place of later in the frame, so that sizes and positions can be read.
 void ForceLayout();
 

@@ -21,6 +21,8 @@ public:
     /// The items and their components, whose hooks have not yet run. Throws, leaving nothing behind, at any fault.
     QQuickItem& Make(std::string_view name, QQuickItem& parent);
     std::vector<std::string> Names() const;
+    /// Compiles a template ahead of its first use.
+    void Prepare(std::string_view name) { Compiled(name); }
 
 private:
     struct Entry {

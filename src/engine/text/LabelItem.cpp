@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -97,6 +98,7 @@ void LabelItem::geometryChange(const QRectF& now, const QRectF& before) {
         Remeasure();
     } else if (now.size() != before.size()) {
         Rearrange();
+        if (isComponentComplete()) UpdateFits();
     }
     DrawnItem::geometryChange(now, before);
 }
@@ -105,6 +107,21 @@ void LabelItem::updatePolish() {
     // The width may be bound to the implicit width, so the height is measured only after that is set.
     setImplicitWidth(std::ceil(Block().NaturalSize().width() * ScaleAt(fontSize)));
     setImplicitHeight(std::ceil(Measure(fontSize).height()));
+    UpdateFits();
+}
+
+void LabelItem::UpdateFits() {
+    fits.reset();
+    Q_EMIT fitsChanged();
+}
+
+bool LabelItem::Fits() {
+    if (!fits) {
+        const QSizeF room = Room();
+        const QSizeF needed = Measure(fit ? std::min(minSize, fontSize) : fontSize, false);
+        fits = needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    return *fits;
 }
 
 QSizeF LabelItem::Room() {

@@ -35,6 +35,8 @@ class LabelItem : public DrawnItem, public Ticker {
     Q_PROPERTY(QVariantList gradient MEMBER gradient NOTIFY gradientChanged)
     Q_PROPERTY(QStringList sprites MEMBER sprites NOTIFY spritesChanged)
     Q_PROPERTY(qreal typeSpeed MEMBER typeSpeed NOTIFY typeSpeedChanged)
+    /// Whether the text fits the label's box, no word broken, at `size` or, when it may shrink, at `minSize`.
+    Q_PROPERTY(bool fits READ Fits NOTIFY fitsChanged)
 
 public:
     explicit LabelItem(QQuickItem* parent = nullptr);
@@ -43,6 +45,8 @@ public:
     void SetText(const QString& newText) { SetContent(newText, false); }
     void SetPlainText(const QString& newText) { SetContent(newText, true); }
     QString ShownText() { return Parsed().Shown(); }
+    /// Measured only when asked.
+    bool Fits();
     /// The size in use, for the label as it is now.
     qreal FittedSize();
 
@@ -70,6 +74,7 @@ Q_SIGNALS:
     void gradientChanged();
     void spritesChanged();
     void typeSpeedChanged();
+    void fitsChanged();
 
 private:
     /// What has been rasterised. A letter that moves has a quad of its own; the others share one.
@@ -103,6 +108,7 @@ private:
     qreal WrapWidth(qreal atSize);
     QSizeF Measure(qreal atSize, bool splitWords = true);
     qreal FindFittingSize();
+    void UpdateFits();
 
     QString text;
     bool rich = true;
@@ -121,6 +127,7 @@ private:
     QVariantList gradient;
     QStringList sprites;
     qreal typeSpeed = 40;
+    std::optional<bool> fits;
 
     bool plain = false;
     Reveal reveal;

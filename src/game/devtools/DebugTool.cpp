@@ -15,6 +15,7 @@
 #include "game/battle/collection/CardLibrary.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
+#include "game/camp/quests/StoryContent.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/CommonEvents.h"
@@ -128,10 +129,6 @@ void ChangeState(std::string_view command, Change change, int questsNeeded = 0) 
     SaveAndGoToTitle();
 }
 
-constexpr std::pair<int, int> RouteThresholds[] = {{1, 2},   {2, 4},   {3, 8},   {4, 9},   {5, 13},  {6, 15},  {7, 16},
-                                                   {8, 20},  {9, 23},  {10, 25}, {11, 29}, {12, 33}, {13, 34}, {14, 38},
-                                                   {15, 41}, {16, 45}, {17, 49}, {18, 52}, {19, 55}};
-
 }  // namespace
 
 // ---- A. Quick Tools
@@ -240,13 +237,13 @@ void DebugTool::GoToTargetQuest() {
         for (const QuestData* quest : StoryDefinition().quests) {
             if (quest->id < target) StartAndCompleteQuest(*story, quest->id);
         }
-        for (const auto [hub, threshold] : {std::pair{1, 6}, {2, 15}, {3, 38}}) {
+        for (const auto [hub, threshold] : StoryContent::HubFoundBy) {
             if (target < threshold) continue;
             story->milestones->SetHubFound(hub);
             story->curHubId = hub;
         }
         story->milestones->SetRouteFound(0);
-        for (const auto [route, threshold] : RouteThresholds) {
+        for (const auto [route, threshold] : StoryContent::RouteFoundBy) {
             if (target >= threshold) story->milestones->SetRouteFound(route);
         }
     });

@@ -1,8 +1,14 @@
 #include "game/adventure/banner/BannerScreen.h"
+#include "game/adventure/banner/LootPages.h"
+#include "game/adventure/world/HubData.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/platform/games/GameData.h"
 #include "game/platform/starpass/StarPassSaveData.h"
+#include "game/state/adventure/CardAdventureGameData.h"
+#include "game/state/adventure/CardAdventureState.h"
+#include "game/state/adventure/Milestones.h"
 #include "game/state/hero/HeroState.h"
+#include "game/state/loot/BoosterPackData.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
 #include "game/state/save/GameSaveData.h"
@@ -45,6 +51,19 @@ TEST_F(BannerTest, LootIsGrantedWhenQueuedAndShownOnceForEachKind) {
     EXPECT_FALSE(Shows("×1"));
 }
 
+TEST_F(BannerTest, AListIsBuiltAnEntryAFrame) {
+    const Ref<BannerScreen> banner = Open();
+    const auto entries = [&] { return banner->self.GetComponentsInChildren<GotLootItem>().size(); };
+    banner->AddGotItemContent({Loot("gold", 2), Loot("skeleton-key")}, true, true);
+    EXPECT_EQ(entries(), 0U);
+    RunFrames(1);
+    EXPECT_EQ(entries(), 1U);
+
+    banner->StartContent();
+    RunSeconds(1.5);
+    EXPECT_EQ(entries(), 2U);
+}
+
 TEST_F(BannerTest, LootGoesToTheStoryWhileAnotherGameIsCurrent) {
     const int gold = Story().inventory->GetNumGold();
     App::save->games->curGameId = static_cast<int>(GameTitle::ChampionsOfOmbervale);
@@ -58,6 +77,28 @@ TEST_F(BannerTest, OnlyNewRecipesGetAPage) {
                               true, true);
     EXPECT_EQ(PlayThrough(banner), 1);
     EXPECT_TRUE(Story().inventory->HasLoot(Loot("recipe-timber-wolf").lootData));
+}
+
+TEST_F(BannerTest, AFoundHubAndANewPackEachGetAPageAndTheHubBecomesTheCurrentOne) {
+    const HubData* hub = App::assets->CurGame()->hubs.back();
+    const BoosterPackData* pack = Definitions::All<BoosterPackData>().back();
+    ASSERT_FALSE(Story().milestones->IsHubFound(hub->id));
+    const Ref<BannerScreen> banner = Open();
+    banner->AddFoundHubContent(hub);
+    banner->AddNewBoosterPackContent(pack);
+
+    banner->StartContent();
+    RunSeconds(1.5);
+    EXPECT_TRUE(Shows(hub->GetName()));
+    EXPECT_TRUE(Story().milestones->IsHubFound(hub->id));
+    EXPECT_EQ(Story().curHubId, hub->id);
+    Tap("Continue");
+    RunSeconds(1.5);
+    EXPECT_TRUE(Shows("New Booster Pack"));
+    EXPECT_TRUE(Shows(pack->GetName()));
+    Tap("Continue");
+    RunSeconds(1.5);
+    EXPECT_FALSE(banner);
 }
 
 TEST_F(BannerTest, ReachingATiersLevelAddsItsPageAndPaysIt) {

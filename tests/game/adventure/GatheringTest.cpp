@@ -1,4 +1,5 @@
 #include "game/adventure/gathering/ActionGauge.h"
+#include "game/adventure/gathering/GatheringData.h"
 #include "game/adventure/gathering/GatheringEncounter.h"
 #include "game/core/events/AdventureEvents.h"
 #include "game/state/loot/Inventory.h"
@@ -58,6 +59,17 @@ TEST_F(GatheringTest, AMissStillYieldsOneDrawAndTheGoalsLoot) {
     const Outcome outcome = Play(GatheringType::DarkTree, false, goalLoot);
     EXPECT_EQ(Owned("wood-dark") + Owned("apple"), outcome.strikes);
     EXPECT_EQ(Owned("feather"), outcome.strikes);
+}
+
+TEST_F(GatheringTest, AGameWhoseTableHoldsOnlyUniqueLootIsRefused) {
+    GatheringData data = GatheringData::Of(GatheringType::Tree);
+    data.lootTable = {{{.lootData = &Definitions::Get<LootData>("slitheroot"), .dropRate = 1}}};
+    try {
+        data.Check();
+        ADD_FAILURE() << "accepted";
+    } catch (const FormatError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("not unique"));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "game/adventure/world/RouteData.h"
 #include "game/camp/frontier/FrontierMenu.h"
 #include "game/camp/invasions/InvasionMenu.h"
+#include "game/camp/quests/QuestData.h"
+#include "game/camp/quests/QuestLog.h"
 #include "game/core/events/AdventureEvents.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/MapEvents.h"
@@ -111,6 +113,15 @@ TEST_F(MapTest, ALostBattleEndsTheRunOnceAndWhatComesLaterChangesNothing) {
     AwaitCamp();
 }
 
+TEST_F(MapTest, ARunWhoseGoalIsGoneEndsAndReturnsToCamp) {
+    const auto run = std::make_shared<AdventureState>();
+    run->Initialize(Acres().id, 99, Story().hero->MaxHealth());
+    run->StartAdventure();
+    App::GoToScene(SceneName::Adventure);
+    AwaitCamp();
+    EXPECT_FALSE(CardAdventureState::OnAdventure());
+}
+
 TEST_F(MapTest, TheTreasureEndsTheRunWhenItsBannerCloses) {
     const auto run = StartRun(1);
     const int last = run->route.back()->id;
@@ -138,6 +149,63 @@ TEST_F(MapTest, TheTreasureEndsTheRunWhenItsBannerCloses) {
     EXPECT_FALSE(CardAdventureState::OnAdventure());
     EXPECT_TRUE(Story().milestones->IsMilestoneComplete(Milestones::Milestone::RouteComplete));
     AwaitCamp();
+}
+
+TEST_F(MapTest, EveryQuestsOwnEventMovesItsQuestOnceAndShowsOneRouteComplete) {
+    std::set<std::string> played;
+    for (const RouteData* route : Definitions::All<RouteData>()) {
+        for (const RouteGoalData& goal : route->goals) {
+            if (!goal.quest || goal.nodeType != RouteNodeType::Event) continue;
+            const std::string event = goal.quest->requirements.eventTemplate;
+            if (!played.insert(event).second) continue;
+            SCOPED_TRACE(route->name + ": " + event);
+
+            // The quest is under way, and the run stands at its last node, the quest's own event.
+            auto state = Story().questLog->GetQuestState(goal.quest->id);
+            if (!state) {
+                state = std::make_shared<QuestState>(goal.quest->id);
+                Story().questLog->activeQuests.push_back(state);
+            }
+            state->curProgress = 3;
+            const auto run = std::make_shared<AdventureState>();
+            run->Initialize(route->id, goal.id, Story().hero->MaxHealth());
+            run->StartAdventure();
+            run->InitializeRouteNodesFile(route->GenerateNodes(goal.id));
+            const int last = run->route.back()->id;
+            for (int id = 0; id < last; ++id) run->SetNodeComplete(id);
+            run->UpdateCurNode(last);
+            const Ref<MapController> map = OpenMap();
+            Tap("Event");
+
+            // Takes the first option of every panel, and watches the screen until the camp.
+            int banners = 0;
+            bool showing = false;
+            std::vector<int> progress{state->curProgress};
+            for (int frame = 0; Scenes::ActiveName() != "Camp"; ++frame) {
+                ASSERT_LT(frame, 60 * 60) << "the run does not end";
+                RunFrames();
+                if (state->curProgress != progress.back()) progress.push_back(state->curProgress);
+                const bool shows = Shows("Route Complete");
+                banners += shows && !showing;
+                showing = shows;
+                if (frame % 30 != 0) continue;
+                if (const auto card = Scenes::FindComponent<EventContentBase>();
+                    card && !card->Buttons().empty() && card->Buttons().front()->IsInteractable()) {
+                    Tap(card->Buttons().front()->self);
+                } else if (Shows("Skip")) {
+                    Tap("Skip");
+                } else if (Shows("Continue")) {
+                    Tap("Continue");
+                }
+            }
+            const bool adds = event == "AQuickSurveyQuestEvent" || event == "SpitshineQuestEvent";
+            EXPECT_THAT(progress, testing::ElementsAre(3, adds ? 4 : 1)) << "one change of progress";
+            EXPECT_EQ(banners, 1);
+            EXPECT_FALSE(CardAdventureState::OnAdventure());
+            RunSeconds(1);
+        }
+    }
+    EXPECT_EQ(played.size(), 11u) << "every quest's own event is some route's goal";
 }
 
 TEST_F(MapTest, AConfirmedRouteStartsOneRunAndTheRegionMapStaysUntilTheSceneChanges) {

@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "game/adventure/events/EventListData.h"
 #include "game/adventure/run/RouteNodeState.h"
+#include "game/adventure/world/RouteAesthetic.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "support/StoryTest.h"
@@ -183,6 +184,14 @@ TEST_F(RouteGenerationTest, ARouteThatBreaksAGoalRuleIsRefused) {
                 }),
                 HasSubstr("always open"));
     EXPECT_THAT(refusal([](RouteData& route) { route.battleBackgrounds.clear(); }), HasSubstr("battle background"));
+    EXPECT_THAT(refusal([](RouteData& route) { route.gatheringTypes[0].type = static_cast<GatheringType>(9); }),
+                HasSubstr("no gathering game"));
+
+    // A look that lacks the picture of a kind of node that a run can hold.
+    RouteAesthetic look = *Definitions::Get<RouteData>("rosewood-way").aesthetic;
+    EXPECT_NO_THROW(look.Check());
+    look.championNodeAppearance.clear();
+    EXPECT_THROW(look.Check(), FormatError);
 }
 
 }  // namespace

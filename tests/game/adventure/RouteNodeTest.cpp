@@ -3,10 +3,13 @@
 #include "game/adventure/nodes/NodeControllers.h"
 #include "game/adventure/nodes/RouteNodeView.h"
 #include "game/adventure/run/RouteNodeState.h"
+#include "game/adventure/world/HubData.h"
 #include "game/adventure/world/RouteAesthetic.h"
+#include "game/adventure/world/RouteData.h"
 #include "game/core/events/AdventureEvents.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/core/events/MapEvents.h"
+#include "game/state/adventure/CardAdventureState.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -55,12 +58,24 @@ const Kind kinds[] = {
 
 class RouteNodeTest : public StoryTest {
 protected:
-    Ref<BaseNodeController> Make(const Kind& kind) {
-        auto state = std::make_shared<RouteNodeState>(kind.type);
+    Ref<BaseNodeController> Make(const Kind& kind, const RouteGoalData* goal = nullptr) {
+        return Make(kind.nodeTemplate, kind.type, goal);
+    }
+    Ref<BaseNodeController> Make(const char* nodeTemplate, RouteNodeType type, const RouteGoalData* goal) {
+        auto state = std::make_shared<RouteNodeState>(type);
         const Ref<BaseNodeController> node =
-            Instantiate(kind.nodeTemplate, App::OverlayParent()).GetComponent<BaseNodeController>();
-        node->Initialize(state, NodeAppearance{.sceneSprite = Sprite("icon:campfire")}, nullptr);
+            Instantiate(nodeTemplate, App::OverlayParent()).GetComponent<BaseNodeController>();
+        node->Initialize(state, NodeAppearance{.sceneSprite = Sprite("icon:campfire")}, goal);
         return node;
+    }
+    /// The first goal of any route that `has`.
+    static const RouteGoalData& Goal(const std::function<bool(const RouteGoalData&)>& has) {
+        for (const RouteData* route : Definitions::All<RouteData>()) {
+            for (const RouteGoalData& goal : route->goals) {
+                if (has(goal)) return goal;
+            }
+        }
+        throw std::runtime_error("No such goal");
     }
 
     int selections = 0;
@@ -101,6 +116,39 @@ TEST_F(RouteNodeTest, EachKindCompletesOnceOnItsTriggersAndOnlyWhenOpenAndSelect
             RunFrames();
         }
     }
+}
+
+TEST_F(RouteNodeTest, AFinalNodeAnnouncesWhatItsGoalUnlocksOnceSelected) {
+    const RouteGoalData& path = Goal([](const RouteGoalData& goal) { return goal.routeToUnlock != nullptr; });
+    const RouteGoalData& hub = Goal([](const RouteGoalData& goal) { return goal.hubToUnlock != nullptr; });
+    const RouteGoalData& animal = Goal([](const RouteGoalData& goal) { return goal.animal != nullptr; });
+    std::vector<const void*> found;
+    int adventuresComplete = 0;
+    const Subscription listening[] = {
+        MapEvents::OnPathFound.Subscribe([&](const RouteData* route) { found.push_back(route); }),
+        MapEvents::OnHubFound.Subscribe([&](const HubData* unlocked) { found.push_back(unlocked); }),
+        MapEvents::OnAdventureComplete.Subscribe([&] { ++adventuresComplete; }),
+    };
+
+    const auto pathNode = Make("PathNode", RouteNodeType::Path, &path);
+    const auto hubNode = Make("HubRouteNode", RouteNodeType::Hub, &hub);
+    const auto animalNode = Make("AnimalNode", RouteNodeType::Animal, &animal);
+    for (const auto& node : {pathNode, hubNode, animalNode}) node->SetActive(0);
+    RunSeconds(1);
+    EXPECT_TRUE(found.empty());
+    pathNode->nodeView->Select();
+    hubNode->nodeView->Select();
+    EXPECT_THAT(found, testing::ElementsAre(path.routeToUnlock, hub.hubToUnlock));
+
+    // The animal's node ends the run, back at its goal's hub or else the camp, and completes once its cutscene is
+    // gone.
+    Story().SetCurrentHub(hub.hubToUnlock->id);
+    animalNode->nodeView->Select();
+    EXPECT_EQ(adventuresComplete, 1);
+    EXPECT_EQ(Story().curHubId, animal.hubToReturnTo ? animal.hubToReturnTo->id : 0);
+    EXPECT_EQ(completions, 0);
+    CommonEvents::FireCutsceneDestroyed();
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(RouteNodeTest, ALostBattleLeavesTheNodeOpen) {

@@ -3,8 +3,11 @@
 #include "game/adventure/events/EventContentBase.h"
 #include "game/adventure/events/EventListData.h"
 #include "game/adventure/events/QuestGoalEvents.h"
+#include "game/adventure/nodes/NodeControllers.h"
 #include "game/adventure/run/AdventureState.h"
+#include "game/adventure/run/RouteNodeState.h"
 #include "game/adventure/world/OmenData.h"
+#include "game/adventure/world/RouteAesthetic.h"
 #include "game/adventure/world/RouteData.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
@@ -31,6 +34,8 @@ struct Signals {
     int bannerEnd = 0;
     int battles = 0;
     int routeComplete = 0;
+    /// The node's completion, as the map sees it: the end of its animation, which moves the map on.
+    int nodeAnimationEnd = 0;
 };
 
 /// Stands in for the route map: a run, an event box, and the buses that the map would hear.
@@ -48,6 +53,7 @@ protected:
         subscriptions.push_back(MapEvents::OnNodeCompleteAnimationStart.Subscribe(count(signals.animationStart)));
         subscriptions.push_back(CommonEvents::OnBannerScreenEnd.Subscribe(count(signals.bannerEnd)));
         subscriptions.push_back(MapEvents::OnAdventureComplete.Subscribe(count(signals.routeComplete)));
+        subscriptions.push_back(MapEvents::OnNodeCompleteAnimationEnd.Subscribe(count(signals.nodeAnimationEnd)));
         subscriptions.push_back(MapEvents::OnCustomBattleStart.Subscribe(
             [this](const std::vector<const EnemyData*>&) { ++signals.battles; }));
     }
@@ -92,11 +98,25 @@ protected:
         }
     }
 
-    /// Reads any banner, and lets the card close.
+    /// Reads any banner, and lets the card close and the node play out its completion.
     void Finish() {
         RunSeconds(2);
         ReadBanners();
-        RunSeconds(1);
+        RunSeconds(3);
+    }
+
+    /// The open, selected node of the route map that an event of that name opens from: a rest stop from a Rest node,
+    /// all others from an Event node.
+    static Ref<BaseNodeController> OpenNode(const std::string& eventName) {
+        const RouteNodeType type = eventName == "RestEventContent" ? RouteNodeType::Rest : RouteNodeType::Event;
+        const Ref<BaseNodeController> node =
+            Instantiate(type == RouteNodeType::Rest ? "RestNode" : "EventNode", App::OverlayParent())
+                .GetComponent<BaseNodeController>();
+        node->Initialize(std::make_shared<RouteNodeState>(type),
+                         Definitions::Get<RouteData>("emerald-acres").aesthetic->GetNodeAppearance(type), nullptr);
+        node->SetActive(0);
+        node->selected = true;
+        return node;
     }
 
     std::shared_ptr<AdventureState> run;
@@ -158,6 +178,7 @@ TEST_F(StoryEventTest, EveryOptionOfEveryEventEndsInOneCompletion) {
             run->SetHealth(Story().hero->MaxHealth());
             // A path is replayed from its start, so its chances must fall the same way each time.
             Random::Seed(1);
+            const Ref<BaseNodeController> node = OpenNode(name);
             const Ref<EventContentBase> event = Open(name);
             Settle();
             for (const int index : path) {
@@ -172,9 +193,12 @@ TEST_F(StoryEventTest, EveryOptionOfEveryEventEndsInOneCompletion) {
                 Finish();
                 SCOPED_TRACE(name + " after " + std::to_string(path.size()) + " choices");
                 EXPECT_EQ(signals.battles + signals.nodeComplete, 1) << "a battle, or the node completed once";
-                if (signals.battles == 0) EXPECT_GE(signals.eventComplete + signals.bannerEnd, 1);
+                // After a battle the node waits for the battle's own banner, which is won or lost elsewhere.
+                EXPECT_EQ(signals.nodeAnimationEnd, signals.battles == 0 ? 1 : 0) << "the node on the map";
+                EXPECT_EQ(node->justComplete, signals.battles == 0);
                 EXPECT_FALSE(event) << "the card stays open";
                 EXPECT_EQ(signals.routeComplete, 0);
+                node->self.Destroy();
                 ++played;
                 continue;
             }
@@ -188,6 +212,7 @@ TEST_F(StoryEventTest, EveryOptionOfEveryEventEndsInOneCompletion) {
                 paths.push_back(longer);
             }
             event->Close();
+            node->self.Destroy();
             RunFrames(2);
         }
         EXPECT_GT(played, 0) << name;
@@ -320,6 +345,21 @@ TEST_F(StoryEventTest, ExactAmountsAreEnoughAndRemovalsStopAtNothing) {
 }
 
 TEST_F(StoryEventTest, ThePoolsDealOrdinaryEventsOnly) {
+    const auto refusal = [](const std::string& eventTemplate) -> std::string {
+        EventListData pool = Definitions::Get<EventListData>("woods-events");
+        pool.eventOptions.push_back({.eventTemplate = eventTemplate});
+        try {
+            pool.Check();
+        } catch (const FormatError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(refusal("BuyerBewareEvent"), "");
+    EXPECT_THAT(refusal("SearchPartyQuestEvent"), testing::HasSubstr("a quest's own event"));
+    EXPECT_THAT(refusal("RestEventContent"), testing::HasSubstr("cannot be drawn from a pool"));
+    EXPECT_THAT(refusal("TreasureEvent"), testing::HasSubstr("cannot be drawn from a pool"));
+
     for (const EventListData* pool : Definitions::All<EventListData>()) {
         for (const ZoneEvent& entry : pool->eventOptions) {
             SCOPED_TRACE(pool->name + ": " + entry.eventTemplate);

@@ -30,6 +30,7 @@
 #include "game/core/events/CommonEvents.h"
 #include "game/core/events/EduEvents.h"
 #include "game/core/services/RemoteConfig.h"
+#include "game/devtools/GameSettings.h"
 #include "game/learning/curriculum/CategoryData.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/learning/curriculum/FlashCardData.h"
@@ -129,6 +130,36 @@ TEST_F(BattleFlow, ThreeEnemiesComeOneAfterAnotherAndTheirRewardsAddUp) {
     }
     EXPECT_TRUE(Shows("Victory"));
     EXPECT_TRUE(CardAdventureState::OnAdventure());
+}
+
+TEST_F(BattleFlow, TheTestersLethalHitsKillTheHeroUnlessNeverDieIsOn) {
+    // Both battles go alike, so the enemy turn that kills in the first is survived in the second.
+    int lethalTurn = 0;
+    for (const bool neverDie : {false, true}) {
+        SCOPED_TRACE(neverDie ? "never die" : "lethal");
+        Random::Seed(7);
+        App::settings->maxDamageTaken = true;
+        App::settings->neverDie = neverDie;
+        results.clear();
+        Open({Enemy("gnarling")});
+        int enemyTurns = 0;
+        while (results.empty() && enemyTurns < std::max(lethalTurn, 4)) {
+            RunUntilPlayerTurn();
+            turn->EndPlayerTurn();
+            ++enemyTurns;
+            RunUntil([&] { return !results.empty() || !turn->TurnActive(); });
+            RunUntil([&] { return !results.empty() || turn->TurnActive(); });
+        }
+        if (neverDie) {
+            EXPECT_TRUE(results.empty());
+            EXPECT_EQ(Hero()->health->health, Story().hero->MaxHealth());
+        } else {
+            EXPECT_THAT(results, testing::ElementsAre(false));
+            lethalTurn = enemyTurns;
+        }
+        encounter->Destroy();
+        RunFrames(2);
+    }
 }
 
 TEST_F(BattleFlow, LosingToTheSecondOfThreeEndsTheRunWithTheFirstsReward) {

@@ -1,9 +1,17 @@
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "game/battle/collection/BoosterPack.h"
+#include "game/battle/collection/BuildDeckMenu.h"
 #include "game/battle/collection/CardLibrary.h"
 #include "game/battle/collection/CardMenu.h"
+#include "game/battle/collection/QuickDrawContainer.h"
+#include "game/platform/avatar/GearOption.h"
+#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/loot/BoosterPackData.h"
+#include "game/state/loot/LootData.h"
+#include "game/state/loot/QuickDrawAbility.h"
+#include "game/state/save/InventorySaveData.h"
+#include "game/state/save/SaveData.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -78,6 +86,34 @@ TEST_F(Collection, TheBuilderPassesOverCopiesOfACardThatNoLongerExists) {
     Tap("Save");
     EXPECT_EQ(Count(Library().deck->cards), CardDeck::MIN_DECK_SIZE);
     EXPECT_TRUE(Library().HasCard(UnknownId));
+}
+
+TEST_F(Collection, TheDeckBuildersQuickDrawOpensAChoiceInWhichOnlyAnotherCraftedOneIsTaken) {
+    const auto& abilities = App::assets->CurGame()->quickDrawAbilities;
+    ASSERT_GE(abilities.size(), 3);
+    for (int i : {0, 1})
+        App::save->inventory->AddItemLocally(QuickDrawContainer::QuickDrawRecipe(abilities[i]->id)->reward);
+    Library().SetQuickDrawId(abilities[0]->id);
+    const auto menu = Instantiate<BuildDeckMenu>("BuildDeckMenu", App::OverlayParent());
+    menu->Initialize();
+    RunSeconds(1);
+    Tap(menu->self.GetComponentsInChildren<QuickDrawContainer>().at(0)->self);
+    RunSeconds(1);
+
+    const auto screen = Scenes::FindComponent<QuickDrawSelectScreen>();
+    ASSERT_TRUE(screen);
+    const auto panels = screen->self.GetComponentsInChildren<QuickDrawContainer>();
+    ASSERT_EQ(panels.size(), abilities.size());
+    // The crafted ones come first; the equipped one and a locked one take no tap.
+    EXPECT_EQ(panels[0]->quickDraw, abilities[0]);
+    EXPECT_EQ(panels[1]->quickDraw, abilities[1]);
+    for (const std::size_t tapped : {std::size_t{0}, panels.size() - 1}) {
+        Tap(panels[tapped]->self);
+        EXPECT_EQ(Library().deck->quickDrawId, abilities[0]->id) << tapped;
+    }
+    Tap(panels[1]->self);
+    EXPECT_EQ(Library().deck->quickDrawId, abilities[1]->id);
+    EXPECT_EQ(menu->self.GetComponentsInChildren<QuickDrawContainer>().at(0)->quickDraw, abilities[1]);
 }
 
 }  // namespace

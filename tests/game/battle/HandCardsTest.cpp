@@ -131,6 +131,21 @@ TEST_F(HandCards, ALiftedCardDimsTheOthersAndExplainsItselfWhenTappedAgain) {
     EXPECT_NEAR(other->self.Alpha(), 1, 0.01f);
 }
 
+TEST_F(HandCards, EveryCardButTheTopOneKeepsToThePartTheNextLeavesOpenUntilLifted) {
+    const auto openShare = [](const Ref<BattleCardController>& card) { return card->self.Number("openShare"); };
+    const std::vector<Ref<BattleCardController>> hand = turn->cardControllers;
+    ASSERT_GE(hand.size(), 3U);
+    for (std::size_t slot = 0; slot + 1 < hand.size(); ++slot) EXPECT_FLOAT_EQ(openShare(hand[slot]), 0.6f) << slot;
+    EXPECT_FLOAT_EQ(openShare(hand.back()), 1);
+
+    hand.front()->OnTap();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(openShare(hand.front()), 1);
+    hand.front()->CancelCardSelect();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(openShare(hand.front()), 0.6f);
+}
+
 TEST_F(HandCards, OnlyACardThatStaysInTheDeckGoesToTheDiscardPile) {
     std::vector<Ref<BattleCardController>> discarded;
     const Subscription discards = AdventureEvents::OnCardDiscard.Subscribe(

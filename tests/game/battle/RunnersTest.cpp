@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Math.h"
+#include "engine/scene/Scenes.h"
 #include "engine/world/Camera.h"
 #include "game/battle/cards/BattleCardState.h"
 #include "game/battle/cards/BattlerData.h"
@@ -157,6 +158,10 @@ TEST_F(Runners, AFullBlockIsShownAMomentBeforeTheHitAndAPartialOneAtIt) {
     Meet("bee");
     RunSeconds(1);
     const Skeleton figure = player->self.GetComponentInChildren<Avatar>()->skeleton;
+    // The camera drifts a little as the hero is pushed; a shake of the scene moves it by tens of units.
+    const SceneObject scene = Scenes::FindWithTag("EncounterScene");
+    const float sceneAtRest = scene.ScreenPosition().x;
+    const auto shaking = [&] { return std::abs(scene.ScreenPosition().x - sceneAtRest) > 10; };
     const HeroData& hero = *Story().hero->data;
     for (const auto& [block, animation] : {std::pair{BlockType::Full, hero.animBlockFull},
                                            {BlockType::Partial, hero.animBlockPartial},
@@ -164,8 +169,11 @@ TEST_F(Runners, AFullBlockIsShownAMomentBeforeTheHitAndAPartialOneAtIt) {
         player->StartRoutine(player->StartHitAnimation(block, 0.5f));
         RunSeconds(0.42);
         EXPECT_EQ(figure.CurrentAnimation() == animation, block == BlockType::Full) << animation;
+        EXPECT_FALSE(shaking()) << animation;
         RunSeconds(0.15);
         EXPECT_EQ(figure.CurrentAnimation(), animation);
+        // The scene shakes with a blow that gets through, as it lands.
+        EXPECT_EQ(shaking(), block != BlockType::Full) << animation;
         RunSeconds(1.5);
     }
 }

@@ -1,19 +1,25 @@
+#include "base/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "engine/world/Skeleton.h"
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/HubData.h"
+#include "game/camp/collections/CollectableSkeleton.h"
 #include "game/camp/conversations/ConversationController.h"
 #include "game/camp/conversations/ConversationLog.h"
 #include "game/camp/conversations/SpeakerData.h"
+#include "game/camp/crafting/CraftingMenu.h"
 #include "game/camp/hubs/HubController.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/camp/rating/RatingMenu.h"
+#include "game/camp/scene/CampController.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/core/events/PlatformEvents.h"
 #include "game/core/scenes/SceneName.h"
 #include "game/core/services/RemoteConfig.h"
+#include "game/state/loot/Inventory.h"
+#include "game/state/loot/LootData.h"
 #include "game/state/save/SaveData.h"
 #include "game/state/save/UserSaveData.h"
 #include "support/StoryTest.h"
@@ -60,6 +66,43 @@ TEST_F(HubsTest, APlayerWhoVisitedStandsInTheCampBesideThePlayer) {
         }
     }
     EXPECT_EQ(shown, 1);
+
+    // Whichever way a spot faces, its figure stands upright: the place that takes taps is above the feet.
+    int facingLeft = 0;
+    for (const Ref<HubAvatar>& spot : hub->avatarSpots) {
+        spot->self.SetActive(true);
+        spot->Initialize(hub->playersAvatarState, spot->idleAnimation);
+        const SceneObject tapArea =
+            FirstOrNull(spot->self.Children(), [](const SceneObject& child) { return child.Name() == "tapArea"; });
+        EXPECT_GT(tapArea.Position().y, spot->self.Position().y);
+        if (*spot->targetScale < 0) ++facingLeft;
+    }
+    EXPECT_GT(facingLeft, 0);
+}
+
+// The camp's spots that face left are mirrored by their pose alone, and none stands on its head.
+TEST_F(HubsTest, AVisitorWhoFacesLeftIsMirroredAndStandsUpright) {
+    App::save->Logout();
+    RunFrames(2);
+    for (const char* visitor : {"bob@example.com", "cai@example.com", "dee@example.com"}) {
+        Await(PreparedAccount::Register(visitor));
+        App::save->SaveAvatarAtHub(0);
+        Store();
+        App::save->Logout();
+        RunFrames(2);
+    }
+    Await(App::auth->SignIn(Email, PreparedAccount::Password));
+    Await(App::save->LoadOrCreateAll(true));
+
+    const Ref<HubController> hub = OpenCamp();
+    int facingLeft = 0;
+    for (const Ref<HubAvatar>& spot : hub->avatarSpots) {
+        ASSERT_TRUE(spot->self.IsActive());
+        EXPECT_EQ(spot->self.Number("scale"), 1);
+        EXPECT_EQ(spot->self.Scale().y, 1);
+        if (spot->self.Scale().x < 0) ++facingLeft;
+    }
+    EXPECT_EQ(facingLeft, 2);
 }
 
 TEST_F(HubsTest, ANicknameShowsAsItWasTypedAndFollowsAChange) {
@@ -172,6 +215,51 @@ TEST_F(HubsTest, AcceptingAQuestAsksForARatingOnceTheRatingQuestIsDone) {
     CommonEvents::FireQuestAccepted(edge);
     RunSeconds(1.5);
     EXPECT_FALSE(Scenes::FindComponent<RatingMenu>());
+}
+
+TEST_F(HubsTest, TheCraftingBenchWaitsUntilTheCardsTutorialHasEnded) {
+    Story().milestones->RemoveMilestone(Milestones::Milestone::CardTutorialComplete);
+    OpenCamp();
+    const Ref<CampController> camp = Scenes::FindComponent<CampController>();
+    RunSeconds(1);
+    camp->OpenCraftingMenu();
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindComponent<CraftingMenu>());
+
+    // Opening the cards menu is the tutorial's last step; once its fade is over, the bench opens.
+    camp->OpenCardMenu();
+    RunSeconds(2);
+    EXPECT_TRUE(Story().milestones->IsMilestoneComplete(Milestones::Milestone::CardTutorialComplete));
+    camp->OpenCraftingMenu();
+    RunFrames(2);
+    EXPECT_TRUE(Scenes::FindComponent<CraftingMenu>());
+}
+
+TEST_F(HubsTest, MarlowsAnimalsStandInTheCampOnceTheyAreHome) {
+    const auto& biscuit = Definitions::Get<CollectableLootData>("biscuit");
+    const auto& admiral = Definitions::Get<CollectableLootData>("admiral");
+    Story().inventory->AddCollectable({&biscuit, 1});
+    Ref<HubController> camp = OpenCamp();
+    const auto figureOf = [&camp](const CollectableLootData& animal) {
+        for (const Ref<CollectableSkeleton>& each : camp->self.GetComponentsInChildren<CollectableSkeleton>()) {
+            if (*each->data == &animal) return each;
+        }
+        throw std::out_of_range(animal.name);
+    };
+    const Ref<CollectableSkeleton> home = figureOf(biscuit);
+    EXPECT_TRUE(home->self.IsActive());
+    EXPECT_EQ(home->self.As<Skeleton>().GetRig().Name(), "animals/biscuit");
+    EXPECT_FALSE(figureOf(admiral)->self.IsActive());
+
+    // One that comes home while the camp is open is there at the next visit.
+    Story().inventory->AddCollectable({&admiral, 1});
+    RunSeconds(1);
+    EXPECT_FALSE(figureOf(admiral)->self.IsActive());
+    CampEvents::FireOpenHub(camp->hubData);
+    RunSeconds(2);
+    camp = Scenes::FindComponent<HubController>();
+    ASSERT_TRUE(camp);
+    EXPECT_TRUE(figureOf(admiral)->self.IsActive());
 }
 
 TEST_F(HubsTest, LuminooksPeopleComeAndGoWithTheQuests) {

@@ -1,17 +1,26 @@
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "base/Files.h"
+#include "base/Lists.h"
+#include "game/adventure/world/HubData.h"
+#include "game/adventure/world/RouteData.h"
 #include "game/camp/conversations/Conversation.h"
+#include "game/camp/conversations/SpeakerData.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/camp/quests/QuestMenu.h"
 #include "game/camp/rating/RatingMenu.h"
+#include "game/core/assets/AssetManager.h"
 #include "game/core/controls/RadioButton.h"
 #include "game/core/events/CommonEvents.h"
+#include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/Milestones.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
+#include "game/state/loot/LootDropList.h"
 #include "game/state/save/GameSaveData.h"
 #include "support/StoryTest.h"
 
@@ -22,6 +31,10 @@ using QuestsTest = StoryTest;
 
 const QuestData& Quest(std::string_view name) {
     return Definitions::Get<QuestData>(name);
+}
+
+const SpeakerData& Marlow() {
+    return Definitions::Get<SpeakerData>("marlow");
 }
 
 TEST_F(QuestsTest, MilestoneQuestShowsDoneOnlyOnceEveryMilestoneIs) {
@@ -52,6 +65,68 @@ TEST_F(QuestsTest, CollectQuestCountsBeyondItsTargetAndStartsOnce) {
     Story().inventory->AddGenericLoot({{wood, 12 - Story().inventory->GetNumLoot(wood)}});
     EXPECT_EQ(log.GetQuestState(edge.id)->ProgressData(), (QuestState::Progress{12, 10}));
     EXPECT_TRUE(edge.ReadyToTurnIn());
+}
+
+TEST_F(QuestsTest, TheTurnInTakesAllOfAQuestsOwnLootAndNoneOfWhatDropsAnywhere) {
+    QuestLog& log = *Story().questLog;
+    for (const auto& [quest, loot, taken] :
+         {std::tuple{"quest-catch-more-with-honey", "honeycomb", true}, {"quest-getting-an-edge", "wood", false}}) {
+        const QuestData& asked = Quest(quest);
+        const LootData* item = &Definitions::Get<LootData>(loot);
+        Story().inventory->AddGenericLoot({{item, asked.MaxProgress() + 2}});
+        const int held = Story().inventory->GetNumLoot(item);
+        log.StartQuest(asked.id);
+        log.CompleteQuest(asked.id);
+        EXPECT_EQ(Story().inventory->GetNumLoot(item), taken ? 0 : held) << quest;
+    }
+}
+
+TEST_F(QuestsTest, OnlyLootThatDropsForItsQuestAloneIsTakenAtTheTurnIn) {
+    const auto dropsFor = [](const QuestData& quest, const LootData* loot) {
+        for (const RouteData* route : Definitions::All<RouteData>()) {
+            for (const RouteGoalData& goal : route->goals) {
+                if (goal.quest != &quest) continue;
+                for (const LootDropList* table :
+                     {&goal.lastEnemyDropTable, &goal.customLootTable, &goal.customGatheringLoot}) {
+                    if (Any(table->lootDrops, [loot](const LootDrop& drop) { return drop.lootData == loot; }))
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const QuestData* quest : Definitions::All<QuestData>()) {
+        const QuestRequirements& asks = quest->requirements;
+        if (!asks.collectItems) continue;
+        EXPECT_EQ(asks.item.removeOnComplete, dropsFor(*quest, asks.item.loot)) << quest->title;
+    }
+}
+
+TEST_F(QuestsTest, EachQuestIsOfferedOnlyOnceTheOneBeforeIsHandedIn) {
+    int starts = 0;
+    for (const SpeakerData* speaker : Definitions::All<SpeakerData>()) {
+        for (const UniqueConversation& conversation : speaker->uniqueConversations) {
+            const QuestData* quest = conversation.questToStart;
+            if (!quest) continue;
+            ++starts;
+            EXPECT_EQ(conversation.questToComplete, nullptr) << conversation.conversationLabel;
+            if (quest->id == 0) continue;
+            EXPECT_TRUE(Any(conversation.prereqQuests, [quest](const QuestData* before) {
+                return before->id == quest->id - 1;
+            })) << conversation.conversationLabel;
+        }
+    }
+    EXPECT_EQ(starts, Count(App::assets->CurGame()->quests));
+
+    // Travelling removes the hub that would open the quest menu.
+    const UniqueConversation* offer =
+        FindIf(Marlow().uniqueConversations, [](const UniqueConversation& c) { return c.questToStart != nullptr; });
+    ASSERT_NE(offer, nullptr);
+    UniqueConversation spoilt = *offer;
+    spoilt.travelToHub = App::assets->CurGame()->hubs.front();
+    SpeakerData marlow = Marlow();
+    marlow.uniqueConversations = {spoilt};
+    EXPECT_THROW(marlow.Check(), FormatError);
 }
 
 TEST_F(QuestsTest, ASecondTapOnGetRewardsPaysNothingMore) {

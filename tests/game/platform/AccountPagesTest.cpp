@@ -3,6 +3,7 @@
 #include "base/Definition.h"
 #include "cloud/transport/FaultyTransport.h"
 #include "engine/Inspector.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/App.h"
 #include "game/core/controls/ToggleButton.h"
@@ -174,6 +175,27 @@ TEST_F(AccountPagesTest, ACardIsReadOnlyForAnIdThatNamesAUserDocument) {
     EXPECT_EQ(own->dateRegistered, App::save->user->dateRegistered);
 }
 
+TEST_F(AccountPagesTest, ACardThatCannotBeReadShowsOnlyItsIndicatorAndStillCloses) {
+    const auto tapClose = [this] {
+        RunSeconds(3);
+        EXPECT_FALSE(Shows("Challenge Badges"));
+        for (const auto& seen : Inspector::Look()) {
+            if (!seen.reachable || !seen.interactable || !seen.path.ends_with("closeButton")) continue;
+            Pointer::Press(seen.point);
+            Pointer::Release(seen.point);
+        }
+        RunSeconds(1);
+    };
+    const auto menu = Instantiate<PlayerCardMenu>("PlayerCardMenu", App::OverlayParent());
+    menu->Initialize("nobody-at-all");
+    tapClose();
+    EXPECT_FALSE(menu);
+    const auto card = Instantiate<PlayerCard>("PlayerCard", App::OverlayParent());
+    card->InitializeWithId("nobody-at-all");
+    tapClose();
+    EXPECT_FALSE(card);
+}
+
 TEST_F(AccountPagesTest, TheAgeOfAnAccountIsCountedInWholeDays) {
     const DateTime now(DateTime::Zone::Local, 2026, 3, 10, 12);
     const std::pair<const char*, const char*> cases[] = {
@@ -185,6 +207,27 @@ TEST_F(AccountPagesTest, TheAgeOfAnAccountIsCountedInWholeDays) {
     };
     for (const auto& [registered, shown] : cases)
         EXPECT_EQ(PlayerCard::RegistrationAge(registered, now), shown) << registered;
+}
+
+TEST_F(AccountPagesTest, TheStandAloneCardShowsAPlayerReadByIdOrGivenAndSlidesAwayWhenClosed) {
+    const auto card = Instantiate<PlayerCard>("PlayerCard", App::OverlayParent());
+    card->InitializeWithId(App::UserId());
+    RunUntilShown("Registered today");
+    EXPECT_TRUE(Shows("Unknown"));  // no nickname chosen yet
+    EXPECT_TRUE(Shows(PlayerProfile::CurChallengeTitle()));
+
+    auto other = std::make_shared<UserSaveData>();
+    other->InitializeFromState("someone", {{"nickname", "Wren"}, {"stars", 41}, {"dateRegistered", "2020-01-01"}});
+    other->challengeStars[ChallengeManager::CurChallenge()] = 7;
+    card->SetCardData(other);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Wren"));
+    EXPECT_TRUE(Shows("41"));
+    EXPECT_TRUE(Shows("days ago"));
+
+    card->Close();
+    RunSeconds(1);
+    EXPECT_FALSE(Scenes::FindComponent<PlayerCard>());
 }
 
 TEST_F(AccountPagesTest, TheUpdateGrantsTheGearOfHeldRecipesAndOpensTheCustomizerByLevel) {

@@ -208,8 +208,9 @@ TEST_F(ShellTest, ATakenNicknameIsRefusedAndTheDialogStaysUsable) {
     RunUntilShown("That nickname is already in use, please try another");
     EXPECT_EQ(User().nickname, "Ann");
 
+    // Enter in the field saves too.
     dialog->self.GetComponentInChildren<TextField>()->field.SetText("Cat");
-    Tap("Save");
+    dialog->self.GetComponentInChildren<TextField>()->field.OnSubmit().Raise();
     RunSeconds(2);
     EXPECT_FALSE(NicknameDialog());
     EXPECT_EQ(User().nickname, "Cat");

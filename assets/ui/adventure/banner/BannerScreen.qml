@@ -15,7 +15,8 @@ Item {
         property var sfxGenerics: ["sfx/reward-1", "sfx/reward-2", "sfx/reward-3"]
     }
 
-    Scrim { color: Theme.alpha(Theme.night, 0.93) }
+    // Opaque: what lies behind, a battle's texts above all, would read through any dimming.
+    Backdrop { look: "night" }
     Picture { anchors.centerIn: parent; width: 1500; height: 1700; source: "ui/glow"; mode: Picture.Stretch; color: Theme.alpha(Theme.gold, 0.22) }
 
     Item {

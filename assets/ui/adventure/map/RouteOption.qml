@@ -12,7 +12,8 @@ Tile {
     // A run that is one fight: 1 against a champion, 2 against a boss.
     property int foe
 
-    width: 340
+    // Three side by side fit a phone's dialog; more scroll.
+    width: 260
     height: 440
     look: "parchment"
     lineColor: quest ? Theme.deep(Theme.gold) : selected ? Colors.CorrectDark : Theme.ink
@@ -55,7 +56,7 @@ Tile {
     Slab {
         id: plaqueImage
         anchors { horizontalCenter: parent.horizontalCenter; top: bgImage.bottom; topMargin: -30 }
-        width: labelText.implicitWidth + 2 * Theme.gap
+        width: labelText.implicitWidth + Theme.gap
         height: 60
         radius: 30
         lip: 6

@@ -5,6 +5,9 @@ import Tessal
 Item {
     id: cardCg
 
+    // The share of the card's width that the next card leaves open: code sets it as the hand changes.
+    property real openShare: 1
+
     width: 300; height: 417
 
     Script {
@@ -25,6 +28,10 @@ Item {
             id: baseCardView
             anchors.centerIn: parent
             scale: Math.min(cardCg.width / width, cardCg.height / height)
+            shownScale: scale
+            minTextSize: Theme.captionSize
+            // The next card is placed as this one is, a slot further on.
+            openWidth: Math.min(width, cardCg.width * cardCg.openShare / scale)
 
             // The question lies across the turned card.
             Item {

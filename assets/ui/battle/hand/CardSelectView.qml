@@ -22,6 +22,9 @@ TapArea {
         id: baseCardView
         anchors.centerIn: parent
         scale: Math.min((button.width - 36) / width, (button.height - 36) / height)
+        shownScale: scale
+        minTextSize: Theme.captionSize
+        maxTextSize: Theme.bodySize
     }
     Badge {
         anchors { right: parent.right; top: parent.top; margins: -12 }

@@ -32,7 +32,7 @@ Panel {
     BodyText {
         anchors { left: stand.left; right: stand.right; top: stand.bottom; topMargin: 110 }
         visible: card.locked
-        text: "Recipes turn up in chests and as thanks for quests."
+        text: "Recipes turn up in chests, after battles and as thanks for quests."
         color: Theme.textSoft
     }
     Button { id: craftButton; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 64 } text: "Craft"; icon: "icon:anvil" }

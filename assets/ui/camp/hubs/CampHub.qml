@@ -12,7 +12,12 @@ Item {
         property string bgm: "music/camp"
         property var cameraData: ({startingPosition: [0, -1.6], bottomLeftBoundary: [-14.4, -12], topRightBoundary: [14.4, 12]})
     }
-    Script { type: "CampController"; property string firstQuest: "quest-getting-an-edge"; property string sfxMenuOpen: "sfx/open" }
+    Script {
+        type: "CampController"
+        property string firstQuest: "quest-getting-an-edge"
+        property string sfxMenuOpen: "sfx/open"
+        property var animals: [biscuit, admiral, petunia, dash, pudding]
+    }
     Script { type: "MenuOpener" }
 
     DragArea {
@@ -23,7 +28,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            Camera { id: camera }
+            HubLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/sky" }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/far" }
@@ -52,12 +57,24 @@ Item {
                     AnimalSpot { id: paddockSpot; collection: "paddock-animals"; x: 250 - width / 2; y: 280 - height + 20 }
                     AnimalSpot { id: pondSpot; collection: "pond-friends"; x: 330 - width / 2; y: 500 - height + 20; figureScale: 0.8 }
                 }
+                // Marlow's animals, each once it is home.
+                Item {
+                    id: rescuedAnimals
+                    Skeleton { id: biscuit; x: 760; y: 1330; scale: 1.25; Script { type: "CollectableSkeleton"; property string data: "biscuit" } }
+                    Skeleton { id: admiral; x: 480; y: 1430; Script { type: "CollectableSkeleton"; property string data: "admiral" } }
+                    Skeleton { id: petunia; x: 2640; y: 1700; scale: 0.9; Script { type: "CollectableSkeleton"; property string data: "petunia" } }
+                    Skeleton { id: dash; x: 170; y: 1720; scale: 0.8; Script { type: "CollectableSkeleton"; property string data: "dash" } }
+                    Skeleton { id: pudding; x: 2720; y: 1980; scale: 0.9; Script { type: "CollectableSkeleton"; property string data: "pudding" } }
+                }
                 Item {
                     id: scavengerAnchor
                     x: 400; y: 1640
                     Picture { x: -180; y: 70 - 320; width: 360; height: 320; source: "camp/props/scavenger-den" }
                     Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
+
+                // Figures are drawn back to front: this spot lies behind the fire and everyone at it.
+                HubAvatarSpot { x: 1600; y: 1110; targetScale: -1; idleAnimation: "hub-sit" }
 
                 // Marlow follows the search once the lab is found, and comes home when the war is over.
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }
@@ -80,10 +97,9 @@ Item {
                     speakerData: "quill"; source: "camp/figures/quill"
                     figureWidth: 300; figureHeight: 440
                 }
-                HubAvatarSpot { x: 1720; y: 1545; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 2060; y: 1620; scale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 1690; y: 1560; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                HubAvatarSpot { x: 2060; y: 1620; targetScale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 840; y: 1600; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 1640; y: 1230; scale: -1; idleAnimation: "hub-sit" }
 
                 Picture { id: craftingBench; x: 1120 - 230; y: 2060 + 70 - 500; width: 460; height: 500; source: "camp/props/crafting-bench" }
                 Picture { id: cardTable; x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table" }

@@ -1,16 +1,22 @@
 import QtQuick
 import Tessal
 
-// A place in a hub where a player who was there stands, with a name plate. A negative scale faces it left.
+// A place in a hub where a player who was there stands, with a name plate. A negative targetScale faces it left.
 Item {
     id: spot
 
     property bool isPlayerAvatar: false
     property string idleAnimation: "hub-stand"
+    property real targetScale: 1
 
     Scene.tag: "HubAvatar"
 
-    Script { type: "HubAvatar"; property bool isPlayerAvatar: spot.isPlayerAvatar; property string idleAnimation: spot.idleAnimation }
+    Script {
+        type: "HubAvatar"
+        property bool isPlayerAvatar: spot.isPlayerAvatar
+        property string idleAnimation: spot.idleAnimation
+        property real targetScale: spot.targetScale
+    }
 
     Avatar { id: avatar }
     TapArea { id: tapArea; x: -130; y: -470; width: 260; height: 480 }

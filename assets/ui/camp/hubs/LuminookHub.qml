@@ -29,7 +29,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            Camera { id: camera }
+            HubLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "luminook/ground" }
 
@@ -78,8 +78,8 @@ Item {
                 }
                 HubAvatarSpot { x: 1340; y: 1900; isPlayerAvatar: true; idleAnimation: "hub-stand" }
                 HubAvatarSpot { x: 860; y: 1880; idleAnimation: "hub-sit" }
-                HubAvatarSpot { x: 2100; y: 1840; scale: -1; idleAnimation: "hub-wave" }
-                HubAvatarSpot { x: 2500; y: 1720; scale: -1; idleAnimation: "hub-lookout" }
+                HubAvatarSpot { x: 2100; y: 1840; targetScale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 2500; y: 1720; targetScale: -1; idleAnimation: "hub-lookout" }
             }
         }
     }

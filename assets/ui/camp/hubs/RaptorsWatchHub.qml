@@ -21,7 +21,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            Camera { id: camera }
+            HubLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/sky" }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/ground" }
@@ -86,9 +86,9 @@ Item {
                     property var showOnCompletion: [ashaarHome]
                 }
                 HubAvatarSpot { x: 1480; y: 1720; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 1900; y: 1740; scale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 1900; y: 1740; targetScale: -1; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 1000; y: 1940; idleAnimation: "hub-lookout" }
-                HubAvatarSpot { x: 2040; y: 2040; scale: -1; idleAnimation: "hub-sit" }
+                HubAvatarSpot { x: 2040; y: 2040; targetScale: -1; idleAnimation: "hub-sit" }
             }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/near" }
         }

@@ -18,7 +18,8 @@ Panel {
 
     look: "platform"
     radius: Theme.radius
-    implicitWidth: Theme.contentWidth
+    // As wide as the list that holds it, up to the content's width.
+    implicitWidth: parent ? Math.min(Theme.contentWidth, parent.width - parent.leftPadding - parent.rightPadding) : Theme.contentWidth
     implicitHeight: lines.height + 52
 
     Script { type: "WordListCard" }

@@ -33,7 +33,7 @@ Item {
                         tone: "parchment"
                     }
                 }
-                Column { id: wordListCardParent; spacing: 20 }
+                Column { id: wordListCardParent; width: Theme.contentWidth; spacing: 20 }
             }
         }
         ScrollBar { view: list }

@@ -26,7 +26,7 @@ Panel {
         Row {
             spacing: Theme.gapSmall
             HeadingText { id: completedCardsText; color: Theme.blue }
-            BodyText { anchors.baseline: completedCardsText.baseline; color: Theme.textSoft; text: "cards completed" }
+            BodyText { anchors.baseline: completedCardsText.baseline; color: Theme.textSoft; text: completedCardsText.text === "1" ? "card completed" : "cards completed" }
         }
     }
     Button { id: activateButton; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } width: 240; text: "Study" }

@@ -38,6 +38,7 @@ Item {
             HeadingText { width: parent.width; align: Text.AlignLeft; text: "Languages" }
             Flow { id: languageBadgesParent; width: parent.width; spacing: Theme.gap }
         }
-        IconButton { id: closeButton; anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall } round: true; icon: "ui/close" }
     }
+    // Outside the card, which stays hidden when it cannot be read: the player must still be able to close it.
+    IconButton { id: closeButton; anchors { right: cardCg.right; top: cardCg.top; margins: -Theme.gapSmall } round: true; icon: "ui/close" }
 }

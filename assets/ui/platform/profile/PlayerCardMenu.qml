@@ -32,6 +32,7 @@ Item {
             PlayerBanner { id: cardBanner; anchors.horizontalCenter: parent.horizontalCenter; width: Math.min(implicitWidth, parent.width) }
             PlayerProfile { id: playerProfile; width: parent.width }
         }
-        IconButton { id: closeButton; anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall } round: true; icon: "ui/close" }
     }
+    // Outside the card, which stays hidden when it cannot be read: the player must still be able to close it.
+    IconButton { id: closeButton; anchors { right: cardCg.right; top: cardCg.top; margins: -Theme.gapSmall } round: true; icon: "ui/close" }
 }

@@ -11,7 +11,21 @@ Item {
         anchors.centerIn: parent
         spacing: 2 * Theme.gapLarge
 
-        StarPassReward { id: freeReward; width: 380; height: 380 }
-        StarPassReward { id: premiumReward; width: 380; height: 380 }
+        Column {
+            spacing: Theme.gapLarge
+            StarPassReward { id: freeReward; width: 380; height: 380 }
+            Label { id: freeRewardName; width: 380; height: 110; size: Theme.bodySize; bold: true; color: Theme.textLight; outline: 6; outlineColor: Theme.ink; fit: true }
+        }
+        Column {
+            spacing: Theme.gapLarge
+            StarPassReward { id: premiumReward; width: 380; height: 380 }
+            Label { id: premiumRewardName; width: 380; height: 110; size: Theme.bodySize; bold: true; color: Theme.textLight; outline: 6; outlineColor: Theme.ink; fit: true }
+        }
+    }
+    CaptionText {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: parent.width - 2 * Theme.gapLarge
+        color: Theme.textLight
+        text: "Your season pass rewards for reaching this level"
     }
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,10 +32,18 @@ using Inspector::Sighting;
 /// network is down or has just come back.
 const std::vector<std::string> ConnectionErrors = {
     // What a failed request says when it is reported as it stands.
-    "Could not reach the server: ", "Exception: ",
-    "Fetch encountered an error",   "Fetch failed for unknown reason",
-    "Functions error. Tag: ",       "faulted. Error code: ",
-    "Set nickname faulted",         "SendPasswordResetEmailAsync encountered an error",
+    "Could not reach the server: ",
+    "Exception: ",
+    "Fetch encountered an error",
+    "Fetch failed for unknown reason",
+    "Functions error. Tag: ",
+    "faulted. Error code: ",
+    "Set nickname faulted",
+    "SendPasswordResetEmailAsync encountered an error",
+    // A spoken clip that could not be downloaded is reported as one that could not be decoded.
+    "Failed to decode audio clip",
+    // A file that the game cannot start without, after its tries.
+    "Can't connect to server after 5 tries",
 };
 /// Replies to requests made just before the network came back may still fail.
 constexpr double ReconnectGraceSeconds = 10;
@@ -62,9 +71,13 @@ public:
     void Run() {
         session.Start();
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportCrash);
+        // A script may have cut the network before the monkey starts.
+        offline = session.state.offline;
+        if (offline) Allow(true);
         for (done = 0; done < actions; ++done) {
             try {
                 Act();
+                lastLook.reset();
                 CheckWayOn();
                 if ((done + 1) % Progress == 0) fmt::print("The monkey has made {} of {} actions\n", done + 1, actions);
             } catch (const std::exception& error) {
@@ -97,8 +110,14 @@ private:
         return {Draw(0.f, size.x), Draw(0.f, size.y)};
     }
 
+    /// What is on the screen: the last look, while no frame has run since, or a new one.
+    std::vector<Sighting> Look() {
+        if (lastLook) return *std::exchange(lastLook, std::nullopt);
+        return Inspector::Look();
+    }
+
     std::vector<Sighting> Controls() {
-        std::vector<Sighting> controls = Inspector::Look();
+        std::vector<Sighting> controls = Look();
         std::erase_if(controls, [](const Sighting& one) {
             return !one.reachable || !one.interactable || one.kind == Sighting::Kind::Text;
         });
@@ -240,7 +259,9 @@ private:
         if (paused) return;
         std::string look = Scenes::ActiveName();
         bool tappable = false;
-        for (const Sighting& one : Inspector::Look()) {
+        // Looking is most of what the monkey itself costs, and the next action starts from this same screen.
+        lastLook = Inspector::Look();
+        for (const Sighting& one : *lastLook) {
             if (!one.reachable) continue;
             look += one.path + "\n" + one.text + "\n";
             tappable = tappable || (one.interactable && one.kind != Sighting::Kind::Text);
@@ -264,6 +285,7 @@ private:
     bool paused = false;
     bool offline = false;
     double allowedUntil = 0;
+    std::optional<std::vector<Sighting>> lastLook;
     std::string stillLook;
     double stillSince = 0;
 };

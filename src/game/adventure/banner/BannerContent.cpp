@@ -1,5 +1,7 @@
 #include "game/adventure/banner/BannerContent.h"
 
+#include <utility>
+
 namespace Tessal {
 namespace {
 
@@ -15,10 +17,35 @@ void BannerContent::Initialize() {
 
 Routine BannerContent::ShowContent(float delay) {
     co_await Seconds(delay);
+    BuildWaiting();
     cg.FadeTo(1, FadeSeconds);
     cg.SetInteractable(true);
     cg.SetBlocksInput(true);
     Show();
+}
+
+void BannerContent::BuildLater(std::function<void()> build) {
+    waiting.push_back(std::move(build));
+    if (!std::exchange(building, true)) StartRoutine(BuildOneAFrame());
+}
+
+Routine BannerContent::BuildOneAFrame() {
+    while (!waiting.empty()) {
+        co_await NextFrame();
+        if (waiting.empty()) break;
+        const std::function<void()> build = std::move(waiting.front());
+        waiting.pop_front();
+        build();
+    }
+    building = false;
+}
+
+void BannerContent::BuildWaiting() {
+    while (!waiting.empty()) {
+        const std::function<void()> build = std::move(waiting.front());
+        waiting.pop_front();
+        build();
+    }
 }
 
 void BannerContent::HideContent(float delay) {

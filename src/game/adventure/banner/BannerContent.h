@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "game/adventure/banner/BannerScreen.h"
 
 namespace Tessal {
@@ -22,8 +25,18 @@ protected:
     virtual void KillAllAnimations() {}
     /// Starts the page's own animations and sounds, as it is revealed.
     virtual void Show() {}
+    /// Builds a part of the page in a later frame, one part a frame, so that opening a banner with long lists never
+    /// stalls a frame. Whatever is still waiting is built at once when the page is shown.
+    void BuildLater(std::function<void()> build);
 
     const CanvasGroup cg{self};
+
+private:
+    Routine BuildOneAFrame();
+    void BuildWaiting();
+
+    std::deque<std::function<void()>> waiting;
+    bool building = false;
 };
 
 }  // namespace Tessal

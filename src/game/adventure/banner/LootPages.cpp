@@ -63,7 +63,9 @@ void GotLootContent::Initialize(const std::vector<LootInstance>& loot, bool addT
 
 void GotLootContent::InitializeLoot(const std::vector<LootInstance>& loot, bool addToInventory) {
     if (const auto story = App::StoryState(); story && addToInventory) story->inventory->AddGenericLoot(loot);
-    for (const LootInstance& total : Totals(loot)) AddItemToList(total);
+    for (const LootInstance& total : Totals(loot)) {
+        BuildLater([this, total] { AddItemToList(total); });
+    }
 }
 
 void GotLootContent::AddItemToList(const LootInstance& item) {

@@ -27,7 +27,9 @@ void LearnedStuffContent::Initialize(int correctAnswerCount,
     numCorrectAnswers = correctAnswerCount;
     numStars = EducationSaveData::GetEstimatedStars(numCorrectAnswers);
     completedCardsTitle.SetActive(!completedCards.empty());
-    for (const auto& card : completedCards) Instantiate<WordListCard>(wordCardParent)->Initialize(card, false);
+    for (const auto& card : completedCards) {
+        BuildLater([this, card] { Instantiate<WordListCard>(wordCardParent)->Initialize(card, false); });
+    }
 }
 
 void LearnedStuffContent::Show() {
@@ -48,10 +50,12 @@ void LearnedStuffContent::Show() {
 void CompletedCategoryContent::Initialize(const std::vector<std::shared_ptr<CategoryData>>& categoryDataList) {
     BannerContent::Initialize();
     for (const auto& category : categoryDataList) {
-        const Ref<CategoryCard> card = Instantiate<CategoryCard>(categoryParent);
-        card->Initialize(category);
-        card->SetReadOnly();
-        card->SetWidthControlsHeight();
+        BuildLater([this, category] {
+            const Ref<CategoryCard> card = Instantiate<CategoryCard>(categoryParent);
+            card->Initialize(category);
+            card->SetReadOnly();
+            card->SetWidthControlsHeight();
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "game/adventure/events/EventSchedule.h"
+#include "game/camp/quests/QuestData.h"
 #include "game/core/App.h"
 #include "game/state/adventure/CardAdventureState.h"
 
@@ -29,6 +30,12 @@ void EventListData::Check() const {
         // These two open from nodes of their own, with the route's loot table, which a pool cannot give them.
         Require(event.eventTemplate != "RestEventContent" && event.eventTemplate != "TreasureEvent",
                 event.eventTemplate + " cannot be drawn from a pool");
+        // A quest's own event ends the run that its goal starts, and no other.
+        const auto isQuestsEvent = [&event](const QuestData* quest) {
+            return quest->requirements.eventTemplate == event.eventTemplate;
+        };
+        Require(!Any(Definitions::All<QuestData>(), isQuestsEvent),
+                event.eventTemplate + " is a quest's own event, and cannot be drawn from a pool");
     }
 }
 

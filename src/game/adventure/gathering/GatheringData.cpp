@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "game/platform/avatar/SkinOptions.h"
+#include "game/state/loot/LootData.h"
 
 namespace Tessal {
 
@@ -30,6 +31,8 @@ void GatheringData::Fields(Archive& field) {
 void GatheringData::Check() const {
     Require(Count(gatheringObject) == Stages, "gatheringObject needs a picture for each of its three stages");
     Require(Count(sfxHit) == ResultClasses, "sfxHit needs a sound for a miss, a good strike and a great one");
+    Require(Any(lootTable.lootDrops, [](const LootDrop& drop) { return !drop.lootData->IsUnique(); }),
+            "a loot table needs loot that is not unique");
     Require(&Of(gatheringType) == this, "another entry has its gatheringType");
 }
 

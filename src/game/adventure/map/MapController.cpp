@@ -14,6 +14,7 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/RouteAesthetic.h"
 #include "game/adventure/world/RouteData.h"
+#include "game/camp/cutscenes/CutsceneController.h"
 #include "game/core/App.h"
 #include "game/core/assets/AdventureAssets.h"
 #include "game/core/assets/AssetManager.h"
@@ -92,6 +93,12 @@ Routine MapController::LoadMap() {
         co_return;
     }
     route = App::assets->GetRoute(adventureState->routeId);
+    if (!adventureState->RouteGenerated() && !route->GetFinalNodeData(adventureState->goalId)) {
+        // The route's goals changed under a run that had not set out yet: it cannot be built, so it ends.
+        Log::Warning("Route {} has no goal {} for the saved run", route->id, adventureState->goalId);
+        EndAdventure();
+        co_return;
+    }
     background.SetSprite(route->aesthetic->background);
     AudioEvents::FirePlayNewBgm(route->aesthetic->bgmMap, 0.5f);
 

@@ -14,6 +14,7 @@ namespace Tessal {
 
 class AdventureState;
 class BaseNodeController;
+class CutsceneManager;
 class EnemyData;
 class Encounter;
 class EventBox;
@@ -92,6 +93,9 @@ private:
     ScrollView routeScrollRect{this, "routeScrollRect"};
     SceneObject scrollBlocker{this, "scrollBlocker"};
     Link<TutorialController> routeTutorial{this, "routeTutorial", Optional};
+    /// Plays a rescued animal's cutscene and a quest's own; their nodes wait for its end, so a scene without one
+    /// cannot be made.
+    Link<CutsceneManager> cutsceneManager{this, "cutsceneManager"};
     SceneObject eventBox{this, "eventBox"};
     Button campButton{this, "campButton"};
     Button difficultyButton{this, "difficultyButton"};

@@ -121,11 +121,12 @@ void RegionMap::GoBack() {
 
 void RegionMap::ScrollToTop(float delay) {
     if (!topRouteTransform) return;
-    constexpr float Duration = 20;
-    Log::Info("Scrolling for duration: {}", Duration);
+    const DebugTool& tool = DebugTool::Instance;
+    Log::Info("Scrolling for duration: {}", tool.autoScrollDuration);
     scrollRect
-        .ScrollTo(Extensions::GetVerticalSnapToPositionToBringChildIntoView(scrollRect, topRouteTransform), Duration)
-        .SetEase(Ease::InOutSine)
+        .ScrollTo(Extensions::GetVerticalSnapToPositionToBringChildIntoView(scrollRect, topRouteTransform),
+                  tool.autoScrollDuration)
+        .SetEase(tool.autoScrollEase)
         .SetDelay(delay);
 }
 

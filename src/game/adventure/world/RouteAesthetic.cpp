@@ -29,23 +29,35 @@ void RouteAesthetic::Fields(Archive& field) {
     field("animalNodeAppearance", animalNodeAppearance);
 }
 
-const NodeAppearance& RouteAesthetic::GetNodeAppearance(RouteNodeState::Type type) const {
+void RouteAesthetic::Check() const {
+    // Every kind of node that a run can hold, which the map draws with one of these pictures.
+    using enum RouteNodeType;
+    for (const RouteNodeType type : {Enemy, Champion, Boss, Event, Treasure, Rest, Hub, Path, Materials, Animal}) {
+        Require(!Appearances(type).empty(), "a look needs a picture for " + EnumName(type) + " nodes");
+    }
+}
+
+const std::vector<NodeAppearance>& RouteAesthetic::Appearances(RouteNodeState::Type type) const {
     switch (type) {
         using enum RouteNodeType;
-        case Enemy: return Random::Pick(enemyNodeAppearance);
-        case Champion: return Random::Pick(championNodeAppearance);
-        case Boss: return Random::Pick(bossNodeAppearance);
-        case Event: return Random::Pick(eventNodeAppearance);
-        case Treasure: return Random::Pick(treasureNodeAppearance);
-        case Rest: return Random::Pick(restNodeAppearance);
-        case Hub: return Random::Pick(hubNodeAppearance);
-        case Landmark: return Random::Pick(landmarkNodeAppearance);
-        case Quest: return Random::Pick(questNodeAppearance);
-        case Path: return Random::Pick(routeNodeAppearance);
-        case Materials: return Random::Pick(materialsNodeAppearance);
-        case Animal: return Random::Pick(animalNodeAppearance);
+        case Enemy: return enemyNodeAppearance;
+        case Champion: return championNodeAppearance;
+        case Boss: return bossNodeAppearance;
+        case Event: return eventNodeAppearance;
+        case Treasure: return treasureNodeAppearance;
+        case Rest: return restNodeAppearance;
+        case Hub: return hubNodeAppearance;
+        case Landmark: return landmarkNodeAppearance;
+        case Quest: return questNodeAppearance;
+        case Path: return routeNodeAppearance;
+        case Materials: return materialsNodeAppearance;
+        case Animal: return animalNodeAppearance;
         default: throw std::out_of_range("No appearance for node type: " + EnumName(type));
     }
+}
+
+const NodeAppearance& RouteAesthetic::GetNodeAppearance(RouteNodeState::Type type) const {
+    return Random::Pick(Appearances(type));
 }
 
 }  // namespace Tessal

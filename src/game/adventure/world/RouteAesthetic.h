@@ -19,6 +19,7 @@ struct NodeAppearance {
 class RouteAesthetic : public Definition {
 public:
     void Fields(Archive& field) override;
+    void Check() const override;
 
     /// One of the type's, at random. Throws for None and Camp, and for a type that has none.
     const NodeAppearance& GetNodeAppearance(RouteNodeState::Type type) const;
@@ -37,6 +38,9 @@ public:
     std::vector<NodeAppearance> routeNodeAppearance;
     std::vector<NodeAppearance> materialsNodeAppearance;
     std::vector<NodeAppearance> animalNodeAppearance;
+
+private:
+    const std::vector<NodeAppearance>& Appearances(RouteNodeState::Type type) const;
 };
 
 }  // namespace Tessal

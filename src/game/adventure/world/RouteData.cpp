@@ -10,6 +10,7 @@
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "game/adventure/events/EventListData.h"
+#include "game/adventure/gathering/GatheringData.h"
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/HubData.h"
 #include "game/adventure/world/RegionData.h"
@@ -75,6 +76,11 @@ void RouteData::Check() const {
     Require(!Any(enemies, [](const EnemyEncounter& entry) { return entry.enemy->IsBossOrChampion(); }),
             "champions and bosses are fought only as a goal's enemy");
     Require(!gatheringTypes.empty(), "a route needs kinds of gathering");
+    for (const GatheringTypeOption& option : gatheringTypes) {
+        Require(Any(Definitions::All<GatheringData>(),
+                    [&option](const GatheringData* data) { return data->gatheringType == option.type; }),
+                "there is no gathering game for " + EnumName(option.type));
+    }
 
     std::set<int> ids;
     std::map<RouteNodeType, int> closable;

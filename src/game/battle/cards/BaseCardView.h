@@ -39,7 +39,9 @@ public:
 
     /// Does nothing for a card whose effects need no explaining.
     void ShowTooltip() const;
-    void SetMaxDescriptionSize(float fontSize) const { descriptionText.SetFontSize(fontSize); }
+    /// In design units on the screen, at the scale its owner shows it; the card keeps to the least size that it is
+    /// given.
+    void SetMaxDescriptionSize(float fontSize) const { self.Set("maxTextSize", fontSize); }
     void ShowHeroCardBack(const Sprite& sprite) const { backBgImage.SetSprite(sprite); }
     /// Multiplies the front's pictures.
     void SetTint(Color tint) const { self.Set("tint", tint); }

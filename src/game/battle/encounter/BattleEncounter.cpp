@@ -11,6 +11,7 @@
 #include "game/adventure/world/OmenData.h"
 #include "game/adventure/world/RegionNodeData.h"
 #include "game/adventure/world/RouteData.h"
+#include "game/battle/cards/BaseCardView.h"
 #include "game/battle/cards/BattleCardState.h"
 #include "game/battle/collection/CardLibrary.h"
 #include "game/battle/enemies/EnemyData.h"
@@ -21,6 +22,7 @@
 #include "game/battle/turns/ActiveDeck.h"
 #include "game/battle/turns/BattleManager.h"
 #include "game/battle/turns/BattlePhase.h"
+#include "game/battle/turns/CardSelectPhase.h"
 #include "game/battle/turns/QuestionAnswerPhase.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/core/App.h"
@@ -210,6 +212,17 @@ void BattleEncounter::StartPrewarmingShaders(const ActiveDeck& battleDeck) {
         }
     }
     for (const std::string& name : templates) Instantiate(name, shaderPrewarmer);
+
+    // The first card of the hand would otherwise compile its template, open the cards' pictures and load the
+    // typefaces in the middle of the fight: a face drawn here, behind the cover, does that in the set-up frame.
+    Scenes::Prepare(battleManager->cardSelectPhase->CardTemplate());
+    if (!battleDeck.cardPile.empty()) {
+        const Ref<BaseCardView> face = Instantiate<BaseCardView>(shaderPrewarmer);
+        face->Initialize(battleDeck.cardPile.front(), BaseCardView::CardSide::Front);
+        // Drawn once: the card in the hand keeps the redraws of their shared state.
+        face->SetEnabled(false);
+        Scenes::ForceLayout();
+    }
     shaderPrewarmer.Destroy(PrewarmSeconds);
 }
 
@@ -242,8 +255,9 @@ Routine BattleEncounter::EndEncounter(bool success, float delay) {
     encounterSuccess = success;
     const Ref<BannerScreen> banner = BannerScreen::Open(menuContainer);
     if (success && hasForcedLoot) Append(foundLoot, forcedLoot);
+    // The banner and each of its pages take a frame of their own, so that no frame stalls.
+    co_await NextFrame();
     banner->AddBattleExpContent(success, expGained, foundLoot);
-    // The learning pages take a frame of their own, so that neither frame stalls.
     co_await NextFrame();
     battleManager->questionAnswerPhase->questionManager->AddEducationBannerScreens(*banner);
     if (const Ref<AudioController> audio = App::GetAudioController()) audio->StartRoutine(audio->StopBgm(0.25f, 0));

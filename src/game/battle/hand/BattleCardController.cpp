@@ -32,7 +32,8 @@ constexpr float OffScreenSlide = 0.15f;
 constexpr float WeaponCancelDestroyDelay = 0.3f;
 constexpr float HideForUse = 0.15f;
 constexpr float DiscardFade = 0.25f;
-constexpr float DescriptionSize = 30;
+/// On the screen, in design units.
+constexpr float DescriptionSize = 40;
 /// The card is edge-on then.
 constexpr float HalfFlip = 0.1f;
 
@@ -139,6 +140,7 @@ void BattleCardController::ShowTooltip() {
 void BattleCardController::SelectCard() {
     self.SetSiblingIndex(SelectedSiblingIndex);
     selected = true;
+    ShowOpenShare();
     self.ScaleTo(selectedSize, ScaleDuration).SetEase(Ease::OutQuad);
     SlideToSelectedPosition(true);
     AdventureEvents::FireCardSelect(this);
@@ -183,6 +185,7 @@ void BattleCardController::CancelCardSelect() {
     } else {
         SlideToSlotPosition(SlotSlide, 0);
         selected = false;
+        ShowOpenShare();
     }
     SetSelectionButtonsActive(false);
     AdventureEvents::FireCardDeselect(this);
@@ -195,6 +198,15 @@ void BattleCardController::ReshowInHand(int newSlot) {
     SlideToSlotPosition(0, 0);
     StartRoutine(UpdateCardUsability());
     cardCg.FadeTo(1, OthersFade);
+}
+
+void BattleCardController::SetCovered(bool isCovered) {
+    covered = isCovered;
+    ShowOpenShare();
+}
+
+void BattleCardController::ShowOpenShare() {
+    self.Set("openShare", covered && !selected ? overlappingRatio : 1.f);
 }
 
 void BattleCardController::SlideToSlotPosition(float duration, float delay) {

@@ -31,6 +31,8 @@ public:
     /// In the hand's space, from where the template puts the card.
     Vec2 GetSlotPosition(int slot) const { return {OverlappingWidth() * static_cast<float>(slot), 0}; }
     void ReshowInHand(int newSlot);
+    /// A card with another over its right side keeps its text to the part left open.
+    void SetCovered(bool isCovered);
     void SlideToSlotPosition(float duration, float delay);
     void SlideOffScreen(float duration, float delay);
     /// A one-time-use card leaves the deck: it is not put on the discard pile.
@@ -54,6 +56,7 @@ public:
     Source source = Source::Hand;
     int slotNumber = 0;
     bool selected = false;
+    bool covered = false;
     Ref<CardSelectPhase> cardSelectPhase;
 
 private:
@@ -65,6 +68,7 @@ private:
     void SetSelectionButtonsActive(bool active);
     Routine UpdateCardUsability();
     Vec2 OffScreenStartingPosition() const;
+    void ShowOpenShare();
 
     Link<BaseCardView> baseCardView{this, "baseCardView"};
     Link<QuestionCard> questionCard{this, "questionCard"};

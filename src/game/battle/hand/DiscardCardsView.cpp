@@ -59,13 +59,19 @@ void DiscardCardsView::Initialize(const std::vector<Ref<BattleCardController>>& 
     // A quick-draw card may ask for more than the hand holds, and the picks could then never be complete.
     numCardsToDiscard = std::clamp(numToDiscard, 0, Count(cardControllers));
     title.SetText("Discard " + std::to_string(numCardsToDiscard) + (numCardsToDiscard == 1 ? " card" : " cards"));
-    for (const Ref<BattleCardController>& card : cardControllers) {
+    StartRoutine(MakeCards(cardControllers));
+    cg.SetAlpha(0);
+    FadeIn(delay);
+}
+
+Routine DiscardCardsView::MakeCards(std::vector<Ref<BattleCardController>> hand) {
+    for (const Ref<BattleCardController>& card : hand) {
+        co_await NextFrame();
+        if (complete) co_return;
         const Ref<CardSelectView> face = Instantiate<CardSelectView>(*cardSelectTemplate, cardParent);
         face->Initialize(card);
         cards.push_back(face);
     }
-    cg.SetAlpha(0);
-    FadeIn(delay);
 }
 
 void DiscardCardsView::OnUpdate() {

@@ -40,6 +40,7 @@ public:
     void FadeIn(float duration);
     void FadeOut(float duration);
 
+    /// Made one a frame, as the view appears, so that opening it never stalls a frame.
     std::vector<Ref<CardSelectView>> cards;
     int numCardsToDiscard = 0;
     bool complete = false;
@@ -47,6 +48,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    Routine MakeCards(std::vector<Ref<BattleCardController>> hand);
 
     Text title{this, "title"};
     CanvasGroup cg{this, "cg"};

@@ -125,8 +125,10 @@ Routine Runner::StartHitAnimation(BlockType blockType, float delay) {
     Color flash = skeletonAnimation.GetColor();
     const Color rest = flash;
     flash.a = HitFlashAlpha;
-    co_await skeletonAnimation.ColorTo(flash, HitFlashHalf).SetEase(Ease::OutQuad);
-    skeletonAnimation.ColorTo(rest, HitFlashHalf).SetEase(Ease::OutQuad);
+    skeletonAnimation.ColorTo(flash, HitFlashHalf).SetEase(Ease::OutQuad).OnComplete(this, [this, rest] {
+        skeletonAnimation.ColorTo(rest, HitFlashHalf).SetEase(Ease::OutQuad);
+    });
+    // The scene shakes with the blow, not after the flash.
     if (blockType != BlockType::Full) StartShake();
 }
 
@@ -217,8 +219,9 @@ void Runner::RunAnimation() {
 }
 
 void Runner::ShakeScene(float x) {
+    // The shake is in scene units, but the World that holds the scene is itself placed in design units.
     if (const SceneObject scene = Scenes::FindWithTag("EncounterScene"))
-        scene.PunchPosition({x, 0}, SceneShakeDuration, 10, 1);
+        scene.PunchPosition({x * PixelsPerUnit, 0}, SceneShakeDuration, 10, 1);
 }
 
 }  // namespace Tessal

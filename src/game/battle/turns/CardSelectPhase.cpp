@@ -154,6 +154,9 @@ Routine CardSelectPhase::UpdateCardListSize() {
         cardList.SetWidth(0);
         co_return;
     }
+    for (int slot = 0; slot < Count(cardControllers); ++slot) {
+        cardControllers[slot]->SetCovered(slot + 1 < Count(cardControllers));
+    }
     const Ref<BattleCardController>& first = cardControllers.front();
     cardList.SetWidth(first->CardWidth() + first->OverlappingWidth() * static_cast<float>(Count(cardControllers) - 1));
 }

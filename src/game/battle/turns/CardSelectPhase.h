@@ -79,6 +79,9 @@ private:
     SceneObject uiContainer{this, "uiContainer"};
     Setting<std::string> cardHandTemplate{this, "cardHandTemplate"};
     Setting<std::string> cardTemplate{this, "cardTemplate"};
+
+public:
+    const std::string& CardTemplate() const { return *cardTemplate; }
     Setting<std::string> discardCardsViewTemplate{this, "discardCardsViewTemplate"};
     Button endTurnButton{this, "endTurnButton"};
     CanvasGroup combatSystemCg{this, "combatSystemCg"};

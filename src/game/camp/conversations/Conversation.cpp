@@ -52,8 +52,10 @@ std::string Dialogue::GetWords(std::string_view conversationLabel, int dialogueI
     return found->second.text;
 }
 
-std::vector<const Dialogue::Line*> Dialogue::LinesOf(std::string_view conversationLabel) {
-    std::vector<std::pair<int, const Line*>> numbered;
+namespace {
+
+std::vector<std::pair<int, const Dialogue::Line*>> Numbered(std::string_view conversationLabel) {
+    std::vector<std::pair<int, const Dialogue::Line*>> numbered;
     const std::string prefix = std::string(conversationLabel) + ":";
     for (auto row = Lines().rows.lower_bound(prefix); row != Lines().rows.end() && row->first.starts_with(prefix);
          ++row) {
@@ -62,9 +64,26 @@ std::vector<const Dialogue::Line*> Dialogue::LinesOf(std::string_view conversati
         numbered.emplace_back(std::stoi(std::string(index)), &row->second);
     }
     std::ranges::sort(numbered);
+    return numbered;
+}
+
+}  // namespace
+
+std::vector<const Dialogue::Line*> Dialogue::LinesOf(std::string_view conversationLabel) {
     std::vector<const Line*> lines;
-    for (const auto& [index, line] : numbered) lines.push_back(line);
+    for (const auto& [index, line] : Numbered(conversationLabel)) lines.push_back(line);
     return lines;
+}
+
+int Dialogue::FirstIndexOf(std::string_view conversationLabel) {
+    const auto numbered = Numbered(conversationLabel);
+    return numbered.empty() ? 0 : numbered.front().first;
+}
+
+std::vector<std::string> Dialogue::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, line] : Lines().rows) keys.push_back(key);
+    return keys;
 }
 
 void Dialogue::Fields(Archive& field) {

@@ -31,6 +31,10 @@ struct Dialogue {
     static std::string GetWords(std::string_view conversationLabel, int dialogueIndex);
     /// A conversation's rows, in the order of their indices.
     static std::vector<const Line*> LinesOf(std::string_view conversationLabel);
+    /// The lowest index of a conversation's rows; 0 when it has none.
+    static int FirstIndexOf(std::string_view conversationLabel);
+    /// Every key of the table, in order.
+    static std::vector<std::string> Keys();
 
     const SpeakerData* speakerLeft = nullptr;
     const SpeakerData* speakerRight = nullptr;
@@ -52,6 +56,8 @@ public:
     std::vector<const QuestData*> prereqQuests;
     Milestones::Milestone exclusionMilestone{};
     std::vector<Dialogue> dialogue;
+    /// The index in the line table of the first line; most conversations count from 0.
+    int firstLine = 0;
 };
 
 /// A story conversation: it is played once, and has outcomes.

@@ -136,7 +136,7 @@ Routine ConversationController::SetNewDialogue(float delay) {
     settingNewDialogue = false;
     std::string words;
     try {
-        words = Dialogue::GetWords(conversation->conversationLabel, dialogueIndex);
+        words = Dialogue::GetWords(conversation->conversationLabel, conversation->firstLine + dialogueIndex);
     } catch (const std::exception& missing) {
         Log::Error("{}", missing.what());
     }
@@ -217,7 +217,12 @@ void ConversationController::Close() {
     speakerLeftView->StartRoutine(speakerLeftView->MoveAvatar(false, OpenSeconds, 0));
     speakerRightView->StartRoutine(speakerRightView->MoveAvatar(false, OpenSeconds, 0));
     conversationContainer.ScaleYTo(0, BoxSeconds).SetDelay(OpenSeconds).SetEase(Ease::OutQuint);
-    overlay.FadeTo(0, OpenSeconds).SetDelay(OpenSeconds).OnComplete(this, [this] { Destroy(); });
+    // Like any menu of the camp, the overlay has the characters look again as it goes: a conversation that opens
+    // no quest menu or banner after it would otherwise leave the next one unoffered until some other menu closed.
+    overlay.FadeTo(0, OpenSeconds).SetDelay(OpenSeconds).OnComplete(this, [this] {
+        CommonEvents::FireCheckForNewDialogue();
+        Destroy();
+    });
 }
 
 }  // namespace Tessal

@@ -8,6 +8,7 @@
 #include "base/Json.h"
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "game/adventure/world/HubData.h"
 #include "game/camp/conversations/ConversationLog.h"
 #include "game/core/App.h"
 #include "game/state/adventure/CardAdventureState.h"
@@ -33,6 +34,7 @@ namespace {
 
 void TakeLines(Conversation& conversation) {
     if (!conversation.dialogue.empty()) return;
+    conversation.firstLine = Dialogue::FirstIndexOf(conversation.conversationLabel);
     // The first speaker stands on the left and the next on the right. A third voice takes the place of whoever did not
     // speak last, so that each line shows its own speaker and the one being answered.
     const SpeakerData* left = nullptr;
@@ -84,7 +86,12 @@ void SpeakerData::Check() const {
         }
     };
     for (const Conversation& each : casualConversations) check(each);
-    for (const UniqueConversation& each : uniqueConversations) check(each);
+    for (const UniqueConversation& each : uniqueConversations) {
+        check(each);
+        // The quest menu opens in the hub that the conversation was held in, and travelling removes that hub first.
+        Require(!each.travelToHub || (!each.questToStart && !each.questToComplete),
+                each.conversationLabel + " both travels and starts or hands in a quest");
+    }
 }
 
 const PoseData* SpeakerData::GetPoseData(HeroData::ChatPose pose) const {

@@ -42,7 +42,6 @@ HubAvatarState HubAvatarState::CurPlayersHubState() {
 }
 
 void HubAvatar::OnCreate() {
-    targetScale = self.Scale().x;
     self.SetScale(0);
     tapArea.OnTap(this, &HubAvatar::OnClick);
     Subscribe(CommonEvents::OnCosmeticEquipped, &HubAvatar::RefreshPlayerAvatar);
@@ -57,8 +56,9 @@ void HubAvatar::Initialize(const HubAvatarState& player, const HubAvatarAnimatio
     nicknameCanvas.SetLocalPosition(animation->nicknameCanvasPosition);
     // Another player's name is shown as it was typed, never as markup.
     nicknameText.SetPlainText(state.nickname);
-    if (targetScale < 0) nicknameContainer.SetScale({-1, 1});
-    self.SetScale({targetScale, std::abs(targetScale)});
+    const float facing = targetScale;
+    if (facing < 0) nicknameContainer.SetScale({-1, 1});
+    self.SetScale({facing, std::abs(facing)});
 }
 
 void HubAvatar::OnClick() {

@@ -38,6 +38,8 @@ public:
 
     Setting<bool> isPlayerAvatar{this, "isPlayerAvatar", false};
     Setting<const HubAvatarAnimation*> idleAnimation{this, "idleAnimation"};
+    /// Negative faces the spot left. The spot shows at this scale once it is given someone.
+    Setting<float> targetScale{this, "targetScale", 1.f};
     HubAvatarState state;
 
 private:
@@ -49,7 +51,6 @@ private:
     Text nicknameText{this, "nicknameText"};
     SceneObject nicknameCanvas{this, "nicknameCanvas"};
     Button tapArea{this, "tapArea"};
-    float targetScale = 1;
 };
 
 /// Pans the hub's camera with a drag, within the hub's bounds.

@@ -34,6 +34,7 @@ public:
     void StartFrontierBattle(const FrontierData* frontier, int difficultyId);
     void TriggerStoryCompleteScreen();
     void OpenPlayerCardWithId(const std::string& id);
+    const Sound& Music() const { return *bgm; }
 
     Setting<const HubData*> hubData{this, "hubData"};
     std::vector<HubAvatarState> hubAvatars;

@@ -36,6 +36,12 @@ Inventory& Bag() {
 
 TESSAL_COMPONENT(RaccoonController);
 
+std::vector<const LootData*> RaccoonController::PossibleLoot() const {
+    std::vector<const LootData*> loot(collectablesLoot->begin(), collectablesLoot->end());
+    for (const LootDrop& drop : materialsLoot->lootDrops) loot.push_back(drop.lootData);
+    return loot;
+}
+
 void RaccoonController::OnCreate() {
     if (!menuParent) menuParent = App::OverlayParent();
     button.OnTap(this, &RaccoonController::Select);

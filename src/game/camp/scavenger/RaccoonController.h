@@ -29,6 +29,9 @@ public:
     void SetIdleAnimation();
 
     int IdlesBeforeLook() const { return numIdles; }
+    /// All that he may bring back.
+    std::vector<const LootData*> PossibleLoot() const;
+    const std::vector<const GearOption*>& PossibleGear() const { return *cosmeticLoot; }
 
 private:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "game/adventure/world/HubData.h"
 #include "game/adventure/world/RegionData.h"
 #include "game/battle/collection/CardMenu.h"
+#include "game/camp/collections/CollectableSkeleton.h"
 #include "game/camp/crafting/CraftingMenu.h"
 #include "game/camp/home/CampState.h"
 #include "game/camp/quests/QuestData.h"
@@ -26,6 +27,7 @@
 #include "game/state/adventure/CardAdventureGameData.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/hero/HeroState.h"
+#include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
 #include "game/state/save/GameSaveData.h"
 #include "game/state/save/SaveData.h"
@@ -74,6 +76,16 @@ void CampController::OnStart() {
         DelayFrames(0, [this] { craftingTutorialArrow->Show(); });
     }
     if (!story.milestones->IsMilestoneComplete(HasQuest)) adventureButton.SetInteractable(false);
+    ShowAnimals();
+}
+
+void CampController::ShowAnimals() {
+    const Inventory& inventory = *App::CurCardAdventure()->inventory;
+    for (const Ref<CollectableSkeleton>& animal : animals) {
+        const bool home = inventory.HasCollectable(animal->data->id);
+        animal->self.SetActive(home);
+        if (home) animal->SetSkeleton();
+    }
 }
 
 void CampController::CheckAdventurePointer() {

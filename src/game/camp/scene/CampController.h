@@ -5,6 +5,7 @@
 
 namespace Tessal {
 
+class CollectableSkeleton;
 class QuestData;
 class RaccoonController;
 class TutorialArrow;
@@ -24,6 +25,9 @@ private:
     /// Brings the scavenger back as soon as his time away is over, even while the camp stays open.
     void OnUpdate() override;
     void CheckAdventurePointer();
+    /// Each of Marlow's animals stands in the camp once it is home. One found while the camp is open waits for the
+    /// next visit.
+    void ShowAnimals();
     Routine RatingCheck();
 
     Setting<std::string> craftingMenuTemplate{this, "craftingMenuTemplate", "CraftingMenu"};
@@ -39,6 +43,7 @@ private:
     Button craftingButton{this, "craftingButton"};
     Button cardsButton{this, "cardsButton"};
     Link<RaccoonController> raccoon{this, "raccoon", Optional};
+    Links<CollectableSkeleton> animals{this, "animals"};
 };
 
 /// The buttons that open the quest log and the region map, and lead back to the camp.

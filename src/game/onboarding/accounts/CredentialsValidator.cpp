@@ -21,6 +21,16 @@ void CredentialsValidator::OnEnable() {
     const Ref<TextField> lastField = passwordField ? passwordField : usernameField;
     Subscribe(lastField->field.OnSubmit(), [this] { onSubmit.Raise(); });
     if (passwordField) Subscribe(usernameField->field.OnSubmit(), [this] { passwordField->field.Focus(); });
+
+    // Once a field is left, what keeps its form from going on is said under it; typing clears it again.
+    Subscribe(usernameField->field.OnEndEdit(), [this] {
+        if (!usernameField->Value().empty() && !UsernameValid()) usernameField->SetError(InvalidEmailText);
+    });
+    if (passwordField) {
+        Subscribe(passwordField->field.OnEndEdit(), [this] {
+            if (!passwordField->Value().empty() && !PasswordValid()) passwordField->SetError(ShortPasswordText);
+        });
+    }
 }
 
 }  // namespace Tessal

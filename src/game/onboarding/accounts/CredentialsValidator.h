@@ -11,6 +11,8 @@ namespace Tessal {
 class CredentialsValidator : public Component {
 public:
     static constexpr int minPasswordCharacters = 8;
+    static constexpr const char* InvalidEmailText = "Invalid email";
+    static constexpr const char* ShortPasswordText = "At least 8 characters";
 
     static bool IsEmailAddress(std::string_view text);
     /// In 16-bit units, so an emoji counts as two.

@@ -44,6 +44,7 @@ void LoginForm::Initialize() {
     signInWithAppleButton.SetActive(false);
     cg.SetAlpha(0);
     cg.FadeTo(1, FadeSeconds);
+    validator->usernameField->field.Focus();
 }
 
 void LoginForm::OnUpdate() {
@@ -137,6 +138,7 @@ void LoginForm::ErrorCallback(std::string_view message) {
 
 void LoginForm::StartForgotPassword() {
     ShowResetView(true);
+    forgotPasswordEmail->usernameField->field.Focus();
     AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
 }
 
@@ -147,7 +149,7 @@ void LoginForm::CloseForgotPassword() {
 
 Task<> LoginForm::CompleteForgotPassword() {
     const Ref<TextField> emailField = forgotPasswordEmail->usernameField;
-    if (!forgotPasswordEmail->UsernameValid()) co_return emailField->SetError("Invalid email");
+    if (!forgotPasswordEmail->UsernameValid()) co_return emailField->SetError(CredentialsValidator::InvalidEmailText);
 
     emailField->ClearError();
     ShowResetSent(true);

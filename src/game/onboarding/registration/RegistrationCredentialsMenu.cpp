@@ -112,7 +112,11 @@ Task<> RegistrationCredentialsMenu::SignInWithProvider(SignInWithProviderButton 
     validatingCredentials = true;
 
     const auto [user, providerError] = co_await signIn();
-    if (!user) co_return OAuthRegisterFail(providerError.empty() ? "Login failed, please try again later" : "");
+    if (!user) {
+        // What went wrong goes to the log only; the buttons come back for another try.
+        if (providerError.empty()) Log::Error("Login failed, please try again later");
+        co_return OAuthRegisterFail("");
+    }
     if (user->lastSignInTime - user->creationTime <= NewAccountMilliseconds) co_return RegisterSuccessCallback();
 
     Log::Info("SignIn: Trying to register with existing user: {} creation timestamp: {}, last sign in: {}", user->id,

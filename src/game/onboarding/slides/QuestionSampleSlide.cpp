@@ -32,7 +32,7 @@ Routine QuestionSampleSlide::ShowSamples(int unitId) {
     co_await Until(IsCurriculumLoaded);
     loadingObj.SetActive(false);
     const auto unit = App::curriculumManager->FindUnit(unitId);
-    if (!unit) co_return;
+    if (!unit || unit->categories.empty()) co_return;
 
     const auto& cards = unit->categories.front()->flashCards;
     for (int i = 0; i < std::min(SampleCount, Count(cards)); ++i) {

@@ -12,6 +12,7 @@ void ResourceRarityRequirement::Fields(Archive& field) {
 void ResourceData::Fields(Archive& field) {
     BaseItemData::Fields(field);
     field("rarityRequirements", rarityRequirements);
+    field("itemName", itemName);
 }
 
 BaseItemData::Rarity ResourceData::GetRarity(int resourceQuantity) const {

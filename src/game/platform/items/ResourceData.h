@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/platform/items/BaseItemData.h"
@@ -21,11 +22,14 @@ public:
     static constexpr int LudosId = 1;
 
     void Fields(Archive& field) override;
+    std::string ItemName() const override { return itemName; }
 
     /// That of the highest requirement that the amount meets.
     Rarity GetRarity(int resourceQuantity) const;
 
     std::vector<ResourceRarityRequirement> rarityRequirements;
+    /// As the player reads it: "Gold".
+    std::string itemName;
 };
 
 }  // namespace Tessal

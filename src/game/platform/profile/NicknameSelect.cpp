@@ -29,6 +29,10 @@ TESSAL_COMPONENT(NicknameSelect);
 
 void NicknameSelect::OnCreate() {
     submitButton.OnTap(this, &NicknameSelect::Submit);
+    // Enter does what Save does, and as little while a change is on its way.
+    Subscribe(textField->field.OnSubmit(), [this] {
+        if (submitButton.IsInteractable()) Submit();
+    });
     cancelButton.OnTap(this, &NicknameSelect::Close);
     loadingParentObj.SetActive(false);
 }
@@ -40,6 +44,7 @@ void NicknameSelect::Initialize(bool hideCancel) {
     Extensions::SlideInFromTop(popupCg, SlideDistance, SlideInSeconds);
     AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
     if (hideCancel) cancelButton.SetActive(false);
+    textField->field.Focus();
 }
 
 std::string NicknameSelect::ErrorMessage(StatusCode code, std::string_view message) {

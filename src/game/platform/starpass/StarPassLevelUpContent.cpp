@@ -15,6 +15,10 @@ constexpr float FirstBadgeDelay = 0.65f;
 constexpr float SecondBadgeDelay = 1.1f;
 constexpr float ShineDelay = 1.4f;
 
+std::string NameOf(const PlatformItemInstance& item) {
+    return item.data ? item.data->ItemName() : std::string();
+}
+
 }  // namespace
 
 TESSAL_COMPONENT(StarPassLevelUpContent);
@@ -25,6 +29,8 @@ void StarPassLevelUpContent::Initialize(const StarPassTierData& tierData) {
     const PlatformItemInstance& first = tierData.freeRewardInstance;
     premiumReward->Initialize(tierData.premiumRewardInstance, true, StarPassReward::State::Received, true, false);
     freeReward->Initialize(first, false, StarPassReward::State::Received, true, false);
+    premiumRewardName.SetPlainText(NameOf(tierData.premiumRewardInstance));
+    freeRewardName.SetPlainText(NameOf(first));
     Log::Debug("Star Pass: free reward instance: {} qty: {} rarity: {}", first.data->name, first.quantity,
                EnumName(first.GetRarity()));
     App::save->starPass->SyncLevelRewards();

@@ -17,6 +17,9 @@ private:
 
     Link<StarPassReward> premiumReward{this, "premiumReward"};
     Link<StarPassReward> freeReward{this, "freeReward"};
+    /// What each reward is, since a picture and an amount alone do not say.
+    Text premiumRewardName{this, "premiumRewardName"};
+    Text freeRewardName{this, "freeRewardName"};
     Setting<Sound> sfxLevelUp{this, "sfxLevelUp"};
     Setting<Sound> sfxGotItem{this, "sfxGotItem"};
 };

@@ -78,7 +78,7 @@ void ConfirmStoreSelectionMenu::Initialize(std::shared_ptr<StoreItemInstance> it
     itemPreview->Initialize(storeItem);
     itemPreview->SetReadOnly();
     if (App::save->inventory->ludos < storeItem->cost) {
-        itemPreview->SetCostColor(App::Colors::IncorrectPale);
+        itemPreview->SetCostColor(App::Colors::IncorrectDark);
         buyButton.SetInteractable(false, true);
     }
     AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);

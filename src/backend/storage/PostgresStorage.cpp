@@ -1,0 +1,282 @@
+#include "backend/storage/PostgresStorage.h"
+
+#include <array>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "backend/storage/PostgresConnection.h"
+#include "protocol/DocumentPath.h"
+#include "protocol/WireJson.h"
+
+namespace Tessal {
+namespace {
+
+/// Step n takes the database from version n to n + 1. Ids sort by their bytes, as they do everywhere else.
+constexpr std::array Schema{R"(
+    CREATE TABLE documents (
+        collection TEXT COLLATE "C" NOT NULL,
+        id         TEXT COLLATE "C" NOT NULL,
+        owner      TEXT COLLATE "C" NOT NULL,
+        ranking    BIGINT,
+        fields     TEXT NOT NULL,
+        PRIMARY KEY (collection, id));
+    CREATE INDEX documents_by_owner ON documents (owner, collection);
+    CREATE INDEX documents_by_ranking ON documents (collection, ranking DESC, id) WHERE ranking IS NOT NULL;
+)"};
+
+/// Held while a server checks or updates the schema, so that servers starting together take turns.
+constexpr const char* LockSchema = "SELECT pg_advisory_xact_lock(7306231)";
+
+constexpr const char* SelectTop =
+    "SELECT id, fields FROM documents WHERE collection = $1 AND ranking IS NOT NULL "
+    "ORDER BY ranking DESC, id LIMIT $2";
+
+constexpr const char* BeginWrite = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+constexpr const char* BeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+
+/// A transaction that keeps meeting others, or losing its connection, is given up after this many runs.
+constexpr int MaxRuns = 100;
+
+class PostgresTransaction final : public Transaction {
+public:
+    explicit PostgresTransaction(PostgresConnection& connection) : connection(connection) {}
+
+    /// The first error of the database, which may have been caught by the work: it aborts the whole transaction.
+    std::exception_ptr Failure() const { return failure; }
+
+    std::optional<Json> Get(std::string_view path) override {
+        const PostgresRows rows = Run("SELECT fields FROM documents WHERE collection = $1 AND id = $2",
+                                      {DocumentPath::Parent(path), DocumentPath::Id(path)});
+        if (rows.Count() == 0) return std::nullopt;
+        return Json::parse(rows.Text(0, 0));
+    }
+
+    void Put(std::string_view path, std::string_view owner, const Json& fields) override {
+        const std::string_view collection = DocumentPath::Parent(path);
+        Run("INSERT INTO documents VALUES ($1, $2, $3, $4, $5) ON CONFLICT (collection, id) DO UPDATE "
+            "SET ranking = excluded.ranking, fields = excluded.fields",
+            {collection, DocumentPath::Id(path), owner, RankingValue(collection, fields), DumpJson(fields)});
+    }
+
+    void Delete(std::string_view path) override {
+        Run("DELETE FROM documents WHERE collection = $1 AND id = $2",
+            {DocumentPath::Parent(path), DocumentPath::Id(path)});
+    }
+
+    void DeleteOwnedBy(std::string_view owner) override { Run("DELETE FROM documents WHERE owner = $1", {owner}); }
+
+    void DeleteOwnedBy(std::string_view owner, std::string_view collection) override {
+        Run("DELETE FROM documents WHERE owner = $1 AND collection = $2", {owner, collection});
+    }
+
+    std::vector<StoredDocument> List(std::string_view collection, std::size_t limit) override {
+        return SelectDocuments("SELECT id, fields FROM documents WHERE collection = $1 ORDER BY id LIMIT $2",
+                               collection, limit);
+    }
+
+    std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit) override {
+        return SelectDocuments(SelectTop, collection, limit);
+    }
+
+private:
+    PostgresRows Run(const char* sql, const std::vector<PostgresValue>& values) {
+        try {
+            return connection.Execute(sql, values);
+        } catch (const PostgresError&) {
+            if (!failure) failure = std::current_exception();
+            throw;
+        }
+    }
+
+    std::vector<StoredDocument> SelectDocuments(const char* sql, std::string_view collection, std::size_t limit) {
+        const PostgresRows rows = Run(sql, {collection, static_cast<std::int64_t>(limit)});
+        std::vector<StoredDocument> documents;
+        for (int row = 0; row < rows.Count(); ++row) {
+            documents.push_back({std::string(rows.Text(row, 0)), Json::parse(rows.Text(row, 1))});
+        }
+        return documents;
+    }
+
+    PostgresConnection& connection;
+    std::exception_ptr failure;
+};
+
+bool IsConflict(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const PostgresError& postgresError) {
+        return postgresError.IsConflict();
+    } catch (...) {
+        return false;
+    }
+}
+
+void RollBack(PostgresConnection& connection) {
+    try {
+        connection.ExecuteScript("ROLLBACK");
+    } catch (const PostgresError&) {
+        // The connection is lost, and with it the transaction; it is not used again.
+    }
+}
+
+enum class Outcome { Done, RunAgain };
+
+/// Ends a transaction that has not been committed. A conflict, or a lost connection, only means that it should run
+/// again.
+Outcome Abandon(PostgresConnection& connection, const std::exception_ptr& failure) {
+    const bool isLost = !connection.IsOpen();
+    RollBack(connection);
+    if (isLost || IsConflict(failure)) return Outcome::RunAgain;
+    std::rethrow_exception(failure);
+}
+
+/// Runs `work` in one transaction. `RunAgain` means that it changed nothing and may well succeed on another run.
+Outcome RunOnce(PostgresConnection& connection, const char* begin, const Storage::Work& work) {
+    try {
+        // The server may have closed the connection while it waited in the pool.
+        connection.ExecuteScript(begin);
+    } catch (const PostgresError&) {
+        return Abandon(connection, std::current_exception());
+    }
+
+    PostgresTransaction transaction(connection);
+    try {
+        work(transaction);
+    } catch (...) {
+        return Abandon(connection, transaction.Failure() ? transaction.Failure() : std::current_exception());
+    }
+    if (transaction.Failure()) return Abandon(connection, transaction.Failure());
+
+    try {
+        connection.ExecuteScript("COMMIT");
+    } catch (const PostgresError& error) {
+        // A lost connection leaves it unknown whether the commit happened, so the work must not run again.
+        if (error.IsConflict()) return Outcome::RunAgain;
+        throw;
+    }
+    return Outcome::Done;
+}
+
+/// A pause of up to 2^run milliseconds, at most 32, drawn at random so that the writers that met go apart.
+void WaitBeforeRun(int run) {
+    thread_local std::minstd_rand random(std::random_device{}());
+    const int longest = 1 << std::min(run, 5);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (longest * 1000)));
+}
+
+}  // namespace
+
+/// A connection of the pool, given back when it ends if it can be used again.
+class PostgresStorage::Lease {
+public:
+    explicit Lease(PostgresStorage& storage) : storage(storage), connection(storage.Take()) {}
+    ~Lease() { storage.GiveBack(std::move(connection)); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    PostgresConnection& operator*() const { return *connection; }
+
+private:
+    PostgresStorage& storage;
+    std::unique_ptr<PostgresConnection> connection;
+};
+
+PostgresStorage::PostgresStorage(std::string url, std::size_t maxConnections)
+    : url(std::move(url)), maxConnections(std::max<std::size_t>(maxConnections, 1)) {
+    const Lease connection(*this);
+    (*connection).ExecuteScript("BEGIN");
+    try {
+        (*connection).Execute(LockSchema);
+        (*connection).ExecuteScript("CREATE TABLE IF NOT EXISTS tessal_schema (version INTEGER NOT NULL)");
+        const PostgresRows rows = (*connection).Execute("SELECT version FROM tessal_schema");
+        std::size_t version = 0;
+        if (rows.Count() == 0) {
+            (*connection).Execute("INSERT INTO tessal_schema VALUES (0)");
+        } else {
+            version = std::stoul(std::string(rows.Text(0, 0)));
+        }
+        if (version > Schema.size()) {
+            throw PostgresError("The database was made by a newer version of tessal-server", "");
+        }
+        for (; version < Schema.size(); ++version) (*connection).ExecuteScript(Schema[version]);
+        (*connection).Execute("UPDATE tessal_schema SET version = $1", {static_cast<std::int64_t>(version)});
+        (*connection).ExecuteScript("COMMIT");
+    } catch (...) {
+        RollBack(*connection);
+        throw;
+    }
+}
+
+PostgresStorage::~PostgresStorage() = default;
+
+void PostgresStorage::Read(const Work& work) {
+    Run(BeginRead, work);
+}
+
+void PostgresStorage::Write(const Work& work) {
+    Run(BeginWrite, work);
+}
+
+void PostgresStorage::Run(const char* begin, const Work& work) {
+    for (int run = 1;; ++run) {
+        {
+            const Lease connection(*this);
+            if (RunOnce(*connection, begin, work) == Outcome::Done) return;
+        }
+        if (run == MaxRuns)
+            throw PostgresError("PostgreSQL: the transaction kept meeting others and was given up", "40001");
+        WaitBeforeRun(run);
+    }
+}
+
+std::string PostgresStorage::ExplainTop() {
+    const Lease connection(*this);
+    const std::string sql = std::string("EXPLAIN ") + SelectTop;
+    const PostgresRows rows = (*connection).Execute(sql.c_str(), {"challenges/2026-03/players", std::int64_t{50}});
+    std::string plan;
+    for (int row = 0; row < rows.Count(); ++row) plan.append(rows.Text(row, 0)).append("\n");
+    return plan;
+}
+
+std::string PostgresStorage::Dump() {
+    const Lease connection(*this);
+    const PostgresRows rows =
+        (*connection)
+            .Execute("SELECT collection || '/' || id || ' ' || owner || fields FROM documents ORDER BY collection, id");
+    std::string text;
+    for (int row = 0; row < rows.Count(); ++row) text.append(rows.Text(row, 0)).append("\n");
+    return text;
+}
+
+std::unique_ptr<PostgresConnection> PostgresStorage::Take() {
+    std::unique_lock lock(mutex);
+    returned.wait(lock, [&] { return !idle.empty() || numOpen < maxConnections; });
+    if (!idle.empty()) {
+        auto connection = std::move(idle.back());
+        idle.pop_back();
+        return connection;
+    }
+    ++numOpen;
+    lock.unlock();
+    try {
+        return std::make_unique<PostgresConnection>(url);
+    } catch (...) {
+        lock.lock();
+        --numOpen;
+        returned.notify_one();
+        throw;
+    }
+}
+
+void PostgresStorage::GiveBack(std::unique_ptr<PostgresConnection> connection) {
+    const std::lock_guard lock(mutex);
+    if (connection->IsIdle()) {
+        idle.push_back(std::move(connection));
+    } else {
+        --numOpen;
+    }
+    returned.notify_one();
+}
+
+}  // namespace Tessal
