@@ -18,6 +18,7 @@
 #include "game/adventure/encounters/GameDifficultyMenu.h"
 #include "game/adventure/events/EventBox.h"
 #include "game/adventure/events/EventContentBase.h"
+#include "game/adventure/gathering/GatheringData.h"
 #include "game/adventure/gathering/GatheringEncounter.h"
 #include "game/adventure/map/MapController.h"
 #include "game/adventure/map/RegionMap.h"
@@ -53,6 +54,7 @@
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/Inventory.h"
 #include "game/state/loot/LootData.h"
+#include "game/state/loot/LootDropList.h"
 
 namespace Tessal::Drive {
 namespace {
@@ -228,6 +230,28 @@ Plan PlanFor(const QuestData& quest) {
         }
     }
     const RouteData* route = HardestRoute([](const RouteData&) { return true; });
+    if (!route) return {};
+    const RouteGoalData* materials = FindIf(route->goals, [](const RouteGoalData& goal) {
+        return !goal.quest && goal.IsMaterials() && goal.IsAvailable();
+    });
+    return {route, materials ? materials : LongestOpenGoal(*route)};
+}
+
+bool Drops(const LootDropList& list, const LootData* loot) {
+    return Any(list.lootDrops, [&](const LootDrop& drop) { return drop.lootData == loot; });
+}
+
+/// The hardest found route whose battles or gathering give the material, for a run that ends at its materials.
+Plan MaterialsPlan(const ResourceLootData* material) {
+    const auto gives = [&](const RouteData& route) {
+        if (route.baseLootTable && Drops(route.baseLootTable->table, material)) return true;
+        return Any(route.gatheringTypes, [&](const GatheringTypeOption& option) {
+            return Any(Definitions::All<GatheringData>(), [&](const GatheringData* gathering) {
+                return gathering->gatheringType == option.type && Drops(gathering->lootTable, material);
+            });
+        });
+    };
+    const RouteData* route = HardestRoute(gives);
     if (!route) return {};
     const RouteGoalData* materials = FindIf(route->goals, [](const RouteGoalData& goal) {
         return !goal.quest && goal.IsMaterials() && goal.IsAvailable();
@@ -420,6 +444,14 @@ private:
         if (inCamp && shopDue && Shop()) return true;
         if (quest && !quest->ReadyToTurnIn()) {
             if (quest->requirements.completeMilestones || quest->requirements.getCosmetic) {
+                // The recipe's card showed a material short: a run fetches it.
+                if (lacking) {
+                    plan = MaterialsPlan(lacking);
+                    lacking = nullptr;
+                    if (!plan.point) Fail("Nowhere on the map gives the materials for \"{}\"", quest->title);
+                    travelling = false;
+                    return TapIn(session, hub->self, "adventureButton") && Settle(1.5);
+                }
                 if (inCamp) return Craft(*quest);
                 return Travel(hub, true);
             }
@@ -600,6 +632,13 @@ private:
         for (const Ref<RecipeCard>& recipe : Scenes::Root().GetComponentsInChildren<RecipeCard>()) {
             if (!recipe || !recipe->self.IsActiveInHierarchy() || !recipe->recipeData) continue;
             if (quest.requirements.getCosmetic && recipe->recipeData->reward != quest.requirements.cosmetic) continue;
+            if (quest.requirements.getCosmetic && !recipe->recipeData->HasMaterials()) {
+                for (const ResourceInstance& material : recipe->recipeData->resources) {
+                    const int owned = Story().inventory->GetNumResources(material.resourceData->id);
+                    if (owned < material.quantity) lacking = material.resourceData;
+                }
+                break;
+            }
             if (!TapIn(session, recipe->self, "craftButton", true)) continue;
             session.RunSeconds(3);
             for (int page = 0;
@@ -634,6 +673,8 @@ private:
     int lostInRow = 0;
     bool shopDue = true;
     std::map<std::string, int> talks;
+    /// A material that the quest's recipe lacks, as its card shows.
+    const ResourceLootData* lacking = nullptr;
 };
 
 void PlayStory(Session& session, const Arguments& args) {
