@@ -104,8 +104,9 @@ void Center(Session& session, const SceneObject& object) {
 /// or while something covers it.
 bool TapIn(Session& session, const SceneObject& root, std::string_view pathEnd, bool scroll = false) {
     std::optional<Sighting> seen = ControlIn(root, pathEnd);
-    // Siblings made from one template share a path, so the drags aim at the object itself.
-    for (int drag = 0; scroll && seen && !seen->reachable && drag < 12; ++drag) {
+    // Siblings made from one template share a path, so the drags aim at the object itself. A long list, such as the
+    // crafting bench's, takes many drags; one that moves nothing ends them.
+    for (int drag = 0; scroll && seen && !seen->reachable && drag < 60; ++drag) {
         const std::vector<Sighting> sightings = Inspector::Look();
         const Sighting* scroller = nullptr;
         for (const Sighting& each : sightings) {
@@ -115,8 +116,10 @@ bool TapIn(Session& session, const SceneObject& root, std::string_view pathEnd, 
         if (!scroller) break;
         Vec2 by = scroller->point - seen->point;
         if (by.Length() > 600) by = by * (600 / by.Length());
+        const Vec2 before = seen->point;
         Finger::Drag(session, scroller->point, by);
         seen = ControlIn(root, pathEnd);
+        if (seen && (seen->point - before).Length() < 1) break;
     }
     if (!seen || !seen->reachable) return false;
     Finger::TapAt(session, seen->point);
