@@ -104,6 +104,8 @@ public:
     }
 
     std::vector<double> frames;
+    /// Drawn, the part of the screen that each frame painted, 0 to 1.
+    std::vector<double> repainted;
     double setUp = 0;
     bool won = false;
 
@@ -112,12 +114,14 @@ private:
         MainQueue::WaitForWorkers();
         const auto start = Clock::now();
         game.engine.Step(FrameSeconds);
+        const int draws = game.engine.DrawCount();
         if (drawn) {
             // As the window's own loop does: its events first, then the frame.
             QGuiApplication::processEvents();
             game.engine.Draw();
         }
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (drawn) repainted.push_back(game.engine.DrawCount() == draws ? 0 : game.engine.RepaintedShare());
         if (drawEvery > 0 && ++undrawn == drawEvery) {
             undrawn = 0;
             game.engine.Draw();
@@ -159,7 +163,8 @@ BENCHMARK(PlayTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The same battle drawn by the software renderer at 540x960, each frame's logic and drawing timed together. Qt
 /// starts once in a process, so this runs alone, with a display: `--benchmark_filter=DrawTheBusiestBattle`.
-/// Goal: 60 frames a second, which leaves 16.7 ms a frame.
+/// Goal: 60 frames a second, which leaves 16.7 ms a frame. Beside the frames it prints the part of the screen that a
+/// frame repaints on average, and the share of the late frames that repaint 30% of it or more.
 void DrawTheBusiestBattle(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("Needs a display");
     if (QGuiApplication::instance() && QGuiApplication::platformName() == "offscreen") {
@@ -169,19 +174,32 @@ void DrawTheBusiestBattle(benchmark::State& state) {
     BusiestBattle battle(true);
     for (auto _ : state) {
         battle.frames.clear();
+        battle.repainted.clear();
         battle.Play();
+    }
+    // A late frame that repaints much of the screen was costly to draw; one that repaints little waited for a core.
+    constexpr double Late = 1000.0 / 60;
+    constexpr double Much = 0.3;
+    double repainted = 0;
+    std::ptrdiff_t lateAndMuch = 0;
+    for (std::size_t i = 0; i < battle.frames.size(); ++i) {
+        repainted += battle.repainted[i];
+        if (battle.frames[i] > Late && battle.repainted[i] >= Much) ++lateAndMuch;
     }
     std::vector<double> frames = battle.frames;
     std::ranges::sort(frames);
     double total = 0;
     for (const double frame : frames) total += frame;
-    const auto late = std::ranges::count_if(frames, [](double frame) { return frame > 1000.0 / 60; });
+    const auto late = std::ranges::count_if(frames, [](double frame) { return frame > Late; });
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["fps"] = static_cast<double>(frames.size()) * 1000 / total;
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["max_ms"] = frames.back();
     state.counters["over_16.7_ms"] = static_cast<double>(late) / static_cast<double>(frames.size());
+    state.counters["repainted_pct"] = repainted * 100 / static_cast<double>(frames.size());
+    state.counters["late_repainting_30pct"] =
+        late > 0 ? static_cast<double>(lateAndMuch) / static_cast<double>(late) : 0;
     state.SetLabel("goal: 60 frames a second");
 }
 BENCHMARK(DrawTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectState.h"
+#include "engine/scene/QtInternals.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/Stage.h"
@@ -242,6 +243,10 @@ void Engine::Draw() {
 
 int Engine::DrawCount() const {
     return impl->drawCount;
+}
+
+double Engine::RepaintedShare() {
+    return QtInternals::RepaintedShare(impl->stage);
 }
 
 }  // namespace Tessal

@@ -54,6 +54,8 @@ public:
     void Draw();
     /// How often the window has been drawn.
     int DrawCount() const;
+    /// The part of the window that its last drawing painted, 0 to 1; negative unless it is drawn in software.
+    double RepaintedShare();
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "base/MainQueue.h"
 #include "engine/device/Notifications.h"
 #include "engine/device/Preferences.h"
 
@@ -90,6 +91,8 @@ TEST_F(NotificationsTest, AnIdIsOneSlotThatCanBeCancelled) {
     Schedule(2, "cancelled", 1);
     Schedule(3, "far off", 100);
     Wait(0);
+    // The file is written off the frame.
+    MainQueue::WaitForWorkers();
     EXPECT_THAT(Files::Read(folder.Path() + "/notifications.json"), testing::HasSubstr("far off"));
     Notifications::Cancel(2);
     Notifications::Cancel(99);

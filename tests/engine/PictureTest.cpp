@@ -93,6 +93,12 @@ TEST_F(PictureTest, IsRasterisedOnlyWhenSeenAndSeldomDuringATween) {
     const int draws = engine.DrawCount();
     DrawFrames(10);
     EXPECT_EQ(engine.DrawCount(), draws);
+
+    // Moved, it repaints where it was and where it is, and nothing else.
+    picture.SetOffset({10, 0});
+    DrawFrames(1);
+    EXPECT_GT(engine.RepaintedShare(), 0.05);
+    EXPECT_LT(engine.RepaintedShare(), 0.15);
 }
 
 TEST_F(PictureTest, TheCacheDropsTheLeastRecentlyUsedUnlessItIsHeld) {

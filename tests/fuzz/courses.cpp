@@ -1,10 +1,31 @@
-// The three tables of a course, split by form feeds: units, packs, cards.
+// The three tables of a course, split by form feeds: units, packs, cards. Each card's texts are then cut into the word
+// builder's pieces, as a question in either language would be.
 #include <cstdint>
 #include <string_view>
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "game/learning/curriculum/Curriculum.h"
+#include "game/learning/curriculum/FlashCardData.h"
+#include "game/learning/exercises/WordChunks.h"
+
+namespace {
+
+/// The word builder's ten tiles.
+constexpr int MaxButtons = 10;
+
+/// The pieces, shuffled and then placed back in the answer's order, spell a line that the word builder accepts.
+void CheckWordBuilder(const std::string& answer) {
+    using namespace Tessal;
+    const WordChunks chunks = WordChunks::Cut(answer, MaxButtons);
+    if (chunks.chunks.empty()) __builtin_trap();
+    (void)chunks.Shuffled();
+    const std::string placed = Strings::Trim(Strings::ToLower(chunks.Spell(chunks.chunks)));
+    if (WordChunks::Judged(answer) != placed) __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (Tessal::Log::SetConsoleLevel(Tessal::Log::Level::Error), true);
@@ -22,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         curriculum.ReadCards(tables[2], "Cards.tsv");
         curriculum.CleanUp();
     } catch (const Tessal::FormatError&) {
+        return 0;
+    }
+    for (const auto& card : curriculum.allFlashCards) {
+        if (!card->SupportsWordBuilder()) continue;
+        CheckWordBuilder(card->targetPrimary);
+        CheckWordBuilder(card->nativeText);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // A stored document as the game reads it back, from this device or from the server: the first byte picks the game, the
-// education or the user document, a player seen at a hub, or the challenge's leaderboard, and the rest is its JSON
-// text. The game document carries the adventure as text; the last three carry avatars, whose ids are checked against
-// the content, which is loaded once at the start.
+// education or the user document, a player seen at a hub, the challenge's leaderboard, or the adventure that the game
+// document carries as text, and the rest is its JSON text. The adventure comes alone too, so that the fuzzer changes
+// its fields rather than the escapes around them. Ids in all of them are checked against the content, which is loaded
+// once at the start.
 #include <cstdint>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "game/learning/progress/EducationState.h"
 #include "game/platform/avatar/AvatarSaveData.h"
 #include "game/platform/challenges/ChallengeData.h"
+#include "game/state/adventure/CardAdventureState.h"
 #include "game/state/save/GameSaveData.h"
 #include "game/state/save/UserSaveData.h"
 
@@ -29,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
         const Tessal::Json document = Tessal::ParseJson(text);
-        switch (data[0] % 5) {
+        switch (data[0] % 6) {
             case 0: {
                 Tessal::GameSaveData game;
                 game.InitializeFromState(document);
@@ -60,9 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     // A presence document that lacks a field, which the hub leaves out.
                 }
                 break;
-            default: {
+            case 4: {
                 std::shared_ptr<Tessal::ChallengeData> challenge;
                 Tessal::ReadJsonText(text, challenge, "the leaderboard");
+                break;
+            }
+            default: {
+                std::shared_ptr<Tessal::CardAdventureState> adventure;
+                Tessal::ReadJsonText(text, adventure, "the adventure");
+                if (!adventure) break;
+                // What is saved reads back as the same adventure.
+                const std::string saved = Tessal::ToJsonText(*adventure);
+                std::shared_ptr<Tessal::CardAdventureState> again;
+                Tessal::ReadJsonText(saved, again, "the adventure");
+                if (!again || Tessal::ToJsonText(*again) != saved) __builtin_trap();
                 break;
             }
         }

@@ -3,11 +3,13 @@
 from collections.abc import Callable, Iterator
 
 from canvas import INK, WHITE, Canvas, light, mix, scallop, shade, star_path
+from dream import ashaar_figure, willow_figure
 from folk import (CLOAK, SKIN, card_fan, cat, eyes, gnarling, goose, interpreter, magpie, marlow, omber, shadow_raider,
                   traveller, villager)
 from loot import acorn, bell, chest, coin, flask, gold, honeycomb, key, lumber, offering, page
 from nature import (bird, bush, cloud, crystals, fern, flower, leaves, log, mushroom, oak, patch, pine, pond, rays,
                     reeds, ridge, rock, snag, spark, spire, trunk, tuft, twinkle, vine)
+from portraits import sinclair_figure
 from props import GOLD, PALE_WOOD, WOOD, barrel, crate, fence, flame, hearth, lantern, menhir, signpost, smoke, tent
 
 WIDTH, HEIGHT = 960, 540
@@ -491,7 +493,7 @@ def in_memoriam(c: Canvas) -> None:
 def kindred_spirits(c: Canvas) -> None:
     place(c, "undergrowth")
     c.put(vine, 480, 260, 1.0, "#4f7d4c", "#e2503c")
-    c.put(villager, 500, 470, 0.44, flip=True)
+    c.put(willow_figure, 500, 470, 0.5, flip=True)
     c.rod("M420 460Q480 420 560 470", "#4f7d4c", 16)
     hero(c, 220, 0.36)
     framed(c, "undergrowth")
@@ -520,8 +522,7 @@ def rise_from_the_ashes(c: Canvas) -> None:
 
 def search_party(c: Canvas) -> None:
     place(c, "dreamlight")
-    c.put(interpreter, 520, 470, 0.5)
-    c.rod("M440 400H600", "#b9824a", 12)
+    c.put(sinclair_figure, 540, 470, 0.42)
     c.put(page, 660, 470, 0.3, False)
     hero(c, 260, 0.36)
     framed(c, "dreamlight")
@@ -541,7 +542,7 @@ def spitshine(c: Canvas) -> None:
 
 def this_ends_here(c: Canvas) -> None:
     place(c, "dreamlight")
-    c.put(marlow, 600, 470, 0.42, flip=True)
+    c.put(ashaar_figure, 600, 470, 0.4, flip=True)
     c.rod("M380 300L520 200", "#d8e0f0", 10)
     c.put(spark, 520, 200, 0.8, WHITE)
     hero(c, 300, 0.38)

@@ -30,6 +30,9 @@ Item {
         property string sfxEndTurn: "sfx/end-turn"
         property string cardHandTemplate: "CardHand"
         property string cardTemplate: "BattleCard"
+        // A card makes these as it first needs them: most are never lifted, and fewer are asked a question.
+        property string cardChoiceTemplate: "HandCardChoice"
+        property string cardQuestionTemplate: "HandCardQuestion"
         property string discardCardsViewTemplate: "DiscardCardsView"
         property var battleManager: battle
         property var energyController: energyCg
@@ -96,17 +99,15 @@ Item {
         anchors { right: enemyHud.right; top: enemyHud.bottom; topMargin: Theme.gap }
     }
 
-    IconButton {
+    Button {
         id: runButton
         anchors { left: parent.left; top: parent.top; margins: Theme.margin }
+        width: 260; height: Theme.tapSize
+        tone: "parchment"
         icon: "ui/flag"
-    }
-
-    OutlinedText {
-        id: phaseText
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 560 }
-        size: 96
-        opacity: 0
+        iconSize: 56
+        text: "Quit"
+        size: Theme.bodySize
     }
 
     BattleOverlay {}
@@ -168,19 +169,24 @@ Item {
                 }
 
                 // Only the adrenaline meter: the tutorial battle hides it, and keeps the energy and End Turn.
+                // It ends short of the quick-draw button where there is one; the meter shrinks to fit.
                 Item {
                     id: combatSystemContainerContainerCg
-                    anchors { left: energyCg.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
-                    width: 420; height: 110
+                    anchors { left: energyCg.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                    width: Math.min(420, (weaponAbilityButton.visible ? weaponAbilityButton.x : endTurnCg.x) - x - Theme.gap)
+                    height: 110
 
                     Item { id: combatSystemContainer; anchors.fill: parent }
                 }
+
+                // With the energy and the meter, it fades while a card is lifted and in the enemy's turn.
+                WeaponAbilityButton {
+                    id: weaponAbilityButton
+                    x: endTurnCg.x - width - Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
 
-            WeaponAbilityButton {
-                id: weaponAbilityButton
-                anchors { right: endTurnCg.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-            }
 
             Item {
                 id: endTurnCg
@@ -213,6 +219,17 @@ Item {
         }
     }
 
+
+    // Whose turn it is, on a banner across the top of the wooden panel. It covers the energy row, which fades in or out
+    // while it shows, and its cloth (the upper part of a ribbon) is centred on that row; the hand and the enemy's move
+    // lie below it.
+    Ribbon {
+        id: phaseBanner
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: bottomHud.top; verticalCenterOffset: Theme.gap + 75 + 0.08 * height }
+        width: parent.width - 2 * Theme.gapSmall; height: 168
+        tone: "gold"
+        opacity: 0
+    }
 
     Item { id: enemyCardParent; anchors.fill: parent }
     Item { id: uiContentContainer; anchors.fill: parent }

@@ -21,8 +21,14 @@ Item {
     }
 
     Backdrop { look: "forest" }
-    // The scenery's feet line lies under the figures'.
-    Picture { x: (session.width - width) / 2; y: session.groundY - 1200; width: 2160; height: 2400; source: "places/woods/scene" }
+    // The scenery's feet line, half way down it, lies under the figures'. On a tall screen it grows to reach the foot.
+    Picture {
+        x: (session.width - width) / 2
+        y: session.groundY - height / 2
+        width: height * 0.9
+        height: Math.max(2400, 2 * (session.height - session.groundY))
+        source: "places/woods/scene"
+    }
 
     TrainingDummy {
         id: dummy

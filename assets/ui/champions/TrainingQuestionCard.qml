@@ -14,6 +14,6 @@ Item {
     Panel {
         anchors.fill: parent
 
-        QuestionCard { id: questionCard; anchors { fill: parent; margins: 32 } }
+        QuestionCard { id: questionCard; anchors { fill: parent; margins: 32; topMargin: 16; bottomMargin: 16 } }
     }
 }

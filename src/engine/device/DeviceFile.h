@@ -35,4 +35,16 @@ void Store(const std::string& path, const T& value) {
     }
 }
 
+namespace Detail {
+void WriteInBackground(std::string path, std::string text);
+}  // namespace Detail
+
+/// The same off the frame, since flushing a file to the disk can take longer than a frame: the value is written out
+/// now, and the file on a thread of its own. Files land in the order they were given; `MainQueue::WaitForWorkers` waits
+/// for them.
+template <class T>
+void StoreInBackground(const std::string& path, const T& value) {
+    if (!path.empty()) Detail::WriteInBackground(path, ToJsonText(value));
+}
+
 }  // namespace Tessal::DeviceFile

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/MainQueue.h"
 #include "engine/device/DeviceFile.h"
 
 namespace Tessal {
@@ -31,8 +32,9 @@ struct State {
     bool hasChanged = false;
 } state;
 
+/// Checked each frame, so the file is written off the frame.
 void StoreChanges() {
-    if (std::exchange(state.hasChanged, false)) DeviceFile::Store(state.path, state.scheduled);
+    if (std::exchange(state.hasChanged, false)) DeviceFile::StoreInBackground(state.path, state.scheduled);
 }
 
 std::vector<Notification>::iterator FirstAfter(DateTime time) {
@@ -62,6 +64,8 @@ void Update() {
 
 void Close() {
     StoreChanges();
+    // What was scheduled is on the disk before another opening reads it.
+    MainQueue::WaitForWorkers();
     state = {};
 }
 

@@ -62,6 +62,7 @@ const std::vector<ObjectState*>& ObjectState::Tagged() {
 
 void ObjectState::SetTag(const QString& value) {
     tag = value;
+    tagText = value.toStdString();
     RemoveFirst(tagged, this);
     if (!tag.isEmpty()) tagged.push_back(this);
 }

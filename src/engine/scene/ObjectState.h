@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -48,6 +49,8 @@ public:
     ~ObjectState() override;
 
     QString Tag() const { return tag; }
+    /// The same in UTF-8, for looking tags up each frame without converting them.
+    const std::string& TagText() const { return tagText; }
     void SetTag(const QString& value);
 
     const Pose::Values& Placed() const;
@@ -87,6 +90,7 @@ private:
 
     Pose* pose = nullptr;
     QString tag;
+    std::string tagText;
     float unit = 1;
     int unitVersion = -1;
 };
@@ -95,7 +99,9 @@ private:
 template <class Visit>
 void ForEachState(QQuickItem& item, const Visit& visit) {
     if (ObjectState* state = ObjectState::Find(item)) visit(*state);
-    for (QQuickItem* child : item.childItems()) ForEachState(*child, visit);
+    // Held const, the list shares the item's own: a loop over a changeable copy would copy it first.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) ForEachState(*child, visit);
 }
 
 }  // namespace Tessal

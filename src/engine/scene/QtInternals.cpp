@@ -2,6 +2,7 @@
 
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgsoftwarerenderer_p.h>
 
 namespace Tessal::QtInternals {
 
@@ -20,6 +21,16 @@ void Polish(QQuickWindow& window) {
 
 bool NeedsDrawing(QQuickWindow& window) {
     return QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr;
+}
+
+double RepaintedShare(QQuickWindow& window) {
+    const auto* renderer = dynamic_cast<const QSGSoftwareRenderer*>(QQuickWindowPrivate::get(&window)->renderer);
+    // The renderer counts in the window's own units.
+    const QSize size = window.size();
+    if (!renderer || size.isEmpty()) return -1;
+    double area = 0;
+    for (const QRect& painted : renderer->flushRegion()) area += double(painted.width()) * painted.height();
+    return area / (double(size.width()) * size.height());
 }
 
 }  // namespace Tessal::QtInternals

@@ -14,5 +14,7 @@ QList<QQuickItem*> ChildrenInPaintOrder(const QQuickItem& item);
 /// Runs the pending layouts, which Qt does only before it draws.
 void Polish(QQuickWindow& window);
 bool NeedsDrawing(QQuickWindow& window);
+/// The part of the window that its last drawing painted, 0 to 1; negative unless it is drawn in software.
+double RepaintedShare(QQuickWindow& window);
 
 }  // namespace Tessal::QtInternals

@@ -2,6 +2,8 @@
 
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -56,9 +58,18 @@ bool SetLayoutHint(QQuickItem& item, const char* hint, float value) {
     return QQmlProperty(&item, hint, qmlContext(&item)).write(value);
 }
 
+/// Qt looks a property up by a C string: a short name is copied onto the stack, in place of the heap, as properties are
+/// read and written every frame.
+int IndexOfProperty(const QMetaObject& type, std::string_view name) {
+    std::array<char, 64> buffer{};
+    if (name.size() >= buffer.size()) return type.indexOfProperty(std::string(name).c_str());
+    std::ranges::copy(name, buffer.begin());
+    return type.indexOfProperty(buffer.data());
+}
+
 QMetaProperty PropertyOf(const SceneObject& object, std::string_view name) {
     const QMetaObject& type = *ItemOf(object).metaObject();
-    const int index = type.indexOfProperty(std::string(name).c_str());
+    const int index = IndexOfProperty(type, name);
     if (index < 0) throw std::logic_error(fmt::format("{} has no property \"{}\"", object.Name(), name));
     return type.property(index);
 }
@@ -122,7 +133,9 @@ SceneObject SceneObject::Parent() const {
 
 std::vector<SceneObject> SceneObject::Children() const {
     std::vector<SceneObject> children;
-    for (QQuickItem* child : state->item.childItems()) {
+    const QList<QQuickItem*> items = state->item.childItems();
+    children.reserve(items.size());
+    for (QQuickItem* child : items) {
         if (!ObjectState::Of(*child).destroyed) children.push_back(ObjectOf(child));
     }
     return children;
@@ -327,7 +340,7 @@ float SceneObject::Number(std::string_view property) const {
 }
 
 bool SceneObject::Has(std::string_view property) const {
-    return state->item.metaObject()->indexOfProperty(std::string(property).c_str()) >= 0;
+    return IndexOfProperty(*state->item.metaObject(), property) >= 0;
 }
 
 Owner SceneObject::AsTarget() const {

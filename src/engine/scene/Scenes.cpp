@@ -50,10 +50,10 @@ SceneObject FindWithTag(std::string_view tag) {
 }
 
 std::vector<SceneObject> FindAllWithTag(std::string_view tag) {
-    const QString wanted = ToQt(tag);
+    // Some look every frame: the tags are compared in UTF-8, as they are asked for.
     std::vector<SceneObject> found;
     for (ObjectState* state : ObjectState::Tagged()) {
-        if (state->Tag() == wanted && state->item.isVisible()) found.emplace_back(state);
+        if (state->TagText() == tag && state->item.isVisible()) found.emplace_back(state);
     }
     return found;
 }

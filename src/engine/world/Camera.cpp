@@ -12,7 +12,8 @@ WorldItem& WorldOf(const Camera& camera) {
 
 void Repaint(QQuickItem& item) {
     if (item.flags().testFlag(QQuickItem::ItemHasContents)) item.update();
-    for (QQuickItem* child : item.childItems()) Repaint(*child);
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) Repaint(*child);
 }
 
 }  // namespace

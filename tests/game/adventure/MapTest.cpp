@@ -2,6 +2,7 @@
 #include "base/Lists.h"
 #include "game/adventure/backgrounds/Backgrounds.h"
 #include "game/adventure/encounters/AltarLandmark.h"
+#include "game/adventure/encounters/LandmarkEncounter.h"
 #include "game/adventure/events/EventContentBase.h"
 #include "game/adventure/map/MapController.h"
 #include "game/adventure/map/RegionMap.h"
@@ -16,6 +17,7 @@
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
 #include "game/core/events/AdventureEvents.h"
+#include "game/core/events/AudioEvents.h"
 #include "game/core/events/CampEvents.h"
 #include "game/core/events/MapEvents.h"
 #include "game/state/adventure/Milestones.h"
@@ -301,6 +303,32 @@ TEST_F(MapTest, LayersFollowTheCameraByAFractionAndStripsLeapfrogEachOther) {
     camera.SetPosition({6 + 0.5f * 19.2f * Camera(camera).Aspect() + 0.1f, camera.Position().y});
     RunFrames(2);
     EXPECT_NEAR(strip.Position().x, 13.8f, 1e-4f);
+}
+
+TEST_F(MapTest, APanelOfGroundTakesItsPlaceAndPicturesAndALandmarkLeavesForTheMap) {
+    const SceneObject board = Instantiate("ParallaxBoard", App::OverlayParent());
+    RunFrames(2);
+    BGPanelData data;
+    data.mainGroundSprite = {"places/woods/near"};
+    data.foreGroundSprite = {"places/woods/ground"};
+    const Ref<BGPanel> panel = board.GetComponentInChildren<BGPanel>();
+    panel->Initialize(&data, 3, -1);
+    RunFrames();
+    EXPECT_EQ(panel->self.LocalPosition(), (Vec2{3, -1}));
+    const Image main{panel->self.Children().at(0)};
+    EXPECT_EQ(main.GetSprite(), data.mainGroundSprite);
+    EXPECT_EQ(Image(panel->self.Children().at(1)).GetSprite(), data.foreGroundSprite);
+    EXPECT_GT(panel->Width(), 0);
+    EXPECT_EQ(panel->Width(), main.Size().x);
+
+    int backToMap = 0;
+    std::vector<std::tuple<float, float, bool>> fades;
+    const Subscription leaving = AdventureEvents::OnBackToMap.Subscribe([&] { ++backToMap; });
+    const Subscription fading = AudioEvents::OnFadeOutMusic.Subscribe(
+        [&](float duration, float delay, bool revert) { fades.emplace_back(duration, delay, revert); });
+    Tap("Leave");
+    EXPECT_EQ(backToMap, 1);
+    EXPECT_THAT(fades, testing::ElementsAre(std::tuple{0.25f, 0.f, false}));
 }
 
 TEST_F(MapTest, TheAmbientLightBlendsThroughEachPhaseInTwoHalves) {

@@ -95,6 +95,8 @@ TEST_F(CardContent, KeepsTheRulesOfTheWhole) {
     static PlayerCardData echo = Definitions::Get<PlayerCardData>("snap-cut");
     echo.cardSfx = Definitions::Get<PlayerCardData>("strike").cardSfx;
     cheapCarrier.quickDrawAbility = &Definitions::Get<QuickDrawAbility>("quick-draw-1");
+    static PlayerCardData graze = Definitions::Get<PlayerCardData>("strike");
+    graze.cardEffects.damageEffect->percentDamage = 0.004f;
 
     const auto without = [](auto list, auto drop) {
         std::erase_if(list, drop);
@@ -163,6 +165,10 @@ TEST_F(CardContent, KeepsTheRulesOfTheWhole) {
          {swapped(content.cards, &Definitions::Get<PlayerCardData>("snap-cut"), &echo), content.moves,
           content.quickDraws, content.recipes},
          "\"Snap Cut\" plays the same sounds as \"Strike\""},
+        {"a strike of next to nothing",
+         {swapped(content.cards, &Definitions::Get<PlayerCardData>("strike"), &graze), content.moves,
+          content.quickDraws, content.recipes},
+         "\"Strike\" reads \"Deals 0"},
     };
     for (const Case& each : cases) {
         EXPECT_THAT(Strings::Join(each.content.BrokenRules(), "; "), testing::HasSubstr(each.complaint))

@@ -48,6 +48,12 @@ TEST_F(CardText, EffectsReadInTheirOrderWithTheirConditionsAndCounts) {
         {R"({"energyCostIncrementEffect": {"increment": -1}})", "Energy cost -1 after each use"},
         {R"({"woundCardEffect": {"card": "blight", "quantity": 3}, "drainEffect": {}})",
          "<b>Drains</b> adrenaline|<b>Wound:</b> Blight × 3"},
+        // Frenzy sorts before the text-only effects of key 50, and those keep their order against each other.
+        {R"({"intimidateCardEffect": {}, "drawCardEffect": {"numCards": 1}, "desperationCardEffect": {},
+             "frenzyCardDescription": {}})",
+         "Stronger at low health|Stronger at low health|Stronger at high health|Draw 1 card"},
+        {R"({"desperationCardEffect": {"whenBoosted": true}, "frenzyCardDescription": {"onPoisoned": true}})",
+         "<b>On Poisoned: </b>Stronger at low health|<b>Boosted: </b>Stronger at low health"},
     };
     for (const auto& [json, text] : cases) EXPECT_EQ(Parse(json).GetCardDescription("|", 1), text) << json;
     EXPECT_EQ(FormatPercent(0.3f), "30%");

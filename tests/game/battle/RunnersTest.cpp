@@ -10,6 +10,7 @@
 #include "game/battle/cards/CardUseManager.h"
 #include "game/battle/effects/StatusEffectManager.h"
 #include "game/battle/enemies/EnemyData.h"
+#include "game/battle/hud/BattleWidgets.h"
 #include "game/battle/hud/EnemyIntent.h"
 #include "game/battle/hud/FloatingText.h"
 #include "game/battle/hud/RunnerHud.h"
@@ -479,6 +480,47 @@ TEST_F(Runners, StatusesAgeAtTheirOwnMomentAndReinforcedKeepsTheDefense) {
         EXPECT_EQ(statuses.curDefense, defense);
     }
     EXPECT_EQ(stacks(reinforced), 0);
+}
+
+using BattleBadges = GameTest;
+
+TEST_F(BattleBadges, AMasteryGaugeFillsAfterItsDelayAndTurnsToItsMasteryColourOnlyWhenFull) {
+    LaunchToTitle();
+    const SceneObject board = Instantiate("BattleBadges", App::OverlayParent());
+    RunFrames();
+    const Ref<MasteryGauge> gauge = board.GetComponentInChildren<MasteryGauge>();
+    const Image image{gauge->self};
+    constexpr Color progress{0, 0, 1, 1};
+    constexpr Color mastery{1, 0, 0, 1};
+    gauge->Initialize(1);
+    EXPECT_EQ(image.GetColor(), mastery);
+    for (const auto [end, colour] : {std::pair{0.7f, progress}, {1.f, mastery}}) {
+        gauge->Initialize(0.2f);
+        EXPECT_EQ(image.Fill(), 0.2f);
+        EXPECT_EQ(image.GetColor(), progress);
+        gauge->StartFill(end, 1, 0.5f);
+        RunSeconds(0.45);
+        EXPECT_EQ(image.Fill(), 0.2f) << end;
+        RunSeconds(1.1);
+        EXPECT_FLOAT_EQ(image.Fill(), end);
+        RunSeconds(0.6);
+        EXPECT_EQ(image.GetColor(), colour) << end;
+    }
+
+    const Ref<PreviewIcon> preview = board.GetComponentInChildren<PreviewIcon>();
+    preview->Initialize("12");
+    EXPECT_EQ(preview->self.Alpha(), 0);
+    RunSeconds(0.3);
+    EXPECT_EQ(preview->self.Alpha(), 1);
+    EXPECT_TRUE(Shows("12"));
+    preview->Hide(0.5f);
+    RunSeconds(0.3);
+    EXPECT_GT(preview->self.Alpha(), 0);
+    RunSeconds(0.3);
+    EXPECT_EQ(preview->self.Alpha(), 0);
+    preview->Show();
+    RunSeconds(0.3);
+    EXPECT_EQ(preview->self.Alpha(), 1);
 }
 
 }  // namespace

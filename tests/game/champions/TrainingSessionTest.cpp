@@ -1,9 +1,14 @@
+#include <algorithm>
+
+#include "engine/Inspector.h"
 #include "game/champions/record/ChampionsSaveData.h"
 #include "game/champions/record/TrainingSaveData.h"
 #include "game/champions/training/TrainingManager.h"
+#include "game/champions/views/TestLabIntroduction.h"
 #include "game/champions/views/TrainingAvatar.h"
 #include "game/champions/views/TrainingStreakBar.h"
 #include "game/core/assets/AssetManager.h"
+#include "game/core/events/AudioEvents.h"
 #include "game/core/events/ChampionsEvents.h"
 #include "game/core/events/EduEvents.h"
 #include "game/learning/curriculum/CurriculumManager.h"
@@ -194,6 +199,37 @@ TEST_F(TrainingSession, TheGamesEntryMakesTrainingCurrentAndOpensItsScene) {
     App::assets->GetGame(GameTitle::ChampionsOfOmbervale)->StartGame();
     RunUntil([] { return Scenes::ActiveName() == "ZazaduvazIziv"; });
     EXPECT_EQ(App::save->games->curGameId, static_cast<int>(GameTitle::ChampionsOfOmbervale));
+}
+
+using TrainingIntroduction = GameTest;
+
+TEST_F(TrainingIntroduction, WithinTheArenaItEndsOnHowARoundEndsElsewhereOnAButtonAndClosesWithASound) {
+    LaunchToTitle();
+    std::vector<SfxType> sounds;
+    const Subscription listening =
+        AudioEvents::OnPlayPlatformSfx.Subscribe([&](SfxType type, float) { sounds.push_back(type); });
+    for (const bool inArena : {true, false}) {
+        sounds.clear();
+        const auto panel = Instantiate<TestLabIntroduction>("TestLabIntroduction", App::OverlayParent());
+        panel->Initialize(inArena);
+        RunFrames(2);
+        EXPECT_EQ(Shows("Strike fifteen times to break the dummy and finish a round."), inArena);
+        EXPECT_EQ(Shows("Got it"), !inArena);
+        if (inArena) {
+            // The dialog's own close button, which shows a cross and no text.
+            const auto seen = Inspector::Look();
+            const auto close = std::ranges::find_if(seen, [](const Inspector::Sighting& each) {
+                return each.kind == Inspector::Sighting::Kind::Button && each.path.ends_with("closeButton");
+            });
+            ASSERT_NE(close, seen.end());
+            Tap(close->object);
+        } else {
+            Tap("Got it");
+        }
+        RunFrames(2);
+        EXPECT_FALSE(panel) << inArena;
+        EXPECT_THAT(sounds, ElementsAre(SfxType::Open, SfxType::Close)) << inArena;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/events/CommonEvents.h"
@@ -59,6 +62,14 @@ TEST(WordChunksTest, PiecesCountCharactersAndAimAtTen) {
     EXPECT_THAT(spaced.spaceIndexes, testing::SizeIs(3));
     EXPECT_THAT(spaced.chunks, testing::Each(testing::Not(testing::IsEmpty())));
     EXPECT_EQ(spaced.Spell(spaced.chunks), "bonjour ça va ");
+}
+
+TEST(WordChunksTest, PiecesPlacedInOrderMakeTheRightAnswer) {
+    // A sigma before a comma ends its word only until the comma goes.
+    for (const char* answer : {"Bonjour ! Ça va ?", "<b>¡Hola!</b>", "İstanbul", "ΑΣ,Α", "ΟΔΟΣ."}) {
+        const WordChunks cut = WordChunks::Cut(answer, 10);
+        EXPECT_EQ(Strings::Trim(cut.Spell(cut.chunks)), WordChunks::Judged(answer)) << answer;
+    }
 }
 
 TEST(CurriculumFiles, ADamagedRowNamesItsFileAndLine) {
@@ -173,6 +184,22 @@ TEST_F(LearningProgress, SwitchingPairsKeepsEachPairsProgressApart) {
     Await(CurEducation().SetLanguagePair(0, CurriculumManager::KeepFocus, true));
     ASSERT_NE(StateOf(1101), nullptr);
     EXPECT_TRUE(StateOf(1101)->completed);
+}
+
+TEST_F(LearningProgress, ACourseButtonIsDisabledWhileACourseLoads) {
+    const Button button{Instantiate("CourseButton", App::OverlayParent())};
+    RunFrames();
+    EXPECT_TRUE(button.IsInteractable());
+    // A slow download holds the load up for a few frames.
+    fault->delay = std::chrono::milliseconds(500);
+    const Task<> switching = CurEducation().SetLanguagePair(2, CurriculumManager::KeepFocus, true);
+    RunUntil([] { return App::curriculumManager->isLoading; });
+    RunFrames();
+    ASSERT_FALSE(App::curriculumManager->loadComplete);
+    EXPECT_FALSE(button.IsInteractable());
+    Await(switching);
+    RunFrames();
+    EXPECT_TRUE(button.IsInteractable());
 }
 
 TEST_F(LearningProgress, ANewCardsReviewClosesOnceUnderADoubleTap) {

@@ -3,11 +3,20 @@
 #include "engine/Inspector.h"
 #include "game/camp/cutscenes/CutsceneController.h"
 #include "game/core/App.h"
+#include "game/core/assets/AssetManager.h"
 #include "game/core/events/CommonEvents.h"
 #include "game/core/events/TitleEvents.h"
 #include "game/core/notices/Notice.h"
+#include "game/learning/curriculum/CategoryData.h"
+#include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/curriculum/FlashCardData.h"
+#include "game/learning/curriculum/LanguagePairData.h"
+#include "game/learning/curriculum/UnitData.h"
+#include "game/learning/pages/WordListCard.h"
+#include "game/learning/progress/EducationSaveData.h"
 #include "game/onboarding/registration/AvatarCreate.h"
 #include "game/onboarding/registration/RegistrationController.h"
+#include "game/onboarding/slides/QuestionSampleSlide.h"
 #include "game/onboarding/slides/Slideshow.h"
 #include "game/onboarding/tutorials/TutorialController.h"
 #include "game/onboarding/tutorials/TutorialStep.h"
@@ -123,6 +132,59 @@ TEST_F(CutsceneTest, ATutorialIsBuiltOnceHoweverOftenItIsAskedFor) {
     EXPECT_FALSE(tutorial->ShouldBeShown());
     tutorial->Initialize();
     EXPECT_EQ(Count(tutorial->self.GetComponentsInChildren<TutorialStep>()), steps);
+}
+
+class SpareSlides : public StoryTest {
+protected:
+    /// Whether a text is anywhere in the slideshow, in view or scrolled away.
+    static bool Holds(std::string_view text) {
+        return Any(Inspector::Look(), [&](const auto& seen) { return seen.text == text; });
+    }
+    static bool Enabled(std::string_view text) {
+        for (const auto& seen : Inspector::Look()) {
+            if (seen.kind == Inspector::Sighting::Kind::Button && seen.text == text) return seen.interactable;
+        }
+        throw std::runtime_error("No control " + std::string(text));
+    }
+};
+
+TEST_F(SpareSlides, TheReminderAndSampleSlidesSayTheirTextsAndWaitForTheCourse) {
+    const auto slideshow = Instantiate<Slideshow>("Slideshow", App::OverlayParent());
+    slideshow->Initialize();
+    slideshow->CreateCustomSlide("NotificationsSlide");
+    const auto sample = slideshow->CreateCustomSlide("QuestionSampleSlide")->self.GetComponent<QuestionSampleSlide>();
+    slideshow->SetLastButtonText("Done");
+    slideshow->StartSlideshow();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Keep your words fresh"));
+    EXPECT_TRUE(Shows("A few minutes a day is how a language sticks."));
+
+    ASSERT_FALSE(App::curriculumManager->loadComplete);
+    const DifficultyData& level = App::CurLanguagePairData()->difficulties.front();
+    sample->LoadSampleQuestions(level);
+    Tap("Next");
+    RunSeconds(1);
+    EXPECT_FALSE(slideshow->self.GetComponentsInChildren<WordListCard>().size());
+    EXPECT_FALSE(Enabled("Done")) << "Next waits for the course";
+
+    Await(CurEducation().StartLoadingCurriculum(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+    RunSeconds(1);
+    const auto unit = App::curriculumManager->FindUnit(level.startingUnitId);
+    ASSERT_TRUE(unit && !unit->categories.empty());
+    const auto& cards = unit->categories.front()->flashCards;
+    ASSERT_GE(cards.size(), 5u);
+    EXPECT_EQ(slideshow->self.GetComponentsInChildren<WordListCard>().size(), 4u);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(Holds(cards[i]->nativeText), i < 4) << cards[i]->nativeText;
+    EXPECT_TRUE(Enabled("Done"));
+
+    // Going back leaves the last page's button as a plain Next.
+    Tap("Back");
+    RunSeconds(1);
+    Tap("Next");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Next"));
+    EXPECT_FALSE(Shows("Done"));
 }
 
 }  // namespace

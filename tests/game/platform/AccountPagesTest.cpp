@@ -1,21 +1,30 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Definition.h"
+#include "base/Strings.h"
 #include "cloud/transport/FaultyTransport.h"
 #include "engine/Inspector.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/App.h"
+#include "game/core/assets/AssetManager.h"
+#include "game/core/controls/RadioButton.h"
 #include "game/core/controls/ToggleButton.h"
 #include "game/core/events/PlatformEvents.h"
+#include "game/learning/curriculum/CurriculumManager.h"
+#include "game/learning/curriculum/LanguagePairData.h"
 #include "game/learning/progress/EducationSaveData.h"
+#include "game/learning/progress/EducationState.h"
 #include "game/platform/avatar/GearOption.h"
 #include "game/platform/challenges/ChallengeManager.h"
 #include "game/platform/challenges/ChallengePage.h"
+#include "game/platform/games/GameData.h"
+#include "game/platform/home/HomeWidgets.h"
 #include "game/platform/language/LanguagePage.h"
 #include "game/platform/profile/PlayerCardMenu.h"
 #include "game/platform/profile/PlayerProfile.h"
 #include "game/platform/settings/SettingsPage.h"
+#include "game/platform/starpass/StarPassMenu.h"
 #include "game/platform/update/GameUpdateMenu.h"
 #include "game/state/hero/HeroState.h"
 #include "game/state/loot/Inventory.h"
@@ -251,6 +260,88 @@ TEST_F(AccountPagesTest, TheUpdateGrantsTheGearOfHeldRecipesAndOpensTheCustomize
     EXPECT_THAT(opened, ElementsAre(true));
     EXPECT_TRUE(App::save->inventory->HasItem(shield.reward));
     EXPECT_NE(App::save->user->lastVersion, 0);
+}
+
+class SpareRowsTest : public StoryTest {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        Await(CurEducation().StartLoadingCurriculum(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+        board = Instantiate("SpareSettingsRows", App::OverlayParent());
+        RunFrames(2);
+    }
+
+    SceneObject board;
+};
+
+TEST_F(SpareRowsTest, ADifficultyRowDescribesItsLevelAndOnlyItsOwnTapChoosesIt) {
+    const auto rows = board.GetComponentsInChildren<DifficultyButton>();
+    const auto radios = board.GetComponentsInChildren<RadioButton>();
+    const std::vector<DifficultyData>& levels = App::CurLanguagePairData()->difficulties;
+    ASSERT_GE(levels.size(), 2u);
+    ASSERT_NE(levels[0].id, levels[1].id);
+    rows.at(0)->Initialize(&levels[0]);
+    rows.at(1)->Initialize(&levels[1]);
+    RunFrames();
+    EXPECT_TRUE(Shows(levels[1].difficultyName));
+    EXPECT_TRUE(Shows(fmt::format("At most {} flash cards at a time", levels[1].maxCardsToFocusOn)));
+    EXPECT_TRUE(Shows(
+        fmt::format("At least {} attempts before a flash card can be mastered", levels[1].minQuestionsToComplete)));
+
+    CurEducation().SetDifficulty(levels[0].id, false);
+    radios.at(1)->Select(true);
+    radios.at(2)->Select(false);
+    EXPECT_EQ(CurEducationState().difficultyId, levels[0].id) << "A silent choice, or another group's";
+    radios.at(0)->Select(true);
+    App::save->saveEdu = false;
+    Tap("Second level");
+    EXPECT_EQ(CurEducationState().difficultyId, levels[1].id);
+    EXPECT_TRUE(App::save->saveEdu);
+}
+
+TEST_F(SpareRowsTest, ChoosingALanguageHoldsEveryRowUntilItsCourseHasLoaded) {
+    const auto rows = board.GetComponentsInChildren<LanguageButton>();
+    const auto radios = board.GetComponentsInChildren<RadioButton>();
+    const LanguagePairData* spanish = App::assets->GetLanguagePair(0);
+    const LanguagePairData* mandarin = App::assets->GetLanguagePair(2);
+    rows.at(0)->Initialize(spanish);
+    rows.at(1)->Initialize(mandarin);
+    RunFrames();
+    EXPECT_TRUE(Shows("Mandarin"));
+    const Image flag{rows.at(1)->self.Children().back()};
+    EXPECT_EQ(flag.GetSprite(), mandarin->icon);
+
+    fault->delay = std::chrono::milliseconds(300);
+    Tap("Second language");
+    RunFrames(2);
+    EXPECT_FALSE(radios.at(2)->button.IsInteractable());
+    EXPECT_FALSE(radios.at(3)->button.IsInteractable());
+    EXPECT_EQ(flag.GetSprite().name, "ui/refresh");
+    RunSeconds(0.2);
+    EXPECT_NE(flag.Rotation(), 0) << "It spins while the course loads";
+
+    RunUntil([] { return CurEducation().curLanguagePairId == 2 && App::curriculumManager->loadComplete; });
+    RunFrames(2);
+    EXPECT_TRUE(radios.at(2)->button.IsInteractable());
+    EXPECT_EQ(flag.GetSprite(), mandarin->icon);
+    EXPECT_EQ(flag.Rotation(), 0);
+}
+
+TEST_F(SpareRowsTest, AGameTileShowsItsGameAndTakesOnlyTheFirstChoice) {
+    const GameData& game = Definitions::Get<GameData>("more-to-come");
+    EXPECT_TRUE(Shows(Strings::ToUpper(game.GameName())));
+    EXPECT_TRUE(Shows(game.GameDescription()));
+    std::vector<const GameData*> chosen;
+    const Subscription choosing =
+        PlatformEvents::OnSelectGame.Subscribe([&](const GameData* data) { chosen.push_back(data); });
+    Tap("Game");
+    Tap("Game");
+    EXPECT_THAT(chosen, testing::ElementsAre(&game));
+
+    Tap("Season pass");
+    RunFrames(2);
+    EXPECT_TRUE(Scenes::FindComponent<StarPassMenu>());
+    EXPECT_TRUE(Shows(fmt::format("Level {}", App::AdventurerLevel())));
 }
 
 }  // namespace

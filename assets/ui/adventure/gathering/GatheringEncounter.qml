@@ -2,6 +2,7 @@ import QtQuick
 import Tessal
 
 Blocker {
+    id: encounter
     anchors.fill: parent
 
     Script {
@@ -12,7 +13,8 @@ Blocker {
     }
 
     World {
-        Camera { y: 40 }
+        // The place's picture ends 1200 below and above its middle.
+        WideLens { y: 40; view: encounter; deepest: 11.6 }
 
         Picture { id: bgTop; x: -1080; y: -1200; width: 2160; height: 2400 }
         Picture { id: nearlyGone; anchors.fill: whole }

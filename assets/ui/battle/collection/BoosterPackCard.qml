@@ -19,10 +19,13 @@ TapArea {
     }
 
     BaseCardView { id: baseCardView }
-    OutlinedText {
-        id: rarityText
+    // The rarity on a plate of its colour, which reads over the rays.
+    Badge {
+        id: rarityPlate
         anchors { top: parent.bottom; topMargin: 14; horizontalCenter: parent.horizontalCenter }
-        gradient: [Theme.white, slot.rarityColors[slot.rarity]]
+        height: 76
+        color: slot.rarityColors[slot.rarity]
+        label.size: Theme.bodySize
         opacity: 0
     }
 }

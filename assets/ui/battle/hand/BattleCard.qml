@@ -1,7 +1,8 @@
 import QtQuick
 import Tessal
 
-// A card of the hand. Code gives it its size, moves it, and turns it over to ask its question.
+// A card of the hand. Code gives it its size, moves it, and turns it over to ask its question. The buttons under a
+// lifted card and the question are templates of their own, made when they are first needed.
 Item {
     id: cardCg
 
@@ -12,7 +13,6 @@ Item {
 
     Script {
         type: "BattleCardController"
-        property var selectionButtons: [confirmCg, cancelCg]
         property string sfxSelect: "sfx/hand-select"
         property string sfxPlace: "sfx/hand-place"
         property string sfxFlip: "sfx/hand-flip"
@@ -32,36 +32,6 @@ Item {
             minTextSize: Theme.captionSize
             // The next card is placed as this one is, a slot further on.
             openWidth: Math.min(width, cardCg.width * cardCg.openShare / scale)
-
-            // The question lies across the turned card.
-            Item {
-                id: questionFace
-                anchors.centerIn: parent
-                width: parent.height; height: parent.width
-                rotation: 90
-                visible: false
-
-                Panel { anchors.fill: parent; look: "parchment"; radius: Theme.radiusLarge }
-                QuestionCard { id: questionCard; anchors { fill: parent; margins: Theme.gap } }
-            }
         }
-    }
-
-    // Over the lifted card: play it, or put it back.
-    Item {
-        id: confirmCg
-        anchors { top: parent.bottom; topMargin: Theme.gap; left: parent.horizontalCenter; leftMargin: Theme.gapSmall / 2 }
-        width: 150; height: 96
-        opacity: 0
-
-        Button { id: confirmButton; anchors.fill: parent; icon: "ui/check"; tone: "green"; iconSize: 56 }
-    }
-    Item {
-        id: cancelCg
-        anchors { top: parent.bottom; topMargin: Theme.gap; right: parent.horizontalCenter; rightMargin: Theme.gapSmall / 2 }
-        width: 150; height: 96
-        opacity: 0
-
-        Button { id: cancelButton; anchors.fill: parent; icon: "ui/close"; tone: "red"; iconSize: 52 }
     }
 }

@@ -14,6 +14,18 @@ Item {
 
     Script { type: "RunnerHud" }
 
+    // The statuses lie on a tab of the plate, at its left for the hero and at its right for an enemy; the plate is drawn
+    // over the join.
+    Panel {
+        id: effectsTab
+        readonly property real pad: Theme.gapSmall
+        visible: effectsTransform.childrenRect.width > 0
+        x: hud.enemy ? effectsTransform.x + effectsTransform.width - width + pad : effectsTransform.x - pad
+        y: hud.iconsAbove ? effectsTransform.y - pad : plate.y + plate.height - Theme.radius
+        width: effectsTransform.childrenRect.width + 2 * pad
+        height: effectsTransform.childrenRect.height + pad + Theme.radius
+        look: "parchment"
+    }
     Panel {
         id: plate
         y: hud.iconsAbove ? hud.height - height : 0
@@ -46,16 +58,18 @@ Item {
             Label { id: defenseText; anchors { left: shield.right; leftMargin: 4; verticalCenter: parent.verticalCenter } size: Theme.bodySize; bold: true; color: Theme.white; outline: 5; outlineColor: Theme.ink }
         }
     }
+    // Code gives each icon a third of the width: a tap target each.
     Flow {
         id: effectsTransform
         anchors {
-            left: parent.left
+            left: hud.enemy ? undefined : parent.left
+            right: hud.enemy ? parent.right : undefined
+            leftMargin: Theme.gap
+            rightMargin: Theme.gap
             top: hud.iconsAbove ? undefined : plate.bottom
             bottom: hud.iconsAbove ? plate.top : undefined
-            topMargin: Theme.gapSmall
-            bottomMargin: Theme.gapSmall
         }
-        width: 300
+        width: 3 * Theme.tapSize
         spacing: 0
         transform: Scale { origin.x: effectsTransform.width / 2; xScale: hud.enemy ? -1 : 1 }
     }

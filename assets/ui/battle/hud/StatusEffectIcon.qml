@@ -5,7 +5,7 @@ import Tessal
 TapArea {
     id: showTooltipButton
 
-    width: 96; height: 96
+    width: Theme.tapSize; height: Theme.tapSize
 
     Script {
         type: "StatusEffectIcon"
@@ -42,8 +42,8 @@ TapArea {
     }
     Badge {
         id: textContainerImage
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: -8; bottomMargin: -8 }
-        height: 50
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: -6; bottomMargin: -6 }
+        height: 62
         tone: "parchment"
     }
 }

@@ -16,6 +16,9 @@ Item {
     Panel {
         id: well
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        // Five flames take 408 units; a narrower meter shows them smaller.
+        readonly property real fit: Math.min(1, (width - 12) / 408)
+
         height: 104
         look: "well"
         radius: height / 2
@@ -23,6 +26,7 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: Theme.gapSmall
+            scale: well.fit
 
             Repeater {
                 model: 5
@@ -32,6 +36,7 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: Theme.gapSmall
+            scale: well.fit
 
             AdrenalineNotch { id: n0 }
             AdrenalineNotch { id: n1 }

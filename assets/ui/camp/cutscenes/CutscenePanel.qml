@@ -16,11 +16,30 @@ Item {
 
     Script { type: "CutscenePanel" }
 
+    // The picture covers the screen, a little larger than it. On a screen much taller than the picture it covers the
+    // width and most of the height, from the top, so that nobody at its sides is cut away; its dark foot fades into the
+    // ground below it.
     Picture {
         id: picture
-        anchors.centerIn: parent
+
+        readonly property real fill: Math.max(panelCG.width / width, Math.min(panelCG.height / height, 1.1 * panelCG.width / width)) * 1.06
+        readonly property real foot: y + height * fill
+
+        x: (panelCG.width - width) / 2
+        y: Math.min(0, (panelCG.height - height * fill) / 2)
         width: 1440; height: 2400
-        scale: Math.max(parent.width / width, parent.height / height) * 1.06
+        transformOrigin: Item.Top
+        scale: fill
+    }
+    Rectangle {
+        visible: picture.foot < panelCG.height
+        anchors { left: parent.left; right: parent.right }
+        y: picture.foot - 240
+        height: 240
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.black }
+        }
     }
     OutlinedText {
         id: dialogueText

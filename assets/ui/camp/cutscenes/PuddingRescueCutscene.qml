@@ -11,7 +11,7 @@ Cutscene {
             picture: "cutscenes/rescue/pudding"
             dialogue: [
                 {text: "On the last lily pad, a very small hippo is dreaming a very large dream."},
-                {text: "You lift her out from under the funnel. Far away, someone’s teapot runs dry."}
+                {text: "You lift her out from under the funnel. Far away, someone’s teapot begins to run low."}
             ]
         }
     ]

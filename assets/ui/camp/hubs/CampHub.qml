@@ -28,7 +28,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            HubLens { id: camera; view: cameraPan }
+            WideLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/sky" }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/far" }
@@ -73,8 +73,9 @@ Item {
                     Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
-                // Figures are drawn back to front: this spot lies behind the fire and everyone at it.
-                HubAvatarSpot { x: 1600; y: 1110; targetScale: -1; idleAnimation: "hub-sit" }
+                // Figures are drawn back to front: this spot lies behind the fire and everyone at it, and stands clear above
+                // the player's name.
+                HubAvatarSpot { x: 1580; y: 1030; targetScale: -1; idleAnimation: "hub-lookout" }
 
                 // Marlow follows the search once the lab is found, and comes home when the war is over.
                 HubSpeaker { id: marlow; x: 1180; y: 1440; speakerData: "marlow"; source: "camp/figures/marlow" }

@@ -29,7 +29,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            HubLens { id: camera; view: cameraPan }
+            WideLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "luminook/ground" }
 
@@ -76,9 +76,10 @@ Item {
                         figureWidth: 260; figureHeight: 400
                     }
                 }
-                HubAvatarSpot { x: 1340; y: 1900; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 860; y: 1880; idleAnimation: "hub-sit" }
-                HubAvatarSpot { x: 2100; y: 1840; targetScale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 1300; y: 1990; isPlayerAvatar: true; idleAnimation: "hub-stand" }
+                // Visitors keep in front of the people and clear of the pool, so that their names cover nobody.
+                HubAvatarSpot { x: 980; y: 1990; idleAnimation: "hub-sit" }
+                HubAvatarSpot { x: 600; y: 2090; idleAnimation: "hub-wave" }
                 HubAvatarSpot { x: 2500; y: 1720; targetScale: -1; idleAnimation: "hub-lookout" }
             }
         }
@@ -100,6 +101,8 @@ Item {
     }
 
     ChatArrows {}
+    PlatformOpener { anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 120 } }
+
     Item { id: conversationParent; anchors.fill: parent; z: 10 }
     Item { id: menuParent; anchors.fill: parent; z: 11 }
 }

@@ -21,7 +21,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            HubLens { id: camera; view: cameraPan }
+            WideLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/sky" }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/ground" }
@@ -86,9 +86,10 @@ Item {
                     property var showOnCompletion: [ashaarHome]
                 }
                 HubAvatarSpot { x: 1480; y: 1720; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 1900; y: 1740; targetScale: -1; idleAnimation: "hub-wave" }
-                HubAvatarSpot { x: 1000; y: 1940; idleAnimation: "hub-lookout" }
-                HubAvatarSpot { x: 2040; y: 2040; targetScale: -1; idleAnimation: "hub-sit" }
+                // Visitors stand in front of the watch's people, so that their names cover nobody; one sits on the bench.
+                HubAvatarSpot { x: 1760; y: 1800; targetScale: -1; idleAnimation: "hub-sit" }
+                HubAvatarSpot { x: 2080; y: 1940; targetScale: -1; idleAnimation: "hub-wave" }
+                HubAvatarSpot { x: 880; y: 2110; idleAnimation: "hub-lookout" }
             }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "watch/near" }
         }
@@ -110,6 +111,8 @@ Item {
     }
 
     ChatArrows {}
+    PlatformOpener { anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 120 } }
+
     Item { id: conversationParent; anchors.fill: parent; z: 10 }
     Item { id: menuParent; anchors.fill: parent; z: 11 }
 }

@@ -21,7 +21,7 @@ Item {
         Item { id: hubCamera; Script { type: "HubCamera" } }
 
         World {
-            HubLens { id: camera; view: cameraPan }
+            WideLens { id: camera; view: cameraPan }
 
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/sky" }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/far" }
@@ -31,8 +31,8 @@ Item {
             Item {
                 x: -1440; y: -1200
 
-                // Figures are drawn back to front: this spot lies behind Sinclair.
-                HubAvatarSpot { x: 1060; y: 1260; idleAnimation: "hub-sit" }
+                // Figures are drawn back to front: this spot lies behind Sinclair, before the house.
+                HubAvatarSpot { x: 980; y: 1250; idleAnimation: "hub-lookout" }
                 HubSpeaker {
                     id: sinclair
                     x: 1240; y: 1480
@@ -81,7 +81,8 @@ Item {
                     property var showOnCompletion: [sinclairHome]
                 }
                 HubAvatarSpot { x: 1560; y: 1640; isPlayerAvatar: true; idleAnimation: "hub-stand" }
-                HubAvatarSpot { x: 900; y: 1620; idleAnimation: "hub-lookout" }
+                // On the bench by the lantern.
+                HubAvatarSpot { x: 800; y: 1880; idleAnimation: "hub-sit" }
                 HubAvatarSpot { x: 2200; y: 1660; targetScale: -1; idleAnimation: "hub-wave" }
             }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/near" }

@@ -25,7 +25,19 @@ Item {
             title: "Quest"
             tone: "gold"
 
-            Rays { id: rays; anchors.centerIn: badgeImage; width: 420; z: 1 }
+            // The badge's rays shine on the parchment, inside the frame.
+            Item {
+                anchors { fill: parent; margins: 27 }
+                z: 1
+                clip: true
+
+                Rays {
+                    id: rays
+                    x: badgeImage.x + badgeImage.width / 2 - parent.x - width / 2
+                    y: badgeImage.y + badgeImage.height / 2 - parent.y - height / 2
+                    width: 420
+                }
+            }
             Picture {
                 id: badgeImage
                 anchors { right: parent.right; top: parent.top; topMargin: 200; rightMargin: 90 }

@@ -20,7 +20,9 @@ Item {
             id: questionText
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: 2
+            // On a short card the lines below give up room too, so that the question stays the largest.
+            Layout.preferredHeight: 120
+            Layout.minimumHeight: 40
             size: 60
             fit: true
             color: Theme.ink
@@ -29,8 +31,12 @@ Item {
             id: secondaryQuestionText
             visible: false
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: 84
+            Layout.minimumHeight: 30
+            Layout.maximumHeight: 84
             size: 52
+            minSize: 40
             fit: true
             color: Theme.linkText
         }
@@ -38,8 +44,12 @@ Item {
             id: contextText
             visible: false
             Layout.fillWidth: true
-            Layout.preferredHeight: 64
-            size: 38
+            Layout.fillHeight: true
+            Layout.preferredHeight: 72
+            Layout.minimumHeight: 26
+            Layout.maximumHeight: 72
+            size: 40
+            minSize: 36
             fit: true
             color: Theme.textSoft
         }

@@ -34,8 +34,9 @@ Item {
         }
         Item {
             id: customizer
-            anchors { left: parent.left; right: parent.right; top: stage.bottom; topMargin: -40 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: stage.bottom; topMargin: -40 }
             anchors { bottom: doneButton.top; bottomMargin: Theme.gap }
+            width: Math.min(parent.width, Theme.contentWidth + 2 * Theme.margin)
 
             CustomizerAestheticPage { standalone: true }
         }

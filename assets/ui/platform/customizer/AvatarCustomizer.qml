@@ -33,10 +33,17 @@ Item {
             }
             PlatformAvatar { id: preview; x: stage.width / 2; y: stage.height - 90; scale: stage.height / 700 }
         }
-        Panel { look: "platform"; color: Theme.platform; anchors { fill: sectionParent; margins: -Theme.line; bottomMargin: -80 } }
+        Panel {
+            anchors { left: parent.left; right: parent.right; top: sectionParent.top; bottom: sectionParent.bottom }
+            anchors { margins: -Theme.line; bottomMargin: -80 }
+            look: "platform"
+            color: Theme.platform
+        }
+        // On a tablet the rows of choices keep a phone's width, in the middle.
         Item {
             id: sectionParent
-            anchors { left: parent.left; right: parent.right; top: stage.bottom; topMargin: -40; bottom: parent.bottom }
+            anchors { horizontalCenter: parent.horizontalCenter; top: stage.bottom; topMargin: -40; bottom: parent.bottom }
+            width: Math.min(parent.width, Theme.contentWidth + 2 * Theme.margin)
         }
     }
 }

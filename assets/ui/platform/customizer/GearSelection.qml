@@ -10,7 +10,7 @@ Tile {
     Script { type: "RadioButton" }
     Script {
         type: "GearSelection"
-        property var rarityColors: Theme.itemRarities.map(color => [Theme.pale(color), color])
+        property var rarityColors: Theme.itemRarities.map(color => ({colors: [Theme.pale(color), color]}))
     }
 
     Rectangle {

@@ -69,8 +69,8 @@ void AwakenASleepingGiantQuestEvent::StartCutscene() {
     TESSAL_COMPONENT(Class)
 
 TESSAL_QUEST_EVENT(AQuickSurveyQuestEvent, "A Quick Survey", {{"default", "Place the Ecoscanner"}},
-                   "A flat rock in a patch of sun, with a clear view of the glade: the perfect spot for Willow's "
-                   "ecoscanner. Her instructions say that when in doubt, press the big red button. All of the "
+                   "A flat rock in a patch of sun, with a clear view of the glade: the perfect spot for one of the "
+                   "Doctor's ecoscanners. His note says that when in doubt, press the big red button. All of the "
                    "buttons are red.",
                    nullptr, true);
 
@@ -81,9 +81,9 @@ public:
         : QuestGoalEvent(
               {"Placing the bait",
                {{"bait", "Place the bait"}, {"close", "Retreat"}},
-               "The waterfront clearing is just as Dr. Sinclair described it. His bait, a parcel that smells "
-               "of fish and old cheese, goes in the middle, for the sake of his experiment.",
-               "You set the parcel down and back away. From the reeds comes a shriek that no animal should "
+               "The waterfront clearing is just as Dr. Sinclair described it. His bait, a crate of honey, old "
+               "herring and one of his socks, goes in the middle, for the sake of his experiment.",
+               "You set the crate down and back away. From the reeds comes a shriek that no animal should "
                "make, then another. You do not stay to find out what it was.",
                false}) {
         Bind("Bait", &BaitAndSwitchEvent::Bait);
@@ -98,28 +98,29 @@ TESSAL_COMPONENT(BaitAndSwitchEvent);
 TESSAL_QUEST_EVENT(GrowingPainsQuestEvent, "Growing Pains", {{"plant", "Plant the slitheroot"}, {"leave", "Head back"}},
                    "At the very edge of the undergrowth, where the Divide drops away, the soil is dark and soft: the "
                    "perfect spot for the slitheroot.",
-                   "You build a little plot of stones, bed the slitheroot in, and water it from your flask. Already "
-                   "a pale tendril is feeling its way towards the far side.",
+                   "You build a little plot of stones, bed the slitheroot in, and water it from your flask. Then, as "
+                   "Runa told you, you say that it would not like it over there. A pale tendril whips out towards "
+                   "the far side.",
                    false);
 
 TESSAL_QUEST_EVENT(InMemoriamQuestEvent, "In Memoriam", {{"ritual", "Start the ritual"}, {"leave", "Head back"}},
-                   "Runa's instructions are short. One leaf for each of the lost, laid on a lilypad, and set on the "
-                   "water without a word.",
-                   "The lilypads drift out across the fen, turning slowly. Frogs sing, the wind hums in the reeds, and "
-                   "for a moment you feel part of something very old.",
+                   "Runa's instructions are short. One leaf for each of the lost: say their name to it, lay it on a "
+                   "lily pad, and push it out on to the still water.",
+                   "The lily pads drift out across the fen, turning slowly. Frogs sing, the wind hums in the reeds, "
+                   "and for a moment you feel part of something very old.",
                    false);
 
 TESSAL_QUEST_EVENT(KindredSpiritsQuestEvent, "Kindred Spirits",
                    {{"willow", "Cut Willow loose"}, {"leave", "Head back"}},
-                   "A girl in a green hood is wrestling a vine that has wrapped itself round her boots, and losing. "
-                   "There is no sign of Petunia anywhere.",
+                   "A girl in a blue cape too big for her is wrestling a vine that has wrapped itself round her "
+                   "boots, and losing. There is no sign of Petunia anywhere.",
                    "One slice and she tumbles free. \"Thanks-I'm-Willow-I'm-late!\" she blurts, all in one breath, "
                    "and is gone before you can answer.",
                    false);
 
 TESSAL_QUEST_EVENT(OutLikeALightQuestEvent, "Out Like a Light", {{"default", "Tactical retreat"}},
                    "The royal guard of Deidarus lies snoring in a heap. Only the false king himself remains, and "
-                   "you can hear him coming down the stairs, humming. Get out now, and recover, before he catches "
+                   "the great doors behind them are starting to open. Get out now, and recover, before he catches "
                    "you.",
                    nullptr, false);
 
@@ -127,13 +128,14 @@ TESSAL_QUEST_EVENT(RiseFromTheAshesQuestEvent, "Rise from the Ashes",
                    {{"default", "Grab a phoenix fruit"}, {"leave", "Head back"}},
                    "Phoenix fruits hang from the branches of The Oracle like lanterns, glowing red and gold. A few "
                    "have already fallen into the grass.",
-                   "You pick one up, and nearly drop it. It is no bigger than an apple, and as heavy as a brick. Why "
+                   "You pick one up, and nearly drop it. It is no bigger than a plum, and as heavy as a brick. Why "
                    "are they so heavy?",
                    false);
 
 TESSAL_QUEST_EVENT(SearchPartyQuestEvent, "Search Party", {{"default", "Rescue Sinclair"}},
-                   "Behind the veil, tied to a chair and talking to himself, sits a very dishevelled Dr. Sinclair. "
-                   "\"Ah! I knew you would come back for me,\" he says. \"Mostly knew.\"",
+                   "Behind the veil, by a cell full of Omber talking in their sleep, stands a very dishevelled Dr. "
+                   "Sinclair, writing on his cuffs. \"Oh, it's you!\" he says. \"How very unwise. How very "
+                   "kind.\"",
                    nullptr, false);
 
 TESSAL_QUEST_EVENT(SpitshineQuestEvent, "Spitshine", {{"feed", "Feed the acorn"}, {"leave", "Head back"}},
@@ -144,7 +146,7 @@ TESSAL_QUEST_EVENT(SpitshineQuestEvent, "Spitshine", {{"feed", "Feed the acorn"}
                    true);
 
 TESSAL_QUEST_EVENT(ThisEndsHereQuestEvent, "This Ends Here", {{"default", "Return to Luminook"}},
-                   "Ashaar picks himself up out of the dust and sheathes his sword. \"This is not over,\" he says. "
+                   "Ashaar picks himself up out of the dust and leans on his glaive. \"This is not over,\" he says. "
                    "\"I will be back, with reinforcements and a warrant for Avarene.\" Then he is gone.",
                    nullptr, false);
 

@@ -25,7 +25,8 @@ Color GlowColor(CardData::CardRarity rarity) {
         case CardData::CardRarity::Uncommon: return App::Colors::cardUncommon;
         case CardData::CardRarity::Rare: return App::Colors::cardRare;
         case CardData::CardRarity::Epic: return App::Colors::cardEpic;
-        default: return App::Colors::cardCommon;
+        // A white glow at full strength drowns the card's face and its name below it.
+        default: return {App::Colors::cardCommon.r, App::Colors::cardCommon.g, App::Colors::cardCommon.b, 0.5f};
     }
 }
 

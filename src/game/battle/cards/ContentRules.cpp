@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include "base/Enum.h"
 #include "base/Lists.h"
 #include "game/battle/cards/CardData.h"
+#include "game/battle/effects/InstantEffects.h"
 #include "game/state/loot/LootData.h"
 #include "game/state/loot/QuickDrawAbility.h"
 
@@ -141,6 +143,32 @@ void CheckOwnSounds(const BattleContent& content, std::vector<std::string>& brok
     }
 }
 
+/// A text that promises an amount of nothing, as a tiny fraction at the lowest level gives, reads as a number left out.
+bool ShowsNoAmount(const std::string& text) {
+    static const std::regex zero{R"((^|[^0-9.])\+?0(\xC2\xA0| )(damage|defense|health|<b>true damage))"};
+    return std::regex_search(text, zero);
+}
+
+/// At the lowest level, where the amounts are smallest. The damage line is built here from the authored fraction,
+/// since its casual-mode weakening reads the player's records, which the definitions load before.
+void CheckAmountsShown(const BattleContent& content, std::vector<std::string>& broken) {
+    constexpr int LowestHealthBase = 100;
+    const auto check = [&](const CardData& card) {
+        for (const CardEffectType* effect : card.cardEffects.AllActiveEffects()) {
+            const auto* damage = dynamic_cast<const DamageCardEffect*>(effect);
+            const std::string text =
+                damage ? fmt::format("Deals {} damage", Scaled(damage->percentDamage, LowestHealthBase))
+                       : effect->GetDescription(LowestHealthBase);
+            if (ShowsNoAmount(text)) {
+                broken.push_back(
+                    fmt::format("\"{}\" reads \"{}\" at level 1: an amount there is 0", card.cardName, text));
+            }
+        }
+    };
+    for (const PlayerCardData* card : content.cards) check(*card);
+    for (const EnemyCardData* move : content.moves) check(*move);
+}
+
 }  // namespace
 
 std::vector<std::string> BattleContent::BrokenRules() const {
@@ -150,6 +178,7 @@ std::vector<std::string> BattleContent::BrokenRules() const {
     CheckQuickDraws(*this, broken);
     CheckEverythingUsed(*this, broken);
     CheckOwnSounds(*this, broken);
+    CheckAmountsShown(*this, broken);
     return broken;
 }
 

@@ -66,7 +66,7 @@ void BoosterPackCard::Reveal() {
     baseCardView->ShowSunburst();
     baseCardView->glowBack.FadeTo(1, 0.5f).SetDelay(0.1f);
     CampEvents::FireBoosterPackCardFlip();
-    rarityText.FadeTo(1, 0.25f).SetDelay(RarityTextDelay);
+    rarityPlate.FadeTo(1, 0.25f).SetDelay(RarityTextDelay);
     AudioEvents::FirePlaySfx(sfxReveal->at(static_cast<int>(playerCardData->rarity)), ShakeSeconds);
 }
 

@@ -25,7 +25,8 @@ private:
 
     const Button button{self};
     Link<BaseCardView> baseCardView{this, "baseCardView"};
-    Text rarityText{this, "rarityText"};
+    SceneObject rarityPlate{this, "rarityPlate"};
+    Text rarityText{this, "rarityPlate.label"};
     Setting<Sprite> heroCardBack{this, "heroCardBack"};
     /// By rarity.
     Setting<std::vector<std::string>> rarityNames{this, "rarityNames"};

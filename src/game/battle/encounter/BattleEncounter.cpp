@@ -36,6 +36,7 @@
 #include "game/learning/pages/NewWordList.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/progress/EducationState.h"
+#include "game/learning/questions/QuestionCard.h"
 #include "game/learning/questions/QuestionManager.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/adventure/Milestones.h"
@@ -213,14 +214,21 @@ void BattleEncounter::StartPrewarmingShaders(const ActiveDeck& battleDeck) {
     }
     for (const std::string& name : templates) Instantiate(name, shaderPrewarmer);
 
-    // The first card of the hand would otherwise compile its template, open the cards' pictures and load the
-    // typefaces in the middle of the fight: a face drawn here, behind the cover, does that in the set-up frame.
-    Scenes::Prepare(battleManager->cardSelectPhase->CardTemplate());
+    // The first card of the hand, the first lifted and the first question would otherwise compile their templates,
+    // open the cards' pictures and load the typefaces in the middle of the fight: a face drawn here, behind the cover,
+    // with a question across it, does that in the set-up frame.
+    const CardSelectPhase& hand = *battleManager->cardSelectPhase;
+    for (const std::string& name : {hand.CardTemplate(), hand.CardChoiceTemplate(), hand.CardQuestionTemplate()}) {
+        Scenes::Prepare(name);
+    }
     if (!battleDeck.cardPile.empty()) {
         const Ref<BaseCardView> face = Instantiate<BaseCardView>(shaderPrewarmer);
         face->Initialize(battleDeck.cardPile.front(), BaseCardView::CardSide::Front);
         // Drawn once: the card in the hand keeps the redraws of their shared state.
         face->SetEnabled(false);
+        const Ref<QuestionCard> question = Instantiate<QuestionCard>(hand.CardQuestionTemplate(), face->self);
+        question->SetEnabled(false);
+        question->self.Parent().SetActive(true);
         Scenes::ForceLayout();
     }
     shaderPrewarmer.Destroy(PrewarmSeconds);

@@ -39,7 +39,13 @@ void BaseCardController::SetSize() {
 
 void BaseCardController::SlideToSelectedPosition(bool scaled) {
     const Vec2 screen = Screen::Size();
-    self.MoveTo({0.5f * screen.x, (scaled ? 0.45f : 0.35f) * screen.y}, SelectDuration).SetEase(Ease::OutQuad);
+    Vec2 spot{0.5f * screen.x, (scaled ? 0.45f : 0.35f) * screen.y};
+    // The enemy's move is shown where the hand lies, which is empty during its turn: a third of the way up the
+    // screen would put it half over the fight on a phone.
+    if (!scaled) {
+        if (const SceneObject hud = Scenes::FindWithTag("BottomHud")) spot = hud.ScreenRect().Center();
+    }
+    self.MoveTo(spot, SelectDuration).SetEase(Ease::OutQuad);
     AudioEvents::FirePlaySfx(sfxSelect, 0);
 }
 

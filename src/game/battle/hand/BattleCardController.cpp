@@ -6,6 +6,7 @@
 #include "game/battle/cards/BaseCardView.h"
 #include "game/battle/cards/BattleCardState.h"
 #include "game/battle/effects/CardEffects.h"
+#include "game/battle/hand/HandCardChoice.h"
 #include "game/battle/turns/AdrenalineSystem.h"
 #include "game/battle/turns/BattleManager.h"
 #include "game/battle/turns/CardSelectPhase.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr float ScaleDuration = 0.25f;
 constexpr float SelectedSiblingIndex = 100;
 constexpr float OthersFade = 0.15f;
-constexpr float ButtonsFadeDelay = 0.15f;
-constexpr float ButtonsFadeDuration = 0.175f;
 constexpr float SlotSlide = 0.25f;
 constexpr float OffScreenSlide = 0.15f;
 constexpr float WeaponCancelDestroyDelay = 0.3f;
@@ -41,15 +40,26 @@ constexpr float HalfFlip = 0.1f;
 
 void BattleCardController::OnCreate() {
     cardButton.OnTap(this, &BattleCardController::OnTap);
-    confirmButton.OnTap(this, &BattleCardController::ConfirmCardSelect);
-    cancelButton.OnTap(this, &BattleCardController::CancelCardSelect);
     Subscribe(AdventureEvents::OnCardSelect, &BattleCardController::OnCardSelect);
     Subscribe(AdventureEvents::OnCardDeselect, &BattleCardController::OnCardDeselect);
-    for (const CanvasGroup& button : selectionButtons) {
-        button.SetAlpha(0);
-        button.SetInteractable(false);
-        button.SetBlocksInput(false);
+}
+
+HandCardChoice& BattleCardController::Choice() {
+    if (!choice) {
+        choice = Instantiate<HandCardChoice>(cardSelectPhase->CardChoiceTemplate(), self);
+        choice->confirmButton.OnTap(this, &BattleCardController::ConfirmCardSelect);
+        choice->cancelButton.OnTap(this, &BattleCardController::CancelCardSelect);
     }
+    return *choice;
+}
+
+QuestionCard& BattleCardController::Question() {
+    if (!questionCard) {
+        // It lies across the card's face, and turns with it.
+        questionCard = Instantiate<QuestionCard>(cardSelectPhase->CardQuestionTemplate(), baseCardView->self);
+        questionFace = questionCard->self.Parent();
+    }
+    return *questionCard;
 }
 
 void BattleCardController::Initialize(std::shared_ptr<BattleCardState> state, int level, Source cardSource) {
@@ -145,19 +155,13 @@ void BattleCardController::SelectCard() {
     SlideToSelectedPosition(true);
     AdventureEvents::FireCardSelect(this);
     SetSelectionButtonsActive(true);
+    // A lifted card is likely to be played: its question is made while it rises, a frame after its buttons.
+    DelayFrames(1, [this] { Question(); });
 }
 
 void BattleCardController::SetSelectionButtonsActive(bool active) {
-    for (const CanvasGroup& button : selectionButtons) {
-        button.KillTweens();
-        if (active) {
-            button.FadeTo(1, ButtonsFadeDuration).SetDelay(ButtonsFadeDelay);
-        } else {
-            button.SetAlpha(0);
-        }
-        button.SetBlocksInput(active);
-        button.SetInteractable(active);
-    }
+    // A card that was never lifted has nothing to hide.
+    if (active || choice) Choice().Show(active);
 }
 
 void BattleCardController::OnCardSelect(const Ref<BattleCardController>& card) {
@@ -237,14 +241,17 @@ void BattleCardController::DiscardCard(bool oneTimeUse) {
 
 void BattleCardController::SetQuestion(std::shared_ptr<QuestionData> questionData, bool questionInTargetLanguage,
                                        const std::string& secondaryText, const std::string& context, bool enableTts) {
-    questionCard->SetQuestion(std::move(questionData), questionInTargetLanguage, secondaryText, context, enableTts,
-                              QuestionCard::Type::BattleCard);
+    Question().SetQuestion(std::move(questionData), questionInTargetLanguage, secondaryText, context, enableTts,
+                           QuestionCard::Type::BattleCard);
 }
 
 void BattleCardController::SpinFlip(bool flipHorizontal) {
     baseCardView->SpinFlip(flipHorizontal);
     AudioEvents::FirePlaySfx(sfxFlip, 0);
-    DelaySeconds(HalfFlip, [this, flipHorizontal] { questionFace.SetActive(flipHorizontal); });
+    if (flipHorizontal) Question();
+    DelaySeconds(HalfFlip, [this, flipHorizontal] {
+        if (questionFace) questionFace.SetActive(flipHorizontal);
+    });
 }
 
 void BattleCardController::HideCardForCardUse() {

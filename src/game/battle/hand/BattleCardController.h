@@ -9,6 +9,7 @@ namespace Tessal {
 
 class BaseCardView;
 class CardSelectPhase;
+class HandCardChoice;
 class QuestionCard;
 class QuestionData;
 class TutorialController;
@@ -70,19 +71,21 @@ private:
     Vec2 OffScreenStartingPosition() const;
     void ShowOpenShare();
 
+    /// Made when they are first needed, from the templates that the hand names.
+    HandCardChoice& Choice();
+    QuestionCard& Question();
+
     Link<BaseCardView> baseCardView{this, "baseCardView"};
-    Link<QuestionCard> questionCard{this, "questionCard"};
-    Widgets<CanvasGroup> selectionButtons{this, "selectionButtons"};
     Button cardButton{this, "cardButton"};
-    Button confirmButton{this, "confirmButton"};
-    Button cancelButton{this, "cancelButton"};
     Image abilityIcon{this, "abilityIcon", Optional};
-    /// What the turned card shows: its question.
-    SceneObject questionFace{this, "questionFace"};
     Setting<Sound> sfxPlace{this, "sfxPlace", Sound("sfx/hand-place")};
     Setting<Sound> sfxFlip{this, "sfxFlip", Sound("sfx/hand-flip")};
 
     Ref<TutorialController> battleTutorial;
+    Ref<HandCardChoice> choice;
+    Ref<QuestionCard> questionCard;
+    /// What the turned card shows: its question.
+    SceneObject questionFace;
 };
 
 }  // namespace Tessal

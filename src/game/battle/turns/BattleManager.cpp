@@ -51,7 +51,7 @@ void BattleManager::OnCreate() {
     Subscribe(AdventureEvents::OnQuestionPhaseComplete, &BattleManager::OnQuestionPhaseComplete);
     Subscribe(AdventureEvents::OnPlayerTurnComplete, [this] { StartRoutine(OnPlayerTurnComplete()); });
     Subscribe(AdventureEvents::OnEnemyTurnComplete, &BattleManager::OnEnemyTurnComplete);
-    phaseText.SetAlpha(0);
+    phaseBanner.SetAlpha(0);
 }
 
 void BattleManager::Initialize(const RouteData* battleRoute, Ref<PlayerRunner> player,
@@ -64,7 +64,7 @@ void BattleManager::Initialize(const RouteData* battleRoute, Ref<PlayerRunner> p
     cardSelectPhase->Initialize();
     questionAnswerPhase->Initialize(questionDataList);
     enemyTurnPhase->Initialize(playerRunner);
-    originalPhaseTextPos = phaseText.LocalPosition();
+    originalPhaseTextPos = phaseBanner.LocalPosition();
     SetCombatSystem();
     if (CardAdventureState::OnAdventure()) deck->AddWoundCards(App::StoryState()->curAdventure->woundIds);
 }
@@ -128,7 +128,7 @@ void BattleManager::ShowTutorials() {
 Routine BattleManager::StartPlayerTurn(float delay) {
     if (!PlayerAlive()) co_return;
     playerTurnPending = true;
-    StartRoutine(ShowPhaseText("YOUR TURN", 0.75f, 0.5f));
+    StartRoutine(ShowPhaseText("YOUR TURN", 0.75f, 0.5f, "green"));
     AudioEvents::FirePlaySfx(sfxTurnChange, 0.5f);
     co_await Seconds(delay);
     playerTurnPending = false;
@@ -146,21 +146,22 @@ Routine BattleManager::StartPlayerTurn(float delay) {
 
 void BattleManager::StartEnemyTurn() {
     enemyTurnRunning = true;
-    StartRoutine(ShowPhaseText("ENEMY TURN", 0.75f, 0.25f));
+    StartRoutine(ShowPhaseText("ENEMY TURN", 0.75f, 0.25f, "red"));
     AudioEvents::FirePlaySfx(sfxTurnChange, 0.25f);
     StartRoutine(enemyTurnPhase->StartPhase(0));
 }
 
-Routine BattleManager::ShowPhaseText(std::string text, float duration, float delay) {
+Routine BattleManager::ShowPhaseText(std::string text, float duration, float delay, std::string tone) {
     co_await Seconds(delay);
     phaseText.SetText(text);
-    phaseText.FadeTo(1, PhaseTextFade);
-    phaseText.SetLocalPosition({originalPhaseTextPos.x + PhaseTextShift, originalPhaseTextPos.y});
-    co_await phaseText.MoveLocalXTo(originalPhaseTextPos.x, PhaseTextFade).SetEase(Ease::OutQuad);
+    phaseBanner.Set("tone", tone);
+    phaseBanner.FadeTo(1, PhaseTextFade);
+    phaseBanner.SetLocalPosition({originalPhaseTextPos.x + PhaseTextShift, originalPhaseTextPos.y});
+    co_await phaseBanner.MoveLocalXTo(originalPhaseTextPos.x, PhaseTextFade).SetEase(Ease::OutQuad);
     co_await Seconds(duration);
-    phaseText.FadeTo(0, PhaseTextFade);
-    co_await phaseText.MoveLocalXTo(originalPhaseTextPos.x - PhaseTextShift, PhaseTextFade).SetEase(Ease::InQuad);
-    phaseText.SetLocalPosition(originalPhaseTextPos);
+    phaseBanner.FadeTo(0, PhaseTextFade);
+    co_await phaseBanner.MoveLocalXTo(originalPhaseTextPos.x - PhaseTextShift, PhaseTextFade).SetEase(Ease::InQuad);
+    phaseBanner.SetLocalPosition(originalPhaseTextPos);
 }
 
 // ---- Cards
@@ -240,7 +241,7 @@ Routine BattleManager::ProcessDefeatAfterStatusTicks(bool didFlee) {
     co_await Frames(3);
     if (!PlayerAlive() || fightEnded) co_return;
     AudioEvents::FirePlaySfx(sfxEnemyDownCheer, 0.65f);
-    StartRoutine(ShowPhaseText("VICTORY!", 1, 0.5f));
+    StartRoutine(ShowPhaseText("VICTORY!", 1, 0.5f, "gold"));
     const bool loop = BattleComplete();
     DelaySeconds(0.5f, [this, loop] {
         if (PlayerAlive()) playerRunner->PlayVictoryAnimation(loop);

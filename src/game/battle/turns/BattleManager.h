@@ -62,7 +62,8 @@ private:
     void ShowTutorials();
     void StartEnemyTurn();
     Routine StartPlayerTurn(float delay);
-    Routine ShowPhaseText(std::string text, float duration, float delay);
+    /// On the phase banner, in the banner's colour for whose turn it is.
+    Routine ShowPhaseText(std::string text, float duration, float delay, std::string tone);
 
     void OnPlayerDefeated();
     void OnEnemyDefeated(const Ref<EnemyRunner>& enemy);
@@ -80,7 +81,8 @@ private:
 
     Setting<Sound> sfxEnemyDownCheer{this, "sfxEnemyDownCheer"};
     Setting<Sound> sfxTurnChange{this, "sfxTurnChange"};
-    Text phaseText{this, "phaseText"};
+    SceneObject phaseBanner{this, "phaseBanner"};
+    Text phaseText{this, "phaseBanner.label"};
     SceneObject combatSystemContainer{this, "combatSystemContainer"};
     Setting<std::string> adrenalineSystemTemplate{this, "adrenalineSystemTemplate"};
     Link<TutorialController> weaponAbilityTutorial{this, "weaponAbilityTutorial", Need::Optional};

@@ -52,6 +52,12 @@ public:
     /// Cards drawn but not yet dealt count too.
     int HandSize() const { return static_cast<int>(cardControllers.size() + cardsToDeal.size()); }
 
+    /// The hand card's template, and those of the parts that a card makes when it first needs them: the buttons
+    /// under a lifted card, and the question across a turned one.
+    const std::string& CardTemplate() const { return *cardTemplate; }
+    const std::string& CardChoiceTemplate() const { return *cardChoiceTemplate; }
+    const std::string& CardQuestionTemplate() const { return *cardQuestionTemplate; }
+
     Link<EnergyController> energyController{this, "energyController"};
     Link<BattleManager> battleManager{this, "battleManager"};
     /// In slot order. The quick-draw card is never in it.
@@ -79,9 +85,8 @@ private:
     SceneObject uiContainer{this, "uiContainer"};
     Setting<std::string> cardHandTemplate{this, "cardHandTemplate"};
     Setting<std::string> cardTemplate{this, "cardTemplate"};
-
-public:
-    const std::string& CardTemplate() const { return *cardTemplate; }
+    Setting<std::string> cardChoiceTemplate{this, "cardChoiceTemplate"};
+    Setting<std::string> cardQuestionTemplate{this, "cardQuestionTemplate"};
     Setting<std::string> discardCardsViewTemplate{this, "discardCardsViewTemplate"};
     Button endTurnButton{this, "endTurnButton"};
     CanvasGroup combatSystemCg{this, "combatSystemCg"};

@@ -66,9 +66,7 @@ void WordBuilder::GoBack() {
 
 bool WordBuilder::Accepts(std::string_view line) const {
     const std::string playersAnswer = Strings::Trim(Strings::ToLower(line));
-    const auto matches = [&](const std::string& candidate) {
-        return WordChunks::GetSanitizedAnswer(Strings::ToLower(candidate)) == playersAnswer;
-    };
+    const auto matches = [&](const std::string& candidate) { return WordChunks::Judged(candidate) == playersAnswer; };
     return matches(Question().answer) || Any(Question().cardData->alternativeTargetAnswers, matches);
 }
 

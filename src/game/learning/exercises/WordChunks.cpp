@@ -27,6 +27,10 @@ std::string WordChunks::GetSanitizedAnswer(std::string_view startingAnswer) {
         runOfSpaces.ReplaceAll(punctuation.ReplaceAll(Extensions::RemoveTags(startingAnswer), ""), " "));
 }
 
+std::string WordChunks::Judged(std::string_view answer) {
+    return Strings::ToLower(GetSanitizedAnswer(answer));
+}
+
 std::vector<std::string> WordChunks::ChunkWord(std::string_view word, int minLettersPerButton) {
     const auto letters = Strings::Characters(Strings::ToLower(word));
     std::vector<std::string> pieces(std::max(1, Count(letters) / minLettersPerButton));

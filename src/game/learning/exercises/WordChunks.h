@@ -10,6 +10,9 @@ namespace Tessal {
 struct WordChunks {
     /// Without tags and punctuation, and with single spaces between its words.
     static std::string GetSanitizedAnswer(std::string_view startingAnswer);
+    /// The line that a right answer makes: sanitised first and then in lower case, as its pieces are, so that a letter
+    /// whose case hangs on its neighbours, as a final sigma's does, comes out as in the pieces.
+    static std::string Judged(std::string_view answer);
     /// The last piece takes what is left over.
     static std::vector<std::string> ChunkWord(std::string_view word, int minLettersPerButton);
     /// Of an answer that is sanitised.

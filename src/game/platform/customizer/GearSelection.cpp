@@ -33,7 +33,7 @@ void GearSelection::Initialize(const GearOption* option, std::string_view groupI
     Customizing::SetOption(*radioButton, groupId, gear->id);
     if (equippedId == gear->id) radioButton->Select(true);
 
-    const std::vector<Color>& colors = rarityColors->at(static_cast<int>(gear->rarity));
+    const std::vector<Color>& colors = rarityColors->at(static_cast<int>(gear->rarity)).colors;
     rarityGradient.Set("colorOne", colors.at(0));
     rarityGradient.Set("colorTwo", colors.at(1));
     iconImage.SetActive(false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/View.h"
+#include "game/platform/home/HomeWidgets.h"
 
 namespace Tessal {
 
@@ -31,7 +32,7 @@ private:
     SceneObject titleContainer{this, "titleContainer"};
     SceneObject lockedOverlay{this, "lockedOverlay"};
     /// By rarity: the top and the bottom of the gradient.
-    Setting<std::vector<std::vector<Color>>> rarityColors{this, "rarityColors"};
+    Setting<std::vector<ColorGroup>> rarityColors{this, "rarityColors"};
     bool holdsIcon = false;
 };
 

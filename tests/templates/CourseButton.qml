@@ -1,0 +1,7 @@
+import QtQuick
+import Tessal
+
+Button {
+    text: "Cards"
+    Script { type: "CurriculumMenuButton" }
+}
