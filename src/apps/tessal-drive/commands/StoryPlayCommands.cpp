@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -270,6 +271,100 @@ Plan LevelsPlan(const Plan& quest) {
         [&](const RouteData& each) { return each.minEnemyLevel < below && LongestOpenGoal(each) != nullptr; });
     if (!route) return quest;
     return {route, LongestOpenGoal(*route), true};
+}
+
+/// How many of a deck's cards feed one another's conditions, counted as a player counts them on the deck's faces.
+struct DeckPlan {
+    int poisoners = 0;
+    int exposers = 0;
+    int boosters = 0;
+    int finishers = 0;
+    int defenders = 0;
+
+    void Count(const PlayerCardData& card, int copies) {
+        const CardEffects& e = card.cardEffects;
+        if (e.poisonCardEffect) poisoners += copies;
+        if (e.exposeEffect && !e.exposeEffect->applyToSelf) exposers += copies;
+        if (e.boostEffect) boosters += copies;
+        if (card.adrenalineUsed > 0) finishers += copies;
+        if (e.defenseEffect || e.shieldOverTimeEffect) defenders += copies;
+    }
+};
+
+/// A plain player's judgement of a card, in points of damage at level 1 (amounts are shares of a health base of 100),
+/// less what its energy and adrenaline would buy elsewhere: a point of energy buys about 10 damage or 8 defense, and a
+/// point of adrenaline about 6 damage. So a Strike is worth 0, and a card whose condition the deck seldom meets is
+/// worth little more than its plain part.
+float CardWorth(const PlayerCardData& card, const DeckPlan& plan) {
+    const CardEffects& e = card.cardEffects;
+    const auto chance = [&](const CardEffectType& effect) {
+        if (effect.onPoisoned) return std::min(0.9f, 0.2f * static_cast<float>(plan.poisoners));
+        if (effect.onEnemyExposed) return std::min(0.8f, 0.15f * static_cast<float>(plan.exposers));
+        if (effect.whenBoosted) return std::min(0.8f, 0.2f * static_cast<float>(plan.boosters));
+        if (effect.onInterrupt) return 0.3f;
+        return 1.0f;
+    };
+    // A share of one's own health base: damage and defense are worth what they read.
+    const auto points = [](float share) { return 100 * share; };
+    const float adrenalineUse = std::min(1.0f, 0.35f * static_cast<float>(plan.finishers));
+    const float defenseUse = std::min(1.0f, 0.15f * static_cast<float>(plan.defenders));
+    float worth = 0;
+    float damage = 0;
+    if (const auto& d = e.damageEffect) {
+        damage = points(d->percentDamage) * (d->applyToSelf ? -1.0f : 1.0f) * (d->ignoreDefense ? 1.2f : 1.0f);
+        worth += damage * chance(*d);
+    }
+    if (const auto& d = e.extraDamageEffect) worth += points(d->percentDamage) * chance(*d);
+    if (const auto& d = e.defenseAsDamageEffect) worth += 10 * d->multiplier * defenseUse * chance(*d);
+    if (const auto& d = e.scalingDamageEffect) worth += damage * d->percentBonus * static_cast<float>(d->maxStacks) / 2;
+    if (e.shieldCrusherEffect) worth += damage * 0.3f;
+    if (const auto& d = e.lifeLeachEffect) worth += damage * d->multipleHealed * 0.5f;
+    if (const auto& d = e.stunEffect) worth += 8 * chance(*d);
+    if (const auto& d = e.defenseEffect) worth += points(d->percentDefense) * 1.25f * chance(*d);
+    if (const auto& d = e.defenseMultiplierEffect) worth += (d->multiplier - 1) * 8 * defenseUse * chance(*d);
+    if (const auto& d = e.defenseOnAdrenalineEffect) worth += points(d->percent) * 2 * chance(*d);
+    if (const auto& d = e.shieldOverTimeEffect) {
+        const float ticks = d->permanent ? 4.0f : static_cast<float>(d->numStacks);
+        worth += (points(d->shieldOnUse) + points(d->shieldPerTick) * ticks) * 1.25f * chance(*d);
+    }
+    if (const auto& d = e.reinforcedEffect)
+        worth += 6 * (d->permanent ? 4.0f : static_cast<float>(d->numStacks)) * defenseUse;
+    if (const auto& d = e.thornsCardEffect)
+        worth += points(d->damagePerHit) * (d->permanent ? 4.0f : static_cast<float>(d->numStacks)) * chance(*d);
+    if (const auto& d = e.healEffect)
+        worth += (points(d->percentHealedOnUse) + points(d->percentHealedPerTick) * static_cast<float>(d->numStacks)) *
+                 0.8f * chance(*d);
+    if (const auto& d = e.poisonCardEffect)
+        worth += points(d->damagePerTick) * static_cast<float>(d->numStacks) * chance(*d);
+    if (const auto& d = e.leechOverTimeEffect)
+        worth +=
+            points(d->leechPerTick) * static_cast<float>(d->numStacks) * (1 + d->multipleHealed * 0.5f) * chance(*d);
+    if (const auto& d = e.fatigueEffect) worth += 6 * static_cast<float>(d->numStacks) * chance(*d);
+    if (const auto& d = e.exposeEffect)
+        worth +=
+            (d->applyToSelf ? -8.0f : points(d->damageBonus) * 0.1f * static_cast<float>(d->numStacks)) * chance(*d);
+    if (const auto& d = e.furyCardEffect) worth += 4 * static_cast<float>(d->numStacks) * chance(*d);
+    if (const auto& d = e.shortTemperEffect)
+        worth += 2 * static_cast<float>(d->numStacks) * d->percentChance * static_cast<float>(d->furyEffect.numStacks);
+    if (const auto& d = e.damageMultiplierStatusEffect) worth += (d->multiplier - 1) * 12 * chance(*d);
+    if (const auto& d = e.boostEffect) worth += 3 * static_cast<float>(d->numStacks) * chance(*d);
+    if (const auto& d = e.adrenalineEffect)
+        worth += 6 * static_cast<float>(d->numAdrenaline) * adrenalineUse * chance(*d);
+    if (e.doubleAdrenalineGainEffect) worth += 8 * adrenalineUse;
+    if (e.freeFinishersEffect) worth += 15 * adrenalineUse;
+    if (const auto& d = e.drawCardEffect) worth += 8 * static_cast<float>(d->numCards) * chance(*d);
+    if (const auto& d = e.gainEnergyEffect) worth += 10 * static_cast<float>(d->numEnergy) * chance(*d);
+    if (e.discardCardsEffect) worth += 2;
+    if (const auto& d = e.addCardsToDiscardEffect) worth += 5 * static_cast<float>(d->quantity);
+    if (const auto& d = e.woundCardEffect) worth -= d->applyToSelf ? 8 * static_cast<float>(d->quantity) : 0;
+    if (const auto& d = e.energyCostIncrementEffect) worth -= 6 * static_cast<float>(d->increment);
+    if (e.curePoisonEffect) worth += 3;
+    // An attack builds adrenaline by its cost, which only a finisher spends.
+    if (card.cardType && card.cardType->name == "attack" && (e.damageEffect || e.extraDamageEffect))
+        worth += 6 * static_cast<float>(card.GetAdrenalineBuilt()) * adrenalineUse * 0.5f;
+    // Played once a battle, then gone from the hand for good.
+    if (e.finiteCardEffect) worth *= 0.7f;
+    return worth - 10 * static_cast<float>(card.energyCost) - 6 * static_cast<float>(card.adrenalineUsed);
 }
 
 struct Tally {
@@ -585,7 +680,8 @@ private:
         return Settle(1.5);
     }
 
-    /// Swaps the deck's weakest cards for stronger ones that lie in the library, keeping its size.
+    /// Swaps the deck's weakest cards for stronger ones that lie in the library, keeping its size, and judging each
+    /// card by what it does for the deck as it stands.
     void BuildDeck() {
         if (!TapIfReady(session, "Edit Deck")) return;
         session.RunSeconds(2);
@@ -596,25 +692,34 @@ private:
             }
             return found;
         };
-        const auto rarity = [](const Ref<DeckCardView>& view) {
-            return static_cast<int>(view->cardSummaryData.cardData->rarity);
-        };
         int swaps = 0;
         for (int swap = 0; swap < 20; ++swap) {
+            const std::vector<Ref<DeckCardView>> shown = views();
+            DeckPlan plan;
+            for (const Ref<DeckCardView>& view : shown)
+                plan.Count(*view->cardSummaryData.cardData, view->cardSummaryData.quantityInDeck);
             Ref<DeckCardView> weakest, strongest;
-            for (const Ref<DeckCardView>& view : views()) {
+            float weakestWorth = 0, strongestWorth = 0;
+            for (const Ref<DeckCardView>& view : shown) {
                 const CardSummaryData& card = view->cardSummaryData;
-                if (card.quantityInDeck > 0 && (!weakest || rarity(view) < rarity(weakest))) weakest = view;
-                if (card.quantityInDeck < card.quantityInLibrary && (!strongest || rarity(view) > rarity(strongest)))
+                const float worth = CardWorth(*card.cardData, plan);
+                if (card.quantityInDeck > 0 && (!weakest || worth < weakestWorth)) {
+                    weakest = view;
+                    weakestWorth = worth;
+                }
+                if (card.quantityInDeck < card.quantityInLibrary && (!strongest || worth > strongestWorth)) {
                     strongest = view;
+                    strongestWorth = worth;
+                }
             }
-            if (!strongest || !weakest || rarity(strongest) <= rarity(weakest)) break;
+            // A clear gain only, so that the deck settles rather than trading like for like.
+            if (!strongest || !weakest || strongestWorth < weakestWorth + 2) break;
             if (!TapIn(session, strongest->self, "addButton", true)) break;
             session.RunSeconds(0.3);
             if (!TapIn(session, weakest->self, "removeButton", true)) break;
             session.RunSeconds(0.3);
-            fmt::print("deck: {} in for {}\n", strongest->cardSummaryData.cardData->GetName(),
-                       weakest->cardSummaryData.cardData->GetName());
+            fmt::print("deck: {} ({:.0f}) in for {} ({:.0f})\n", strongest->cardSummaryData.cardData->GetName(),
+                       strongestWorth, weakest->cardSummaryData.cardData->GetName(), weakestWorth);
             ++swaps;
         }
         session.RunSeconds(0.5);
