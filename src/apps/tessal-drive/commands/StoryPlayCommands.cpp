@@ -292,9 +292,9 @@ struct DeckPlan {
 };
 
 /// A plain player's judgement of a card, in points of damage at level 1 (amounts are shares of a health base of 100),
-/// less what its energy and adrenaline would buy elsewhere: a point of energy buys about 10 damage or 8 defense, and a
-/// point of adrenaline about 6 damage. So a Strike is worth 0, and a card whose condition the deck seldom meets is
-/// worth little more than its plain part.
+/// less what its energy would buy elsewhere: a point of energy buys about 10 damage or 8 defense, and a point of
+/// adrenaline, which only finishers spend, about 6 damage. So a Strike is worth little more than 0, and a card whose
+/// condition the deck seldom meets is worth little more than its plain part.
 float CardWorth(const PlayerCardData& card, const DeckPlan& plan) {
     const CardEffects& e = card.cardEffects;
     const auto chance = [&](const CardEffectType& effect) {
@@ -364,7 +364,9 @@ float CardWorth(const PlayerCardData& card, const DeckPlan& plan) {
         worth += 6 * static_cast<float>(card.GetAdrenalineBuilt()) * adrenalineUse * 0.5f;
     // Played once a battle, then gone from the hand for good.
     if (e.finiteCardEffect) worth *= 0.7f;
-    return worth - 10 * static_cast<float>(card.energyCost) - 6 * static_cast<float>(card.adrenalineUsed);
+    // Attacks build adrenaline for nothing, so a finisher's price in it is what the deck's other finishers lose.
+    const float adrenalinePrice = std::min(6.0f, 1 + 0.5f * static_cast<float>(plan.finishers));
+    return worth - 10 * static_cast<float>(card.energyCost) - adrenalinePrice * static_cast<float>(card.adrenalineUsed);
 }
 
 struct Tally {
