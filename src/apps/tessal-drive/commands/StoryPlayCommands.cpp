@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -295,7 +296,7 @@ struct DeckPlan {
 /// less what its energy would buy elsewhere: a point of energy buys about 10 damage or 8 defense, and a point of
 /// adrenaline, which only finishers spend, about 6 damage. So a Strike is worth little more than 0, and a card whose
 /// condition the deck seldom meets is worth little more than its plain part.
-float CardWorth(const PlayerCardData& card, const DeckPlan& plan) {
+float CardWorth(const PlayerCardData& card, const DeckPlan& plan, int otherCopies) {
     const CardEffects& e = card.cardEffects;
     const auto chance = [&](const CardEffectType& effect) {
         if (effect.onPoisoned) return std::min(0.9f, 0.2f * static_cast<float>(plan.poisoners));
@@ -364,6 +365,8 @@ float CardWorth(const PlayerCardData& card, const DeckPlan& plan) {
         worth += 6 * static_cast<float>(card.GetAdrenalineBuilt()) * adrenalineUse * 0.5f;
     // Played once a battle, then gone from the hand for good.
     if (e.finiteCardEffect) worth *= 0.7f;
+    // A second copy does less than the first: statuses of a kind share one strength, and the deck wants variety.
+    if (worth > 0) worth *= std::pow(0.85f, static_cast<float>(otherCopies));
     // Attacks build adrenaline for nothing, so a finisher's price in it is what the deck's other finishers lose.
     const float adrenalinePrice = std::min(6.0f, 1 + 0.5f * static_cast<float>(plan.finishers));
     return worth - 10 * static_cast<float>(card.energyCost) - adrenalinePrice * static_cast<float>(card.adrenalineUsed);
@@ -704,14 +707,15 @@ private:
             float weakestWorth = 0, strongestWorth = 0;
             for (const Ref<DeckCardView>& view : shown) {
                 const CardSummaryData& card = view->cardSummaryData;
-                const float worth = CardWorth(*card.cardData, plan);
-                if (card.quantityInDeck > 0 && (!weakest || worth < weakestWorth)) {
+                const float kept = CardWorth(*card.cardData, plan, card.quantityInDeck - 1);
+                const float added = CardWorth(*card.cardData, plan, card.quantityInDeck);
+                if (card.quantityInDeck > 0 && (!weakest || kept < weakestWorth)) {
                     weakest = view;
-                    weakestWorth = worth;
+                    weakestWorth = kept;
                 }
-                if (card.quantityInDeck < card.quantityInLibrary && (!strongest || worth > strongestWorth)) {
+                if (card.quantityInDeck < card.quantityInLibrary && (!strongest || added > strongestWorth)) {
                     strongest = view;
-                    strongestWorth = worth;
+                    strongestWorth = added;
                 }
             }
             // A clear gain only, so that the deck settles rather than trading like for like.
