@@ -365,11 +365,12 @@ float CardWorth(const PlayerCardData& card, const DeckPlan& plan, int otherCopie
         worth += 6 * static_cast<float>(card.GetAdrenalineBuilt()) * adrenalineUse * 0.5f;
     // Played once a battle, then gone from the hand for good.
     if (e.finiteCardEffect) worth *= 0.7f;
-    // A second copy does less than the first: statuses of a kind share one strength, and the deck wants variety.
-    if (worth > 0) worth *= std::pow(0.85f, static_cast<float>(otherCopies));
     // Attacks build adrenaline for nothing, so a finisher's price in it is what the deck's other finishers lose.
     const float adrenalinePrice = std::min(6.0f, 1 + 0.5f * static_cast<float>(plan.finishers));
-    return worth - 10 * static_cast<float>(card.energyCost) - adrenalinePrice * static_cast<float>(card.adrenalineUsed);
+    const float gain =
+        worth - 10 * static_cast<float>(card.energyCost) - adrenalinePrice * static_cast<float>(card.adrenalineUsed);
+    // A further copy gains less than the first: statuses of a kind share one strength, and the deck wants variety.
+    return gain > 0 ? gain * std::pow(0.85f, static_cast<float>(otherCopies)) : gain;
 }
 
 struct Tally {
