@@ -15,6 +15,7 @@
 #include "game/battle/hand/BattleCardController.h"
 #include "game/battle/hand/DiscardCardsView.h"
 #include "game/battle/hand/EnemyCardController.h"
+#include "game/battle/hand/HandCardChoice.h"
 #include "game/battle/hand/WeaponAbilityButton.h"
 #include "game/battle/hud/EnemyIntent.h"
 #include "game/battle/runners/EnemyRunner.h"
@@ -366,6 +367,45 @@ TEST_F(BattleFlow, TheQuickDrawWaitsUntilTheHandIsInFocusAndNoLonger) {
     AdventureEvents::FireCardSelect(turn->cardControllers.front());
     RunSeconds(2);
     EXPECT_FALSE(quickDraw->button.IsInteractable());
+}
+
+TEST_F(BattleFlow, TheQuickDrawCardIsLiftedAskedAndPlayedByTaps) {
+    const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
+    App::save->inventory->AddItemLocally(recipe->reward);
+    Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    RunSeconds(2);
+    const Ref<WeaponAbilityButton> quickDraw = Scenes::FindComponent<WeaponAbilityButton>();
+    ASSERT_TRUE(quickDraw && quickDraw->button.IsInteractable());
+    const int handSize = turn->HandSize();
+    std::vector<BattleCardController::Source> played;
+    const Subscription watch = AdventureEvents::OnCardUse.Subscribe(
+        [&](const Ref<BattleCardController>& card) { played.push_back(card->source); });
+
+    // Put back, it goes, and the button is ready again.
+    Tap(quickDraw->button);
+    RunSeconds(0.5);
+    EXPECT_FALSE(quickDraw->button.IsInteractable());
+    Ref<HandCardChoice> choice = Scenes::FindComponent<HandCardChoice>();
+    ASSERT_TRUE(choice);
+    Tap(choice->cancelButton);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Scenes::FindComponent<HandCardChoice>());
+    EXPECT_TRUE(quickDraw->button.IsInteractable());
+
+    Tap(quickDraw->button);
+    RunSeconds(0.5);
+    choice = Scenes::FindComponent<HandCardChoice>();
+    ASSERT_TRUE(choice);
+    Tap(choice->confirmButton);
+    RunFrames(2);
+    const auto question = manager->questionAnswerPhase->questionManager->curQuestion;
+    ASSERT_TRUE(question);
+    EduEvents::FireQuestionAnswered(question, true, true);
+    RunSeconds(3);
+    EXPECT_EQ(played, std::vector{BattleCardController::Source::Weapon});
+    EXPECT_EQ(turn->HandSize(), handSize);
 }
 
 TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {

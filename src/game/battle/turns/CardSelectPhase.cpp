@@ -240,6 +240,8 @@ void CardSelectPhase::OnWeaponAbilitySelect() {
     if (!turnActive) return;
     const Ref<BattleCardController> card = Instantiate<BattleCardController>(*cardTemplate, cardList);
     card->Initialize(weaponAbilityButton->cardState, App::AdventurerLevel(), BattleCardController::Source::Weapon);
+    // It makes its buttons and its question from the hand's templates.
+    card->SetCardSelectPhase(this);
     card->OnTap();
 }
 
