@@ -369,6 +369,31 @@ TEST_F(BattleFlow, TheQuickDrawWaitsUntilTheHandIsInFocusAndNoLonger) {
     EXPECT_FALSE(quickDraw->button.IsInteractable());
 }
 
+TEST_F(BattleFlow, ACardLiftedWhileTheHandIsDealtIsTheOnlyOneThatCanBe) {
+    Open({Enemy("gnarling")});
+    RunUntil([this] { return turn->TurnActive() && !turn->cardControllers.empty(); }, 60);
+    ASSERT_LT(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    const Ref<BattleCardController> lifted = turn->cardControllers.front();
+    lifted->OnTap();
+    RunSeconds(1);
+    ASSERT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    for (const Ref<BattleCardController>& card : turn->cardControllers) {
+        if (card == lifted) continue;
+        EXPECT_LT(card->self.Alpha(), 0.01f) << card->slotNumber;
+        Tap(card->self);
+        EXPECT_FALSE(card->selected) << card->slotNumber;
+    }
+    // Put back, it lets the others be lifted again.
+    lifted->CancelCardSelect();
+    RunSeconds(0.5);
+    const Ref<BattleCardController> next =
+        FirstOrNull(turn->cardControllers, [&](const auto& card) { return card != lifted && card->EnoughResources(); });
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(next->self.Alpha(), 1, 0.01f);
+    Tap(next->self);
+    EXPECT_TRUE(next->selected);
+}
+
 TEST_F(BattleFlow, TheQuickDrawCardIsLiftedAskedAndPlayedByTaps) {
     const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
     App::save->inventory->AddItemLocally(recipe->reward);

@@ -122,7 +122,8 @@ Routine BattleCardController::UpdateCardUsability() {
 }
 
 void BattleCardController::SetCardUsable(bool usable) {
-    cardButton.SetInteractable(usable);
+    const Ref<BattleCardController> lifted = cardSelectPhase ? cardSelectPhase->LiftedCard() : nullptr;
+    cardButton.SetInteractable(usable && (!lifted || lifted == this));
     const Color tint = usable ? App::Colors::White : App::Colors::disabledOpaque;
     if (abilityIcon) abilityIcon.SetColor(tint);
     baseCardView->SetTint(tint);
@@ -165,7 +166,10 @@ void BattleCardController::SetSelectionButtonsActive(bool active) {
 }
 
 void BattleCardController::OnCardSelect(const Ref<BattleCardController>& card) {
-    if (card == this) return;
+    if (card != this) StandAside();
+}
+
+void BattleCardController::StandAside() {
     cardButton.SetInteractable(false);
     cardCg.FadeTo(0, OthersFade);
 }

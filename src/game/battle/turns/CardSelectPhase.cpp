@@ -126,6 +126,8 @@ void CardSelectPhase::AddCardToHand(std::shared_ptr<BattleCardState> cardState) 
     cardControllers.push_back(card);
     card->Initialize(std::move(cardState), App::AdventurerLevel(), BattleCardController::Source::Hand);
     card->SetCardSelectPhase(this);
+    // Dealt after another was lifted, it waits with the rest.
+    if (liftedCard) card->StandAside();
     card->SetSlotPosition(slot);
     const float delay = SlotStagger * static_cast<float>(slot);
     card->SlideToSlotPosition(SlotSlide, delay);
@@ -167,6 +169,7 @@ void CardSelectPhase::UpdateHandScrollRect() {
 }
 
 void CardSelectPhase::RestartPhase(const Ref<BattleCardController>& previousCard, float delay) {
+    liftedCard = {};
     RemoveCardFromHand(previousCard);
     // Quick-draw cards and draws carried over from an earlier enemy can queue more discards than the hand holds.
     const int discards = std::min(numCardsToDiscard, Count(cardControllers));
@@ -203,13 +206,15 @@ Routine CardSelectPhase::ShowHand(float delay) {
     SetWeaponAbilityActive(true, 0.5f);
 }
 
-void CardSelectPhase::OnCardSelect() {
+void CardSelectPhase::OnCardSelect(const Ref<BattleCardController>& card) {
+    liftedCard = card;
     SetCardSelectUiActive(false, PanelFade, 0);
     SetWeaponAbilityActive(false, 0);
     HandInFocus(false);
 }
 
 void CardSelectPhase::OnCardDeselect() {
+    liftedCard = {};
     SetCardSelectUiActive(true, PanelFade, 0);
     SetWeaponAbilityActive(true, 0);
     HandInFocus(true);
@@ -222,6 +227,7 @@ void CardSelectPhase::OnEndTurnClick() {
 
 void CardSelectPhase::EndPlayerTurn() {
     if (!std::exchange(turnActive, false)) return;
+    liftedCard = {};
     // Cards still to be dealt were drawn all the same.
     dealing.Stop();
     for (auto& card : cardsToDeal) deck->AddToDiscard(std::move(card));
