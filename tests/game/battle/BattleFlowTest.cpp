@@ -225,6 +225,18 @@ TEST_F(BattleFlow, AnEnemyKilledOutsideACardEndsTheTurnAndItsFightOnce) {
     EXPECT_TRUE(encounter->IsOver());
 }
 
+TEST_F(BattleFlow, ACardLiftedWhenAnEnemyFallsOutsideACardStaysInTheDeck) {
+    Open({Enemy("gnarling"), Enemy("puffling")});
+    RunUntilPlayerTurn();
+    const std::size_t cards = manager->deck->AllCards().size() + turn->HandSize();
+    turn->cardControllers.front()->OnTap();
+    RunSeconds(0.5);
+    Foe()->GetHit(100000);
+    RunUntil([this] { return Count(results) == 1; });
+    RunUntilPlayerTurn();
+    EXPECT_EQ(manager->deck->AllCards().size() + turn->HandSize(), cards);
+}
+
 TEST_F(BattleFlow, TheHerosDeathCancelsAVictoryNotYetReported) {
     Open({Enemy("gnarling"), Enemy("puffling")});
     RunUntilPlayerTurn();

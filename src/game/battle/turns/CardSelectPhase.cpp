@@ -42,6 +42,7 @@ TESSAL_COMPONENT(CardSelectPhase);
 void CardSelectPhase::OnCreate() {
     Subscribe(AdventureEvents::OnCardSelect, &CardSelectPhase::OnCardSelect);
     Subscribe(AdventureEvents::OnCardDeselect, &CardSelectPhase::OnCardDeselect);
+    Subscribe(AdventureEvents::OnCardChosen, [this](const Ref<BattleCardController>& card) { chosenCard = card; });
     Subscribe(EduEvents::OnQuestionAnswered, [this] { HandInFocus(true); });
     Subscribe(AdventureEvents::OnQueueDrawCards, [this](int numCards) { numCardsToDraw += numCards; });
     Subscribe(AdventureEvents::OnQueueDiscardCards, [this](int numCards) { numCardsToDiscard += numCards; });
@@ -170,6 +171,7 @@ void CardSelectPhase::UpdateHandScrollRect() {
 
 void CardSelectPhase::RestartPhase(const Ref<BattleCardController>& previousCard, float delay) {
     liftedCard = {};
+    chosenCard = {};
     RemoveCardFromHand(previousCard);
     // Quick-draw cards and draws carried over from an earlier enemy can queue more discards than the hand holds.
     const int discards = std::min(numCardsToDiscard, Count(cardControllers));
@@ -232,9 +234,11 @@ void CardSelectPhase::EndPlayerTurn() {
     dealing.Stop();
     for (auto& card : cardsToDeal) deck->AddToDiscard(std::move(card));
     cardsToDeal.clear();
+    // A card lifted but not yet played goes back to the deck with the rest.
     for (const auto& card : cardControllers) {
-        if (card && !card->selected) card->DiscardCard(false);
+        if (card && card != chosenCard) card->DiscardCard(false);
     }
+    chosenCard = {};
     cardControllers.clear();
     SetCardSelectUiActive(false, PanelFade, 0);
     SetWeaponAbilityActive(false, 0);

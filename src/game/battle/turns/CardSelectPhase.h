@@ -104,6 +104,8 @@ private:
     RoutineHandle dealing;
     RoutineHandle pendingWeaponAbility;
     Ref<BattleCardController> liftedCard;
+    /// The card whose question is on: its own phase discards it.
+    Ref<BattleCardController> chosenCard;
     bool weaponAbilityShown = false;
     bool turnActive = false;
 };
