@@ -406,6 +406,20 @@ TEST_F(BattleFlow, ACardLiftedWhileTheHandIsDealtIsTheOnlyOneThatCanBe) {
     EXPECT_TRUE(next->selected);
 }
 
+TEST_F(BattleFlow, NoCardCanBeLiftedOnceTheTurnHasEnded) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    const Ref<BattleCardController> card =
+        FirstOrNull(turn->cardControllers, [](const auto& each) { return each->EnoughResources(); });
+    ASSERT_TRUE(card);
+    RunSeconds(1);
+    Tap("End Turn");
+    ASSERT_FALSE(turn->TurnActive());
+    // While the hand fades away.
+    Tap(card->self);
+    EXPECT_FALSE(card->selected);
+}
+
 TEST_F(BattleFlow, TheQuickDrawCardIsLiftedAskedAndPlayedByTaps) {
     const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
     App::save->inventory->AddItemLocally(recipe->reward);

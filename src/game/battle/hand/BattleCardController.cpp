@@ -123,7 +123,7 @@ Routine BattleCardController::UpdateCardUsability() {
 
 void BattleCardController::SetCardUsable(bool usable) {
     const Ref<BattleCardController> lifted = cardSelectPhase ? cardSelectPhase->LiftedCard() : nullptr;
-    cardButton.SetInteractable(usable && (!lifted || lifted == this));
+    cardButton.SetInteractable(usable && !leaving && (!lifted || lifted == this));
     const Color tint = usable ? App::Colors::White : App::Colors::disabledOpaque;
     if (abilityIcon) abilityIcon.SetColor(tint);
     baseCardView->SetTint(tint);
@@ -175,7 +175,7 @@ void BattleCardController::StandAside() {
 }
 
 void BattleCardController::OnCardDeselect(const Ref<BattleCardController>& /*card*/) {
-    if (EnoughResources()) cardButton.SetInteractable(true);
+    if (!leaving && EnoughResources()) cardButton.SetInteractable(true);
     cardCg.FadeTo(1, OthersFade);
     self.SetSiblingIndex(slotNumber);
 }
@@ -235,6 +235,9 @@ void BattleCardController::SlideOffScreen(float duration, float delay) {
 
 void BattleCardController::DiscardCard(bool oneTimeUse) {
     Log::Debug("Discard card: {}", cardState->cardData->cardName);
+    leaving = true;
+    cardButton.SetInteractable(false);
+    SetSelectionButtonsActive(false);
     cardCg.FadeTo(0, DiscardFade).OnComplete(this, [this, oneTimeUse] {
         if (!oneTimeUse && source != Source::Weapon) AdventureEvents::FireCardDiscard(this);
         Destroy();

@@ -84,6 +84,8 @@ private:
     Setting<Sound> sfxFlip{this, "sfxFlip", Sound("sfx/hand-flip")};
 
     Ref<TutorialController> battleTutorial;
+    /// Discarded: it fades away and takes no more taps.
+    bool leaving = false;
     Ref<HandCardChoice> choice;
     Ref<QuestionCard> questionCard;
     /// What the turned card shows: its question.

@@ -229,15 +229,16 @@ void CardSelectPhase::OnEndTurnClick() {
 
 void CardSelectPhase::EndPlayerTurn() {
     if (!std::exchange(turnActive, false)) return;
-    liftedCard = {};
     // Cards still to be dealt were drawn all the same.
     dealing.Stop();
     for (auto& card : cardsToDeal) deck->AddToDiscard(std::move(card));
     cardsToDeal.clear();
-    // A card lifted but not yet played goes back to the deck with the rest.
+    // A card lifted but not yet played goes back to the deck with the rest, and takes its dimming with it.
+    if (liftedCard && liftedCard != chosenCard) AdventureEvents::FireToggleOverlay(false);
     for (const auto& card : cardControllers) {
         if (card && card != chosenCard) card->DiscardCard(false);
     }
+    liftedCard = {};
     chosenCard = {};
     cardControllers.clear();
     SetCardSelectUiActive(false, PanelFade, 0);
