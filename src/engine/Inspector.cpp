@@ -1,6 +1,7 @@
 #include "engine/Inspector.h"
 
 #include <QQmlContext>
+#include <unordered_map>
 
 #include "engine/draw/PaintSurfaceItem.h"
 #include "engine/scene/ObjectState.h"
@@ -20,15 +21,33 @@ constexpr double LeastAlpha = 0.05;
 /// From this alpha on, a blocker hides the texts under it.
 constexpr double CoveringAlpha = 0.5;
 
-/// The item itself is always in it; those around it only if they have an id, a template's name or a component.
-std::string PathOf(QQuickItem* item, bool isEnd = true) {
+/// Whether an item around another shows in its path: with an id, a template's name or a component.
+bool Named(QQuickItem& item) {
+    const QQmlContext* context = qmlContext(&item);
+    const ObjectState* state = ObjectState::Find(item);
+    return !item.objectName().isEmpty() || (context && !context->nameForObject(&item).isEmpty()) ||
+           (state && !state->components.empty());
+}
+
+/// The path of what lies inside `item`: its own, if it is named, or that of what it lies in.
+using Outers = std::unordered_map<QQuickItem*, std::string>;
+const std::string& OuterPath(QQuickItem* item, Outers& known) {
+    static const std::string none;
+    if (!item) return none;
+    if (const auto found = known.find(item); found != known.end()) return found->second;
+    std::string path = OuterPath(item->parentItem(), known);
+    if (item != Stage::Get().contentItem() && Named(*item)) {
+        path += (path.empty() ? "" : "/") + ObjectOf(item).Name();
+    }
+    return known.emplace(item, std::move(path)).first->second;
+}
+
+/// The item itself is always in it; those around it only if they are named. The paths of the items around are kept
+/// in `known`, since a look asks for many of the same.
+std::string PathOf(QQuickItem* item, Outers& known) {
     if (!item) return {};
-    const std::string outer = PathOf(item->parentItem(), false);
-    const QQmlContext* context = qmlContext(item);
-    const ObjectState* state = ObjectState::Find(*item);
-    const bool named = !item->objectName().isEmpty() || (context && !context->nameForObject(item).isEmpty()) ||
-                       (state && !state->components.empty());
-    if (!(named || isEnd) || item == Stage::Get().contentItem()) return outer;
+    const std::string& outer = OuterPath(item->parentItem(), known);
+    if (item == Stage::Get().contentItem()) return outer;
     return outer + (outer.empty() ? "" : "/") + ObjectOf(item).Name();
 }
 
@@ -58,6 +77,8 @@ void Aim(Sighting& sighting, PointerTarget& control, const QRectF& area) {
 
 class Survey {
 public:
+    explicit Survey(Detail detail) : detail(detail) {}
+
     void Visit(QQuickItem& item, double alpha, QRectF clip, bool takesInput) {
         alpha *= item.opacity();
         const QRectF rect = item.mapRectToItem(&Stage::Get().Root(), {{}, item.size()});
@@ -84,10 +105,13 @@ public:
     std::vector<Sighting> found;
 
 private:
+    const Detail detail;
+    Outers outers;
+
     Sighting& Add(QQuickItem& item, Kind kind, const QRectF& rect, const QRectF& shown) {
         return found.emplace_back(Sighting{.kind = kind,
                                            .object = ObjectOf(&item),
-                                           .path = PathOf(&item),
+                                           .path = detail == Detail::Full ? PathOf(&item, outers) : "",
                                            .onScreen = !shown.isEmpty(),
                                            .point = Stage::Get().ToScreen((shown.isEmpty() ? rect : shown).center())});
     }
@@ -95,7 +119,7 @@ private:
     void AddControl(PointerTarget& control, Kind kind, const QRectF& rect, const QRectF& shown) {
         Sighting& sighting = Add(control, kind, rect, shown);
         sighting.interactable = control.IsInteractable();
-        if (sighting.onScreen) Aim(sighting, control, shown);
+        if (sighting.onScreen && detail == Detail::Full) Aim(sighting, control, shown);
         if (kind == Kind::Input) {
             sighting.text = static_cast<InputArea&>(control).Editor().property("displayText").toString().toStdString();
         }
@@ -119,15 +143,36 @@ private:
 
 }  // namespace
 
-std::vector<Sighting> Look() {
+std::vector<Sighting> Look(Detail detail) {
     QQuickItem& root = Stage::Get().Root();
-    Survey survey;
+    Survey survey(detail);
     survey.Visit(root, 1, {{}, root.size()}, true);
     return std::move(survey.found);
 }
 
+bool Aim(Sighting& control) {
+    if (control.kind == Kind::Text || !control.object) return false;
+    auto* target = qobject_cast<PointerTarget*>(&ItemOf(control.object));
+    if (!target) return false;
+    // The part of it that is shown, inside every clip around it, as the look found it.
+    QQuickItem& root = Stage::Get().Root();
+    QRectF shown = target->mapRectToItem(&root, {{}, target->size()}) & QRectF{{}, root.size()};
+    for (QQuickItem* outer = target->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip()) shown &= outer->mapRectToItem(&root, {{}, outer->size()});
+    }
+    control.reachable = false;
+    if (!shown.isEmpty()) Aim(control, *target, shown);
+    return control.reachable;
+}
+
+void Name(Sighting& sighting) {
+    Outers known;
+    if (sighting.object) sighting.path = PathOf(&ItemOf(sighting.object), known);
+}
+
 std::string PathAt(Vec2 screenPoint) {
-    return PathOf(PointerTarget::At(screenPoint));
+    Outers known;
+    return PathOf(PointerTarget::At(screenPoint), known);
 }
 
 std::vector<std::string> TemplateNames() {

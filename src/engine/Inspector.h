@@ -26,8 +26,16 @@ struct Sighting {
     Vec2 point;
 };
 
+/// A quick look leaves every `path` empty and no control `reachable` until `Name` and `Aim` are asked of it: pressing
+/// at each control and naming each item are most of what a look costs on a busy screen.
+enum class Detail { Full, Quick };
+
 /// Every active text and control that is not transparent, back to front.
-std::vector<Sighting> Look();
+std::vector<Sighting> Look(Detail detail = Detail::Full);
+/// Finds whether a press reaches a control of a look made in this same frame, and where, as a full look does.
+bool Aim(Sighting& control);
+/// Gives a sighting of a look made in this same frame its path.
+void Name(Sighting& sighting);
 /// The path of what a press there would hit; empty when there is nothing.
 std::string PathAt(Vec2 screenPoint);
 

@@ -1,3 +1,4 @@
+#include "engine/Inspector.h"
 #include "engine/View.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/DragArea.h"
@@ -203,6 +204,30 @@ TEST_F(SceneTest, ATapReachesOnlyAnUncoveredInteractableButton) {
     board->self.As<CanvasGroup>().SetInteractable(false);
     Tap(board->under);
     EXPECT_EQ(trace, "t");
+}
+
+TEST_F(SceneTest, ASightingOfAQuickLookAimedAtAndNamedIsThatOfAFullLook) {
+    // The cover lies over one button, and the list is scrolled so that its button is partly clipped.
+    board->cover.SetActive(true);
+    Drag({200, 100}, {200, 300});
+    const std::vector<Inspector::Sighting> aimed = Inspector::Look();
+    std::vector<Inspector::Sighting> lazy = Inspector::Look(Inspector::Detail::Quick);
+    ASSERT_EQ(lazy.size(), aimed.size());
+    int reachable = 0;
+    for (std::size_t i = 0; i < lazy.size(); ++i) {
+        SCOPED_TRACE(aimed[i].path);
+        EXPECT_EQ(lazy[i].path, "");
+        Inspector::Name(lazy[i]);
+        EXPECT_EQ(lazy[i].path, aimed[i].path);
+        if (aimed[i].kind == Inspector::Sighting::Kind::Text) continue;
+        EXPECT_EQ(Inspector::Aim(lazy[i]), aimed[i].reachable);
+        EXPECT_THAT(lazy[i].point, IsNear(aimed[i].point.x, aimed[i].point.y));
+        reachable += aimed[i].reachable;
+    }
+    EXPECT_GE(reachable, 2);
+    const auto under = std::ranges::find_if(aimed, [&](const auto& one) { return one.object == board->under; });
+    ASSERT_NE(under, aimed.end());
+    EXPECT_FALSE(under->reachable);
 }
 
 TEST_F(SceneTest, ADragScrollsOrPansInPlaceOfTapping) {

@@ -84,9 +84,16 @@ Item {
             Picture { id: bgTopSprite; x: -1080; y: -1200; width: 2160; height: 2400; source: "places/woods/scene" }
             Item { id: shaderPrewarmer; x: 5000; y: 5000; opacity: 0 }
 
-            PlayerRunner { id: playerRunner; x: -700; y: 40 }
+            PlayerRunner { id: playerRunner; x: -700; y: 40; playerHud: heroHud }
             Item { id: enemyContainer; y: 40 }
         }
+    }
+
+    // The hero's name, health and statuses, in the top corner of its side: the numbers that rise from the hero's head
+    // pass below it, and never over its name and health.
+    RunnerHud {
+        id: heroHud
+        anchors { left: parent.left; top: parent.top; margins: Theme.margin }
     }
 
     // The enemy's name, health and statuses, and what it will do next.
@@ -101,7 +108,7 @@ Item {
 
     Button {
         id: runButton
-        anchors { left: parent.left; top: parent.top; margins: Theme.margin }
+        anchors { right: parent.right; top: parent.top; margins: Theme.margin }
         width: 260; height: Theme.tapSize
         tone: "parchment"
         icon: "ui/flag"

@@ -10,6 +10,8 @@ namespace {
 
 /// Counts the changes of scene that were asked for, so that one that waits can tell that it was overtaken.
 int sceneRequests = 0;
+/// Counts the scenes gone to, each asked of the scene switcher.
+int scenesEntered = 0;
 
 void BeginFade() {
     ++sceneRequests;
@@ -25,13 +27,18 @@ bool IsCurriculumLoaded() {
 
 void GoToScene(SceneName newScene) {
     ++sceneRequests;
+    ++scenesEntered;
     global.GetComponent<SceneSwitcher>()->GoToScene(newScene);
 }
 
 Routine FadeToScene(SceneName newScene, bool requireCurriculumLoaded) {
     BeginFade();
     const int request = sceneRequests;
+    const int entered = scenesEntered;
     co_await Seconds(1);
+    // Another scene was gone to meanwhile, such as the title by a return from the background: this one is out of date,
+    // and what it was for may be gone with the records that the other reloads.
+    if (scenesEntered != entered) co_return;
 
     if (!requireCurriculumLoaded || IsCurriculumLoaded()) {
         GoToScene(newScene);

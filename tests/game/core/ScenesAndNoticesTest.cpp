@@ -56,6 +56,14 @@ TEST_F(SceneChangeTest, AnotherChangeEndsTheWaitForTheCurriculum) {
     EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
 }
 
+TEST_F(SceneChangeTest, AFadeOvertakenByAnotherChangeDoesNotGoOn) {
+    App::StartFadeToScene(SceneName::Camp, false);
+    RunSeconds(0.5);
+    App::GoToScene(SceneName::TitleScene);
+    RunSeconds(2);
+    EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
+}
+
 TEST_F(SceneChangeTest, AfterALoadOnlyIfItSucceeds) {
     const Promise<> failing;
     const Task<> refused = App::GoToSceneAfterLoad(SceneName::TitleScene, {failing.GetTask()});

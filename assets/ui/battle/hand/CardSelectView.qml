@@ -7,7 +7,9 @@ TapArea {
 
     property bool selected: false
 
-    width: 300; height: 440
+    // As tall as the row that holds it, in the proportions of a card.
+    height: parent ? parent.height : 440
+    width: height * 300 / 440
 
     Script { type: "CardSelectView" }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,6 +43,8 @@ const std::vector<std::string> ConnectionErrors = {
     "SendPasswordResetEmailAsync encountered an error",
     // A spoken clip that could not be downloaded is reported as one that could not be decoded.
     "Failed to decode audio clip",
+    // Signing up with a provider, when the account service cannot be reached.
+    "Login failed, please try again later",
     // A file that the game cannot start without, after its tries.
     "Can't connect to server after 5 tries",
 };
@@ -50,6 +53,8 @@ constexpr double ReconnectGraceSeconds = 10;
 /// How long a screen may stand still with nothing to tap.
 constexpr double StuckSeconds = 30;
 
+/// How many of the last actions a failure names.
+constexpr std::size_t TrailLength = 40;
 /// A long run says how far it has come every so many actions.
 constexpr int Progress = 10000;
 
@@ -70,6 +75,8 @@ public:
 
     void Run() {
         session.Start();
+        const int firstFrame = Time::FrameCount();
+        const double firstSecond = Time::RealNow();
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportCrash);
         // A script may have cut the network before the monkey starts.
         offline = session.state.offline;
@@ -81,8 +88,8 @@ public:
                 CheckWayOn();
                 if ((done + 1) % Progress == 0) fmt::print("The monkey has made {} of {} actions\n", done + 1, actions);
             } catch (const std::exception& error) {
-                Fail("The monkey with seed {}, at action {} of {} ({}): {}", seed, done + 1, actions, last,
-                     error.what());
+                Fail("The monkey with seed {}, at action {} of {} ({}): {}\n{}", seed, done + 1, actions, last,
+                     error.what(), Trail());
             }
         }
         if (offline) SetOffline(false);
@@ -90,7 +97,8 @@ public:
         session.RunSeconds(ReconnectGraceSeconds);
         Allow(false);
         crashReport.clear();
-        if (session.state.verbose) fmt::print("The monkey made {} actions with seed {}\n", actions, seed);
+        fmt::print("The monkey made {} actions with seed {}, in {} frames and {:.0f} seconds of play\n", actions, seed,
+                   Time::FrameCount() - firstFrame, Time::RealNow() - firstSecond);
     }
 
 private:
@@ -100,9 +108,18 @@ private:
 
     void Note(std::string action) {
         last = std::move(action);
-        crashReport =
-            fmt::format("CRASHED: the monkey with seed {}, at action {} of {} ({})\n", seed, done + 1, actions, last);
+        if (trail.size() == TrailLength) trail.pop_front();
+        trail.push_back(fmt::format("{}: {}", done + 1, last));
+        crashReport = fmt::format("CRASHED: the monkey with seed {}, at action {} of {} ({})\n{}", seed, done + 1,
+                                  actions, last, Trail());
         if (session.state.verbose) fmt::print("monkey {}: {}\n", done + 1, last);
+    }
+
+    /// The last actions, since a run on a busy machine need not play the same game twice.
+    std::string Trail() const {
+        std::string text = "The last actions:\n";
+        for (const std::string& one : trail) text += "  " + one + "\n";
+        return text;
     }
 
     Vec2 AnyPoint() {
@@ -110,18 +127,33 @@ private:
         return {Draw(0.f, size.x), Draw(0.f, size.y)};
     }
 
-    /// What is on the screen: the last look, while no frame has run since, or a new one.
+    /// What is on the screen: the last look, while no frame has run since, or a new one. It is a quick one: controls
+    /// are aimed at and named only as the monkey picks them.
     std::vector<Sighting> Look() {
         if (lastLook) return *std::exchange(lastLook, std::nullopt);
-        return Inspector::Look();
+        return Inspector::Look(Inspector::Detail::Quick);
     }
 
+    /// The controls on the screen, not yet known to be reachable.
     std::vector<Sighting> Controls() {
         std::vector<Sighting> controls = Look();
         std::erase_if(controls, [](const Sighting& one) {
-            return !one.reachable || !one.interactable || one.kind == Sighting::Kind::Text;
+            return !one.onScreen || !one.interactable || one.kind == Sighting::Kind::Text;
         });
         return controls;
+    }
+
+    /// One of the controls that a press reaches, each as likely as the next; none when no press reaches any.
+    std::optional<Sighting> PickReachable(std::vector<Sighting> controls) {
+        while (!controls.empty()) {
+            const auto picked = controls.begin() + Draw(0, static_cast<int>(controls.size()));
+            if (Inspector::Aim(*picked)) {
+                Inspector::Name(*picked);
+                return *picked;
+            }
+            controls.erase(picked);
+        }
+        return std::nullopt;
     }
 
     void Act() {
@@ -142,10 +174,10 @@ private:
     void TapControl() {
         std::vector<Sighting> controls = Controls();
         std::erase_if(controls, [](const Sighting& one) { return one.kind == Sighting::Kind::Scroller; });
-        if (controls.empty()) return TapAnywhere();
-        const Sighting& control = controls[Draw(0, static_cast<int>(controls.size()))];
-        Note(fmt::format("tap {} \"{}\"", control.path, Sight::OneLine(control.text)));
-        Finger::TapAt(session, control.point);
+        const std::optional<Sighting> control = PickReachable(std::move(controls));
+        if (!control) return TapAnywhere();
+        Note(fmt::format("tap {} \"{}\"", control->path, Sight::OneLine(control->text)));
+        Finger::TapAt(session, control->point);
     }
 
     void TapAnywhere() {
@@ -155,9 +187,8 @@ private:
     }
 
     void DoubleTap() {
-        const std::vector<Sighting> controls = Controls();
-        const Vec2 point =
-            controls.empty() || Chance(0.3f) ? AnyPoint() : controls[Draw(0, int(controls.size()))].point;
+        const std::optional<Sighting> control = Chance(0.3f) ? std::nullopt : PickReachable(Controls());
+        const Vec2 point = control ? control->point : AnyPoint();
         Note(fmt::format("double tap at {:.0f} {:.0f}", point.x, Screen::Size().y - point.y));
         Pointer::Press(point);
         Pointer::Release(point);
@@ -168,8 +199,8 @@ private:
     }
 
     void Drag() {
-        std::vector<Sighting> places = Controls();
-        const Vec2 from = places.empty() || Chance(0.3f) ? AnyPoint() : places[Draw(0, int(places.size()))].point;
+        const std::optional<Sighting> place = Chance(0.3f) ? std::nullopt : PickReachable(Controls());
+        const Vec2 from = place ? place->point : AnyPoint();
         const float reach = std::max(Screen::Size().x, Screen::Size().y);
         const Vec2 by{Draw(-reach, reach) * 0.6f, Draw(-reach, reach) * 0.6f};
         const bool fling = Chance(0.5f);
@@ -191,11 +222,11 @@ private:
     void TypeText() {
         std::vector<Sighting> inputs = Controls();
         std::erase_if(inputs, [](const Sighting& one) { return one.kind != Sighting::Kind::Input; });
-        if (inputs.empty()) return TapControl();
-        const Sighting& input = inputs[Draw(0, static_cast<int>(inputs.size()))];
+        const std::optional<Sighting> input = PickReachable(std::move(inputs));
+        if (!input) return TapControl();
         const std::string text = SomeText();
-        Note(fmt::format("type {} \"{}\"", input.path, text));
-        Finger::TapAt(session, input.point);
+        Note(fmt::format("type {} \"{}\"", input->path, text));
+        Finger::TapAt(session, input->point);
         if (Chance(0.5f) && Keyboard::Press(Keyboard::Key::SelectAll)) Keyboard::Press(Keyboard::Key::Backspace);
         if (!Keyboard::Type(text)) return;
         session.RunFrames();
@@ -252,29 +283,47 @@ private:
         }
     }
 
-    /// A screen with nothing to tap must change by itself, and soon.
+    /// A screen with nothing to tap must change by itself, and soon. Only a screen that has stood still for a while is
+    /// pressed at to learn whether anything on it can be tapped.
     void CheckWayOn() {
         const double now = Time::RealNow();
         if (!offline && now > allowedUntil) Allow(false);
         if (paused) return;
-        std::string look = Scenes::ActiveName();
-        bool tappable = false;
         // Looking is most of what the monkey itself costs, and the next action starts from this same screen.
-        lastLook = Inspector::Look();
-        for (const Sighting& one : *lastLook) {
-            if (!one.reachable) continue;
-            look += one.path + "\n" + one.text + "\n";
-            tappable = tappable || (one.interactable && one.kind != Sighting::Kind::Text);
+        lastLook = Inspector::Look(Inspector::Detail::Quick);
+        std::vector<Seen> look;
+        std::vector<Sighting*> controls;
+        for (Sighting& one : *lastLook) {
+            if (!(one.kind == Sighting::Kind::Text ? one.reachable : one.onScreen)) continue;
+            look.push_back({one.object, one.text});
+            if (one.interactable && one.kind != Sighting::Kind::Text) controls.push_back(&one);
         }
-        if (tappable || look != stillLook) {
+        const std::string scene = Scenes::ActiveName();
+        if (look != stillLook || scene != stillScene) {
             stillLook = std::move(look);
+            stillScene = scene;
             stillSince = now;
+            untappableSince.reset();
             return;
         }
-        if (now - stillSince > StuckSeconds) {
+        if (now - stillSince <= StuckSeconds) return;
+        if (std::ranges::any_of(controls, [](Sighting* one) { return Inspector::Aim(*one); })) {
+            stillSince = now;
+            untappableSince.reset();
+            return;
+        }
+        if (!untappableSince) untappableSince = now;
+        if (now - *untappableSince > StuckSeconds) {
             Fail("For {:.0f} seconds nothing could be tapped and nothing changed", StuckSeconds);
         }
     }
+
+    /// What a screen shows, to tell whether it has changed.
+    struct Seen {
+        SceneObject object;
+        std::string text;
+        bool operator==(const Seen& other) const { return object == other.object && text == other.text; }
+    };
 
     Session& session;
     const int actions;
@@ -282,12 +331,15 @@ private:
     std::mt19937_64 chance;
     int done = 0;
     std::string last = "none";
+    std::deque<std::string> trail;
     bool paused = false;
     bool offline = false;
     double allowedUntil = 0;
     std::optional<std::vector<Sighting>> lastLook;
-    std::string stillLook;
+    std::vector<Seen> stillLook;
+    std::string stillScene;
     double stillSince = 0;
+    std::optional<double> untappableSince;
 };
 
 void RunMonkey(Session& session, const Arguments& args) {
