@@ -215,9 +215,16 @@ def check_records(records: dict, base: dict, done: list[Step], maybe: list[Step]
         if not low <= value <= high:
             faults.append(f"{what} is {value}, not between {low} and {high}")
 
-    within("the number of results", len(results), sum(s.results for s in done), sum(s.results for s in maybe))
+    def one_of_the_prefixes(what: str, value: int, per_step) -> None:
+        # The steps are stored in order, so what is there is what the first k of them give, for some k from the steps
+        # that had to be stored to those that had begun: a step counted twice gives a total that no k gives.
+        totals = sorted({sum(per_step(s) for s in maybe[:k]) for k in range(len(done), len(maybe) + 1)})
+        if value not in totals:
+            faults.append(f"{what} is {value}, and the steps that may be stored give {totals}")
+
+    one_of_the_prefixes("the number of results", len(results), lambda step: step.results)
     points = records.get(("ombervale/frontier/leaderboard", uid), {}).get("total", 0)
-    within("the leaderboard total", points, sum(s.points for s in done), sum(s.points for s in maybe))
+    one_of_the_prefixes("the leaderboard total", points, lambda step: step.points)
     game = records.get((f"users/{uid}/games", "tessal_saga"))
     if game is None:
         faults.append("no game is stored")
