@@ -95,6 +95,29 @@ TEST_F(LabelTest, FitsAtOnceAndKeepsAFrozenSize) {
     EXPECT_EQ(boxed.FontSize(), unbroken);
 }
 
+TEST_F(LabelTest, KeepsWordsWholeBelowItsLeastSizeOnlyForTheLongestWord) {
+    const Text boxed(Find("boxed"));
+    boxed.SetText("Unbreakablylongword");
+    const float unbroken = boxed.FontSize();
+    boxed.Set("minSize", 40);
+    ASSERT_EQ(boxed.FontSize(), 40);
+    boxed.Set("wholeWords", true);
+    EXPECT_EQ(boxed.FontSize(), unbroken);
+
+    // Words that fit whole at the least size keep it, even when they are too many for the box.
+    const std::pair<std::string_view, float> cases[] = {
+        {"A Unbreakablylongword", unbroken},
+        {"Fits", 60},
+        {"This needs two lines", 40},
+        {"These few short words need more lines than this box holds", 40},
+        {"", 60},
+    };
+    for (const auto& [text, size] : cases) {
+        boxed.SetText(text);
+        EXPECT_EQ(boxed.FontSize(), size) << text;
+    }
+}
+
 TEST_F(LabelTest, TypewriterShowsNothingUntilStartedAndEndsWithTheWholeText) {
     const QImage empty = Shot();
     free.SetText("<b>Hi</b> 你好");

@@ -99,6 +99,14 @@ TEST_F(PictureTest, IsRasterisedOnlyWhenSeenAndSeldomDuringATween) {
     DrawFrames(1);
     EXPECT_GT(engine.RepaintedShare(), 0.05);
     EXPECT_LT(engine.RepaintedShare(), 0.15);
+
+    // Shrinking without a pause, it is made again at each halving rather than only once it settles.
+    const int beforeShrinking = Raster::MadeCount();
+    picture.ScaleTo(0.1F, 1);
+    DrawFrames(55);
+    const int whileShrinking = Raster::MadeCount() - beforeShrinking;
+    EXPECT_GE(whileShrinking, 2);
+    EXPECT_LE(whileShrinking, 5);
 }
 
 TEST_F(PictureTest, TheCacheDropsTheLeastRecentlyUsedUnlessItIsHeld) {

@@ -54,12 +54,17 @@ Blocker {
             radius: panel.radius
             glossy: false
 
+            // The grain lies on the slab's face, in one opaque raster with the face's colour, so that nothing under it is drawn.
             Picture {
                 visible: surface.wooden
-                anchors.fill: parent
+                x: Theme.line
+                y: Theme.line
+                width: parent.width - 2 * Theme.line
+                height: parent.height - 2 * Theme.line - panel.style.lip
                 source: visible ? "ui/grain" : ""
                 mode: Picture.Tile
-                radius: panel.radius - Theme.line
+                radius: Math.max(0, panel.radius - Theme.line)
+                backing: panel.look === "framed" ? Theme.woodLight : panel.color
             }
             Rectangle {
                 id: sheet

@@ -16,6 +16,9 @@ constexpr double SettleSeconds = 0.15;
 constexpr qreal Tolerance = 1.3;
 /// How far ahead of a growing item its density is set.
 constexpr qreal Headroom = 1.5;
+/// How many times its drawn size a shrinking item's raster may be before it is made again nearer that size. Drawn
+/// smaller than half its pixels, a raster loses detail to the filter and costs more to draw than it shows.
+constexpr qreal ShrinkLimit = 2;
 
 QSizeF ScaleOf(const QTransform& transform, const QQuickWindow& window) {
     return QSizeF(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22())) *
@@ -92,6 +95,10 @@ QSizeF DrawnItem::ChooseDensity(QSizeF newWanted) {
     }
     if (density.isEmpty() || now - wantedSince >= SettleSeconds) return wanted;
     if (afterPause && !IsWithin(wanted, density, Tolerance)) return wanted;
+    // Squeezed along one axis only (a card turning over), it keeps its pixels for the way back.
+    const bool shrunk =
+        density.width() > wanted.width() * ShrinkLimit && density.height() > wanted.height() * ShrinkLimit;
+    if (shrunk) return wanted;
     if (Ratio(wanted, density) <= Tolerance) return density;
 
     const auto grown = [](qreal have, qreal want) { return want > have * Tolerance ? want * Headroom : have; };

@@ -67,9 +67,10 @@ std::vector<Quad> Tiled(const Quad& tile, const QRectF& area) {
 PictureItem::PictureItem(QQuickItem* parent) : DrawnItem(parent) {
     using Self = PictureItem;
     connect(this, &Self::sourceChanged, this, &Self::Load);
-    for (const auto changed : {&Self::colorChanged, &Self::modeChanged, &Self::sliceChanged, &Self::mirrorChanged,
-                               &Self::radiusChanged, &Self::fillChanged, &Self::fillModeChanged, &Self::gradientChanged,
-                               &Self::outlineChanged, &Self::outlineColorChanged, &Self::shineChanged}) {
+    for (const auto changed :
+         {&Self::colorChanged, &Self::modeChanged, &Self::sliceChanged, &Self::mirrorChanged, &Self::radiusChanged,
+          &Self::fillChanged, &Self::fillModeChanged, &Self::gradientChanged, &Self::outlineChanged,
+          &Self::outlineColorChanged, &Self::shineChanged, &Self::backingChanged}) {
         connect(this, changed, this, &Self::update);
     }
 }
@@ -135,7 +136,7 @@ std::vector<Quad> PictureItem::Arrange(const RasterPtr& raster, QSizeF pixel) {
 }
 
 bool PictureItem::HasEffects() const {
-    return radius > 0 || outline > 0 || !gradient.isEmpty() || (shine > 0 && shine < 1) ||
+    return backing.alpha() > 0 || radius > 0 || outline > 0 || !gradient.isEmpty() || (shine > 0 && shine < 1) ||
            (fillMode == Radial && fill < 1);
 }
 
@@ -148,15 +149,16 @@ Quad PictureItem::Compose(const std::vector<Quad>& quads, QSizeF pixel) {
     const QColor edge = ToQt(FromQt(outlineColor) * AmbientLightAt(*this));
     const qreal sector = fillMode == Radial ? std::clamp(fill, 0.0, 1.0) : 1;
 
-    QString key = QString::asprintf("%llx %dx%d %d %g %g %g %x %g %g", quads.front().raster->Pixels().cacheKey(),
+    QString key = QString::asprintf("%llx %dx%d %d %g %g %g %x %g %g %x", quads.front().raster->Pixels().cacheKey(),
                                     inner.width(), inner.height(), mode, slice, radius / pixel.width(),
-                                    outlinePixels.width(), edge.rgba(), shine, sector);
+                                    outlinePixels.width(), edge.rgba(), shine, sector, backing.rgba());
     for (const QVariant& stop : gradient) key += stop.value<QColor>().name(QColor::HexArgb);
 
     RasterPtr raster = AssetCache::Find<Raster>(key);
     if (!raster) {
         QImage image = Rasters::Blank(inner.size() + QSize(margin.x(), margin.y()) * 2);
         QPainter painter(&image);
+        if (backing.alpha() > 0) painter.fillRect(QRect(margin, inner.size()), backing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const Quad& quad : quads) {
             const QPointF corner = quad.target.topLeft() - frame.topLeft();

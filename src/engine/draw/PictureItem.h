@@ -24,6 +24,8 @@ class PictureItem : public DrawnItem {
     Q_PROPERTY(qreal outline MEMBER outline NOTIFY outlineChanged)
     Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY outlineColorChanged)
     Q_PROPERTY(qreal shine MEMBER shine NOTIFY shineChanged)
+    /// A colour laid under the picture in its raster: where it is opaque, nothing behind the picture is drawn.
+    Q_PROPERTY(QColor backing MEMBER backing NOTIFY backingChanged)
 
 public:
     enum Mode { Fit, Stretch, Cover, Tile };
@@ -46,6 +48,7 @@ Q_SIGNALS:
     void outlineChanged();
     void outlineColorChanged();
     void shineChanged();
+    void backingChanged();
 
 private:
     QRectF DrawnArea() override;
@@ -76,6 +79,7 @@ private:
     qreal outline = 0;
     QColor outlineColor{0x3b, 0x2a, 0x22};
     qreal shine = 0;
+    QColor backing{Qt::transparent};
 
     std::shared_ptr<SvgFile> file;
     RasterPtr plain;

@@ -33,7 +33,7 @@ LabelItem::LabelItem(QQuickItem* parent) : DrawnItem(parent) {
     on({&Self::boldChanged, &Self::familyChanged, &Self::lineSpacingChanged}, &Self::Reshape);
     on({&Self::sizeChanged, &Self::wrapChanged}, &Self::Remeasure);
     on({&Self::alignChanged, &Self::verticalAlignChanged, &Self::fitChanged, &Self::minSizeChanged,
-        &Self::outlineChanged},
+        &Self::wholeWordsChanged, &Self::outlineChanged},
        &Self::Rearrange);
     on({&Self::colorChanged, &Self::outlineColorChanged, &Self::gradientChanged, &Self::spritesChanged},
        &Self::Repaint);
@@ -149,15 +149,27 @@ qreal LabelItem::FindFittingSize() {
         const QSizeF needed = Measure(size, false);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    if (fontSize <= minSize || fits(fontSize)) return fontSize;
+    const qreal least = LeastSize();
+    if (fontSize <= least || fits(fontSize)) return fontSize;
 
     int fitting = 0;
-    int tooLarge = static_cast<int>(std::ceil((fontSize - minSize) / SizeStep));
+    int tooLarge = static_cast<int>(std::ceil((fontSize - least) / SizeStep));
     while (tooLarge - fitting > 1) {
         const int middle = (fitting + tooLarge) / 2;
-        (fits(minSize + middle * SizeStep) ? fitting : tooLarge) = middle;
+        (fits(least + middle * SizeStep) ? fitting : tooLarge) = middle;
     }
-    return minSize + fitting * SizeStep;
+    return least + fitting * SizeStep;
+}
+
+qreal LabelItem::LeastSize() {
+    const qreal width = Room().width();
+    if (!wholeWords || !wrap || width >= TextBlock::Unbounded) return minSize;
+    // Broken at no width, each line holds a single word. Text is measured at one size and scaled, so the longest
+    // word fits at the size that makes it as wide as the room.
+    const qreal longest = Block().Measure(0, false).width();
+    if (longest * ScaleAt(minSize) <= width) return minSize;
+    const qreal fitting = std::floor(width * Fonts::Em / longest / SizeStep) * SizeStep;
+    return std::min(minSize, std::max(fitting, 1.0));
 }
 
 // ---- Typewriter

@@ -29,6 +29,9 @@ class LabelItem : public DrawnItem, public Ticker {
     Q_PROPERTY(bool wrap MEMBER wrap NOTIFY wrapChanged)
     Q_PROPERTY(bool fit MEMBER fit NOTIFY fitChanged)
     Q_PROPERTY(qreal minSize MEMBER minSize NOTIFY minSizeChanged)
+    /// A fitted label whose words must stay whole, as a name's, shrinks below `minSize` as far as its longest word
+    /// needs to fit the width, rather than split it.
+    Q_PROPERTY(bool wholeWords MEMBER wholeWords NOTIFY wholeWordsChanged)
     Q_PROPERTY(qreal lineSpacing MEMBER lineSpacing NOTIFY lineSpacingChanged)
     Q_PROPERTY(qreal outline MEMBER outline NOTIFY outlineChanged)
     Q_PROPERTY(QColor outlineColor MEMBER outlineColor NOTIFY outlineColorChanged)
@@ -68,6 +71,7 @@ Q_SIGNALS:
     void wrapChanged();
     void fitChanged();
     void minSizeChanged();
+    void wholeWordsChanged();
     void lineSpacingChanged();
     void outlineChanged();
     void outlineColorChanged();
@@ -108,6 +112,7 @@ private:
     qreal WrapWidth(qreal atSize);
     QSizeF Measure(qreal atSize, bool splitWords = true);
     qreal FindFittingSize();
+    qreal LeastSize();
     void UpdateFits();
 
     QString text;
@@ -121,6 +126,7 @@ private:
     bool wrap = true;
     bool fit = false;
     qreal minSize = 18;
+    bool wholeWords = false;
     qreal lineSpacing = 1;
     qreal outline = 0;
     QColor outlineColor{0x3b, 0x2a, 0x22};

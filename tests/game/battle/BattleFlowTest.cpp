@@ -15,6 +15,7 @@
 #include "game/battle/hand/BattleCardController.h"
 #include "game/battle/hand/DiscardCardsView.h"
 #include "game/battle/hand/EnemyCardController.h"
+#include "game/battle/hand/HandCardChoice.h"
 #include "game/battle/hand/WeaponAbilityButton.h"
 #include "game/battle/hud/EnemyIntent.h"
 #include "game/battle/runners/EnemyRunner.h"
@@ -224,6 +225,18 @@ TEST_F(BattleFlow, AnEnemyKilledOutsideACardEndsTheTurnAndItsFightOnce) {
     EXPECT_TRUE(encounter->IsOver());
 }
 
+TEST_F(BattleFlow, ACardLiftedWhenAnEnemyFallsOutsideACardStaysInTheDeck) {
+    Open({Enemy("gnarling"), Enemy("puffling")});
+    RunUntilPlayerTurn();
+    const std::size_t cards = manager->deck->AllCards().size() + turn->HandSize();
+    turn->cardControllers.front()->OnTap();
+    RunSeconds(0.5);
+    Foe()->GetHit(100000);
+    RunUntil([this] { return Count(results) == 1; });
+    RunUntilPlayerTurn();
+    EXPECT_EQ(manager->deck->AllCards().size() + turn->HandSize(), cards);
+}
+
 TEST_F(BattleFlow, TheHerosDeathCancelsAVictoryNotYetReported) {
     Open({Enemy("gnarling"), Enemy("puffling")});
     RunUntilPlayerTurn();
@@ -366,6 +379,84 @@ TEST_F(BattleFlow, TheQuickDrawWaitsUntilTheHandIsInFocusAndNoLonger) {
     AdventureEvents::FireCardSelect(turn->cardControllers.front());
     RunSeconds(2);
     EXPECT_FALSE(quickDraw->button.IsInteractable());
+}
+
+TEST_F(BattleFlow, ACardLiftedWhileTheHandIsDealtIsTheOnlyOneThatCanBe) {
+    Open({Enemy("gnarling")});
+    RunUntil([this] { return turn->TurnActive() && !turn->cardControllers.empty(); }, 60);
+    ASSERT_LT(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    const Ref<BattleCardController> lifted = turn->cardControllers.front();
+    lifted->OnTap();
+    RunSeconds(1);
+    ASSERT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    for (const Ref<BattleCardController>& card : turn->cardControllers) {
+        if (card == lifted) continue;
+        EXPECT_LT(card->self.Alpha(), 0.01f) << card->slotNumber;
+        Tap(card->self);
+        EXPECT_FALSE(card->selected) << card->slotNumber;
+    }
+    // Put back, it lets the others be lifted again.
+    lifted->CancelCardSelect();
+    RunSeconds(0.5);
+    const Ref<BattleCardController> next =
+        FirstOrNull(turn->cardControllers, [&](const auto& card) { return card != lifted && card->EnoughResources(); });
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(next->self.Alpha(), 1, 0.01f);
+    Tap(next->self);
+    EXPECT_TRUE(next->selected);
+}
+
+TEST_F(BattleFlow, NoCardCanBeLiftedOnceTheTurnHasEnded) {
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    const Ref<BattleCardController> card =
+        FirstOrNull(turn->cardControllers, [](const auto& each) { return each->EnoughResources(); });
+    ASSERT_TRUE(card);
+    RunSeconds(1);
+    Tap("End Turn");
+    ASSERT_FALSE(turn->TurnActive());
+    // While the hand fades away.
+    Tap(card->self);
+    EXPECT_FALSE(card->selected);
+}
+
+TEST_F(BattleFlow, TheQuickDrawCardIsLiftedAskedAndPlayedByTaps) {
+    const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
+    App::save->inventory->AddItemLocally(recipe->reward);
+    Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    RunSeconds(2);
+    const Ref<WeaponAbilityButton> quickDraw = Scenes::FindComponent<WeaponAbilityButton>();
+    ASSERT_TRUE(quickDraw && quickDraw->button.IsInteractable());
+    const int handSize = turn->HandSize();
+    std::vector<BattleCardController::Source> played;
+    const Subscription watch = AdventureEvents::OnCardUse.Subscribe(
+        [&](const Ref<BattleCardController>& card) { played.push_back(card->source); });
+
+    // Put back, it goes, and the button is ready again.
+    Tap(quickDraw->button);
+    RunSeconds(0.5);
+    EXPECT_FALSE(quickDraw->button.IsInteractable());
+    Ref<HandCardChoice> choice = Scenes::FindComponent<HandCardChoice>();
+    ASSERT_TRUE(choice);
+    Tap(choice->cancelButton);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Scenes::FindComponent<HandCardChoice>());
+    EXPECT_TRUE(quickDraw->button.IsInteractable());
+
+    Tap(quickDraw->button);
+    RunSeconds(0.5);
+    choice = Scenes::FindComponent<HandCardChoice>();
+    ASSERT_TRUE(choice);
+    Tap(choice->confirmButton);
+    RunFrames(2);
+    const auto question = manager->questionAnswerPhase->questionManager->curQuestion;
+    ASSERT_TRUE(question);
+    EduEvents::FireQuestionAnswered(question, true, true);
+    RunSeconds(3);
+    EXPECT_EQ(played, std::vector{BattleCardController::Source::Weapon});
+    EXPECT_EQ(turn->HandSize(), handSize);
 }
 
 TEST_F(BattleFlow, GoldDropsByTheEnemysKindAndItsMultiple) {

@@ -80,11 +80,12 @@ Item {
             id: titleText
             x: (cg.openWidth - width) / 2; y: cg.bannerTop + 0.43 * cg.bannerHeight - height / 2
             width: Math.min(360, cg.openWidth - 36)
-            // Two lines at most; a name shrinks to fit them, but never below the least size.
+            // Two lines at most; a name shrinks to fit them, and below the least size only as far as its longest word needs.
             height: Math.min(implicitHeight, 2.3 * size)
             size: Math.max(46, cg.leastSize * 1.15)
             minSize: Math.max(26, cg.leastSize)
             fit: true
+            wholeWords: true
             lineSpacing: 0.85
         }
         BodyText {

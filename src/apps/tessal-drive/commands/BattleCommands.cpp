@@ -20,6 +20,7 @@
 #include "game/core/App.h"
 #include "game/core/events/AdventureEvents.h"
 #include "game/learning/curriculum/CurriculumManager.h"
+#include "game/onboarding/tutorials/TutorialStep.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/hero/HeroState.h"
 
@@ -118,17 +119,32 @@ void Fight(Session& session, const Arguments& args) {
 
     int answered = 0;
     const std::function<bool()> over = [&] { return !encounter || encounter->IsOver(); };
-    const auto discardView = [] {
-        const auto view = Scenes::FindComponent<DiscardCardsView>();
-        return view && !view->complete ? view : Ref<DiscardCardsView>();
+    // The battle makes its discard choice inside itself; looking only there keeps each frame's question cheap.
+    const auto discardView = [&] {
+        if (!encounter) return Ref<DiscardCardsView>();
+        for (const Ref<DiscardCardsView>& view : battle.GetComponentsInChildren<DiscardCardsView>()) {
+            if (view && view->IsEnabled() && !view->complete) return view;
+        }
+        return Ref<DiscardCardsView>();
+    };
+    // A tutorial that the battle opens, as on the first wound drawn, waits for its Next.
+    const auto tutorialNext = [&] {
+        const bool open = Any(battle.GetComponentsInChildren<TutorialStep>(),
+                              [](const Ref<TutorialStep>& step) { return step && step->self.IsActiveInHierarchy(); });
+        return open ? ControlIn(battle, "TutorialStep/nextButton") : std::nullopt;
     };
     const auto idle = [&] {
-        return over() || discardView() || (turn->TurnActive() && ControlIn(battle, "endTurnButton"));
+        return over() || discardView() || tutorialNext() || (turn->TurnActive() && ControlIn(battle, "endTurnButton"));
     };
     for (int step = 0; !over(); ++step) {
         if (step == MaxSteps) Fail("The battle did not end");
         if (!session.RunUntil(idle, TurnSeconds)) Fail("The player's turn did not come");
         if (over()) break;
+        if (const std::optional<Vec2> next = tutorialNext()) {
+            Finger::TapAt(session, *next);
+            session.RunSeconds(0.5);
+            continue;
+        }
         // Cards fan in and test whether they can be paid for at the end of a frame.
         session.RunSeconds(0.6);
         if (const Ref<DiscardCardsView> view = discardView()) {

@@ -122,7 +122,8 @@ Routine BattleCardController::UpdateCardUsability() {
 }
 
 void BattleCardController::SetCardUsable(bool usable) {
-    cardButton.SetInteractable(usable);
+    const Ref<BattleCardController> lifted = cardSelectPhase ? cardSelectPhase->LiftedCard() : nullptr;
+    cardButton.SetInteractable(usable && !leaving && (!lifted || lifted == this));
     const Color tint = usable ? App::Colors::White : App::Colors::disabledOpaque;
     if (abilityIcon) abilityIcon.SetColor(tint);
     baseCardView->SetTint(tint);
@@ -165,13 +166,16 @@ void BattleCardController::SetSelectionButtonsActive(bool active) {
 }
 
 void BattleCardController::OnCardSelect(const Ref<BattleCardController>& card) {
-    if (card == this) return;
+    if (card != this) StandAside();
+}
+
+void BattleCardController::StandAside() {
     cardButton.SetInteractable(false);
     cardCg.FadeTo(0, OthersFade);
 }
 
 void BattleCardController::OnCardDeselect(const Ref<BattleCardController>& /*card*/) {
-    if (EnoughResources()) cardButton.SetInteractable(true);
+    if (!leaving && EnoughResources()) cardButton.SetInteractable(true);
     cardCg.FadeTo(1, OthersFade);
     self.SetSiblingIndex(slotNumber);
 }
@@ -231,6 +235,9 @@ void BattleCardController::SlideOffScreen(float duration, float delay) {
 
 void BattleCardController::DiscardCard(bool oneTimeUse) {
     Log::Debug("Discard card: {}", cardState->cardData->cardName);
+    leaving = true;
+    cardButton.SetInteractable(false);
+    SetSelectionButtonsActive(false);
     cardCg.FadeTo(0, DiscardFade).OnComplete(this, [this, oneTimeUse] {
         if (!oneTimeUse && source != Source::Weapon) AdventureEvents::FireCardDiscard(this);
         Destroy();

@@ -32,6 +32,8 @@ public:
     /// In the hand's space, from where the template puts the card.
     Vec2 GetSlotPosition(int slot) const { return {OverlappingWidth() * static_cast<float>(slot), 0}; }
     void ReshowInHand(int newSlot);
+    /// Another card is lifted: this one fades and takes no taps until that one is put back.
+    void StandAside();
     /// A card with another over its right side keeps its text to the part left open.
     void SetCovered(bool isCovered);
     void SlideToSlotPosition(float duration, float delay);
@@ -82,6 +84,8 @@ private:
     Setting<Sound> sfxFlip{this, "sfxFlip", Sound("sfx/hand-flip")};
 
     Ref<TutorialController> battleTutorial;
+    /// Discarded: it fades away and takes no more taps.
+    bool leaving = false;
     Ref<HandCardChoice> choice;
     Ref<QuestionCard> questionCard;
     /// What the turned card shows: its question.

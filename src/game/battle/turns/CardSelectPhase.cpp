@@ -42,6 +42,7 @@ TESSAL_COMPONENT(CardSelectPhase);
 void CardSelectPhase::OnCreate() {
     Subscribe(AdventureEvents::OnCardSelect, &CardSelectPhase::OnCardSelect);
     Subscribe(AdventureEvents::OnCardDeselect, &CardSelectPhase::OnCardDeselect);
+    Subscribe(AdventureEvents::OnCardChosen, [this](const Ref<BattleCardController>& card) { chosenCard = card; });
     Subscribe(EduEvents::OnQuestionAnswered, [this] { HandInFocus(true); });
     Subscribe(AdventureEvents::OnQueueDrawCards, [this](int numCards) { numCardsToDraw += numCards; });
     Subscribe(AdventureEvents::OnQueueDiscardCards, [this](int numCards) { numCardsToDiscard += numCards; });
@@ -126,6 +127,8 @@ void CardSelectPhase::AddCardToHand(std::shared_ptr<BattleCardState> cardState) 
     cardControllers.push_back(card);
     card->Initialize(std::move(cardState), App::AdventurerLevel(), BattleCardController::Source::Hand);
     card->SetCardSelectPhase(this);
+    // Dealt after another was lifted, it waits with the rest.
+    if (liftedCard) card->StandAside();
     card->SetSlotPosition(slot);
     const float delay = SlotStagger * static_cast<float>(slot);
     card->SlideToSlotPosition(SlotSlide, delay);
@@ -167,6 +170,8 @@ void CardSelectPhase::UpdateHandScrollRect() {
 }
 
 void CardSelectPhase::RestartPhase(const Ref<BattleCardController>& previousCard, float delay) {
+    liftedCard = {};
+    chosenCard = {};
     RemoveCardFromHand(previousCard);
     // Quick-draw cards and draws carried over from an earlier enemy can queue more discards than the hand holds.
     const int discards = std::min(numCardsToDiscard, Count(cardControllers));
@@ -203,13 +208,15 @@ Routine CardSelectPhase::ShowHand(float delay) {
     SetWeaponAbilityActive(true, 0.5f);
 }
 
-void CardSelectPhase::OnCardSelect() {
+void CardSelectPhase::OnCardSelect(const Ref<BattleCardController>& card) {
+    liftedCard = card;
     SetCardSelectUiActive(false, PanelFade, 0);
     SetWeaponAbilityActive(false, 0);
     HandInFocus(false);
 }
 
 void CardSelectPhase::OnCardDeselect() {
+    liftedCard = {};
     SetCardSelectUiActive(true, PanelFade, 0);
     SetWeaponAbilityActive(true, 0);
     HandInFocus(true);
@@ -226,9 +233,13 @@ void CardSelectPhase::EndPlayerTurn() {
     dealing.Stop();
     for (auto& card : cardsToDeal) deck->AddToDiscard(std::move(card));
     cardsToDeal.clear();
+    // A card lifted but not yet played goes back to the deck with the rest, and takes its dimming with it.
+    if (liftedCard && liftedCard != chosenCard) AdventureEvents::FireToggleOverlay(false);
     for (const auto& card : cardControllers) {
-        if (card && !card->selected) card->DiscardCard(false);
+        if (card && card != chosenCard) card->DiscardCard(false);
     }
+    liftedCard = {};
+    chosenCard = {};
     cardControllers.clear();
     SetCardSelectUiActive(false, PanelFade, 0);
     SetWeaponAbilityActive(false, 0);
@@ -240,6 +251,8 @@ void CardSelectPhase::OnWeaponAbilitySelect() {
     if (!turnActive) return;
     const Ref<BattleCardController> card = Instantiate<BattleCardController>(*cardTemplate, cardList);
     card->Initialize(weaponAbilityButton->cardState, App::AdventurerLevel(), BattleCardController::Source::Weapon);
+    // It makes its buttons and its question from the hand's templates.
+    card->SetCardSelectPhase(this);
     card->OnTap();
 }
 

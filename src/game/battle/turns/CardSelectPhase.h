@@ -49,6 +49,8 @@ public:
 
     /// A hand has been dealt this turn and not yet discarded.
     bool TurnActive() const { return turnActive; }
+    /// The card lifted from the hand, or the quick-draw card, until it is put back or its question is over.
+    const Ref<BattleCardController>& LiftedCard() const { return liftedCard; }
     /// Cards drawn but not yet dealt count too.
     int HandSize() const { return static_cast<int>(cardControllers.size() + cardsToDeal.size()); }
 
@@ -67,7 +69,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnCardSelect();
+    void OnCardSelect(const Ref<BattleCardController>& card);
     void OnCardDeselect();
     void OnCardsDiscard(const std::vector<Ref<BattleCardController>>& cards);
 
@@ -101,6 +103,9 @@ private:
     std::vector<std::shared_ptr<BattleCardState>> cardsToDeal;
     RoutineHandle dealing;
     RoutineHandle pendingWeaponAbility;
+    Ref<BattleCardController> liftedCard;
+    /// The card whose question is on: its own phase discards it.
+    Ref<BattleCardController> chosenCard;
     bool weaponAbilityShown = false;
     bool turnActive = false;
 };
