@@ -13,6 +13,7 @@ before the kill say which steps must be stored and which may be. The same seed g
 lands in the work of the program depends on the machine.
 
     tools/kill_test.py --build build/debug --runs 200 --seed 1
+    tools/kill_test.py --build build/debug --postgres "$(tools/throwaway_postgres.sh start FOLDER)"   # servers on it
 """
 
 import argparse
@@ -106,14 +107,15 @@ CHECK_SCRIPT = "\n".join([
 
 
 class Server:
-    def __init__(self, program: Path, folder: Path, port: int, log: Path):
-        self.program, self.folder, self.port, self.log = program, folder, port, log
+    def __init__(self, program: Path, folder: Path, port: int, log: Path, database: str | None = None):
+        self.program, self.folder, self.port, self.log, self.database = program, folder, port, log, database
         self.process: subprocess.Popen | None = None
 
     def start(self) -> None:
         with open(self.log, "a") as log:
             self.process = subprocess.Popen(
-                [self.program, "--data", self.folder, "--listen", f"127.0.0.1:{self.port}", "--threads", "16"],
+                [self.program, "--data", self.folder, "--listen", f"127.0.0.1:{self.port}", "--threads", "16",
+                 *(["--database", self.database] if self.database else [])],
                 stdout=subprocess.DEVNULL, stderr=log)
         for _ in range(500):
             try:
@@ -180,8 +182,13 @@ def finish(drive: Drive, timeout: float = 180) -> int:
     return code
 
 
-def read_records(database: Path) -> dict:
-    """The account's documents in a backend's own database, by collection and id."""
+def read_records(database: Path | str) -> dict:
+    """The account's documents in a backend's own database, or in PostgreSQL, by collection and id."""
+    if isinstance(database, str):
+        rows = subprocess.run(["psql", "--no-psqlrc", "--tuples-only", "--no-align", database, "--command",
+                               "SELECT json_build_array(collection, id, fields) FROM documents"],
+                              capture_output=True, text=True, check=True).stdout.splitlines()
+        return {(collection, id): json.loads(fields) for collection, id, fields in map(json.loads, filter(None, rows))}
     connection = sqlite3.connect(database)
     try:
         rows = connection.execute("SELECT collection, id, fields FROM documents").fetchall()
@@ -215,9 +222,16 @@ def check_records(records: dict, base: dict, done: list[Step], maybe: list[Step]
         if not low <= value <= high:
             faults.append(f"{what} is {value}, not between {low} and {high}")
 
-    within("the number of results", len(results), sum(s.results for s in done), sum(s.results for s in maybe))
+    def one_of_the_prefixes(what: str, value: int, per_step) -> None:
+        # The steps are stored in order, so what is there is what the first k of them give, for some k from the steps
+        # that had to be stored to those that had begun: a step counted twice gives a total that no k gives.
+        totals = sorted({sum(per_step(s) for s in maybe[:k]) for k in range(len(done), len(maybe) + 1)})
+        if value not in totals:
+            faults.append(f"{what} is {value}, and the steps that may be stored give {totals}")
+
+    one_of_the_prefixes("the number of results", len(results), lambda step: step.results)
     points = records.get(("ombervale/frontier/leaderboard", uid), {}).get("total", 0)
-    within("the leaderboard total", points, sum(s.points for s in done), sum(s.points for s in maybe))
+    one_of_the_prefixes("the leaderboard total", points, lambda step: step.points)
     game = records.get((f"users/{uid}/games", "tessal_saga"))
     if game is None:
         faults.append("no game is stored")
@@ -249,7 +263,14 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
     server = None
     if kind != "game":
         (folder / "server").mkdir()
-        server = Server(arguments.build / "bin/tessal-server", folder / "server", free_port(), folder / "server.log")
+        database = None
+        if arguments.postgres:
+            # A database of its own for each run, on the server that --postgres names.
+            name = f"kill_test_{number}".replace("-", "_")
+            postgres(arguments.postgres, f"DROP DATABASE IF EXISTS {name} WITH (FORCE)", f"CREATE DATABASE {name}")
+            database = with_database(arguments.postgres, name)
+        server = Server(arguments.build / "bin/tessal-server", folder / "server", free_port(), folder / "server.log",
+                        database)
         server.start()
     steps = draw_steps(rng)
     drive_seed = rng.randint(1, 1_000_000)
@@ -314,7 +335,7 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
             faults.append(f"the next start opened in a battle: {scenes}")
         if server:
             server.kill()
-            database = server.folder / "backend.db"
+            database = server.database or server.folder / "backend.db"
         else:
             database = data / "backend" / "backend.db"
         faults += check_records(read_records(database), base, done, maybe, marks.count("KT owned"))
@@ -325,6 +346,20 @@ def one_run(arguments, number: int, rng: random.Random, root: Path, kind: str) -
     finally:
         if server:
             server.kill()
+            if server.database and not faults:
+                postgres(arguments.postgres, f"DROP DATABASE {name} WITH (FORCE)")
+
+
+def postgres(url: str, *commands: str) -> None:
+    arguments = [part for command in commands for part in ("--command", command)]
+    subprocess.run(["psql", "--no-psqlrc", "--quiet", url, *arguments], capture_output=True, text=True, check=True)
+
+
+def with_database(url: str, name: str) -> str:
+    """The URL of the same server with the database `name` in place of the one that it named."""
+    host_end = url.index("/", url.index("://") + 3)
+    query = url.find("?", host_end)
+    return url[:host_end] + "/" + name + (url[query:] if query >= 0 else "")
 
 
 def tail(drive: Drive) -> str:
@@ -341,6 +376,7 @@ def main() -> int:
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--kind", choices=("all", *KINDS), default="all", help="what is killed (all takes turns)")
     parser.add_argument("--keep", action="store_true", help="keep the folders of failed runs")
+    parser.add_argument("--postgres", metavar="URL", help="run the servers on PostgreSQL, a database a run on this server")
     arguments = parser.parse_args()
     # Stopped from outside, it still ends the server that it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

@@ -62,8 +62,11 @@ Routine GoToSceneOnceCurriculumLoaded(SceneName newScene) {
 
 Task<> GoToSceneAfterLoad(SceneName newScene, std::vector<AnyTask> tasks) {
     BeginFade();
+    const int entered = scenesEntered;
     co_await Delay(0.5);
     co_await WhenAll(std::move(tasks));
+    // As with a fade: a scene gone to meanwhile, by this change's own fade or by another, leaves this one out of date.
+    if (scenesEntered != entered) co_return;
     GoToScene(newScene);
 }
 

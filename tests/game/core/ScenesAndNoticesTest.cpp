@@ -64,6 +64,15 @@ TEST_F(SceneChangeTest, AFadeOvertakenByAnotherChangeDoesNotGoOn) {
     EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
 }
 
+TEST_F(SceneChangeTest, AChangeAfterALoadOvertakenByAnotherDoesNotGoOn) {
+    const Task<> overtaken = App::GoToSceneAfterLoad(SceneName::Camp, {Delay(2)});
+    RunSeconds(0.5);
+    App::GoToScene(SceneName::TitleScene);
+    Await(overtaken);
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
+}
+
 TEST_F(SceneChangeTest, AfterALoadOnlyIfItSucceeds) {
     const Promise<> failing;
     const Task<> refused = App::GoToSceneAfterLoad(SceneName::TitleScene, {failing.GetTask()});

@@ -169,6 +169,19 @@ TEST_F(ResumeTest, AChangeOfSceneDuringTheChecksDoesNotLeaveSavingOff) {
     EXPECT_TRUE(App::save->savingEnabled);
 }
 
+// Signed out, the player must reach the title even when the game changes scene during the fade to it.
+TEST_F(ResumeTest, ASignOutReachesTheTitleThoughAnotherSceneOvertakesItsFade) {
+    StartPlaying();
+    Await(App::db->UserDoc().Delete());
+    Resume();
+    RunUntil([] { return !App::IsSessionActive(); });
+    App::GoToScene(SceneName::GameSelect);
+    RunUntilChecked();
+    RunSeconds(2);
+    EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
+    errors.Take();
+}
+
 TEST_F(ResumeTest, ItsRetryDoesNotOpenThePlatformAgain) {
     StartPlaying();
     Launch();

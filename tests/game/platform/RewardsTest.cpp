@@ -320,6 +320,46 @@ TEST_F(StorePurchases, AFailedPurchaseChangesNothing) {
     EXPECT_TRUE(Control("The Entertainer | 75").interactable);
 }
 
+// The server refuses gear that the account owns, so a tile must not offer it once the account has it by any way.
+TEST_F(StorePurchases, APurchaseWhoseReplyWasLostShowsAsOwned) {
+    OpenPage();
+    RunFrames(2);
+    Tap("The Entertainer | 75");
+    RunSeconds(0.5);
+    *fault = {.effect = NetworkFault::LoseReply, .route = "/v1/functions/", .times = 1};
+    Tap("Buy");
+    RunUntilShown("The purchase didn't go through");
+    errors.Take();
+    RunSeconds(5);
+    EXPECT_FALSE(Scenes::FindComponent<ConfirmStoreSelectionMenu>());
+    EXPECT_EQ(Inventory().ludos, 0);
+    EXPECT_FALSE(Control("The Entertainer | Owned").interactable);
+}
+
+TEST_F(StorePurchases, GearGainedWhileTheTileWasHiddenShowsAsOwned) {
+    const auto page = OpenPage();
+    RunFrames(2);
+    page->self.SetActive(false);
+    Await(StoreItemInstance::TryBuy(page->storeItems.front()));
+    page->self.SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(Control("The Entertainer | Owned").interactable);
+}
+
+TEST_F(StorePurchases, GearGrantedElsewhereWhileTheMenuIsOpenCannotBeBought) {
+    OpenPage();
+    RunFrames(2);
+    Tap("The Entertainer | 75");
+    RunSeconds(0.5);
+    ASSERT_TRUE(Control("Buy").interactable);
+    Inventory().InitializeFromState({{"ludos", 75}, {"weapons", {0}}, {"headgear", {0, 2}}, {"armor", {1}}});
+    RunFrames(2);
+    EXPECT_FALSE(Control("Buy").interactable);
+    Scenes::FindComponent<ConfirmStoreSelectionMenu>()->Close();
+    RunFrames(2);
+    EXPECT_FALSE(Control("The Entertainer | Owned").interactable);
+}
+
 class ReferralPage : public StoryTest {
 protected:
     static ReferralSaveData& Record() { return *App::save->referrals; }

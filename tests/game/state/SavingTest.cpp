@@ -240,6 +240,13 @@ TEST_F(Saving, RereadingTheUserKeepsUnsavedChangesAndTakesTheRest) {
     EXPECT_THAT(App::save->user->milestones, ElementsAre("a", "b"));
 }
 
+// A return from the background that cannot read the user record signs the player out before the title comes.
+TEST_F(Saving, AQuestionReportWhileNobodyIsSignedInIsLoggedAndPassedOver) {
+    App::save->Logout();
+    EXPECT_NO_THROW(App::save->SaveQuestionError(1101, "A typo"));
+    EXPECT_THAT(errors.Take(), ElementsAre("Crash saving question. error: Nobody is signed in"));
+}
+
 TEST_F(Saving, SideDocumentsReachTheirPaths) {
     App::save->SaveAvatarAtHub(2);
     App::save->SaveFeedback(4, "Lovely");

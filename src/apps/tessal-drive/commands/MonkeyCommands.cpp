@@ -47,6 +47,9 @@ const std::vector<std::string> ConnectionErrors = {
     "Login failed, please try again later",
     // A file that the game cannot start without, after its tries.
     "Can't connect to server after 5 tries",
+    // A return from the background that cannot read the user record signs the player out; a question report sent
+    // before the title has come cannot be written, which is logged and passed over.
+    "Crash saving question. error: Nobody is signed in",
 };
 /// Replies to requests made just before the network came back may still fail.
 constexpr double ReconnectGraceSeconds = 10;

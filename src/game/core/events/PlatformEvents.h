@@ -139,6 +139,10 @@ public:
     static inline Event<> OnLudosUpdated;
     static void FireLudosUpdated() { OnLudosUpdated.Raise(); }
 
+    /// The inventory record was read again or gained gear: what the account owns may have changed.
+    static inline Event<> OnInventoryUpdated;
+    static void FireInventoryUpdated() { OnInventoryUpdated.Raise(); }
+
     static inline Event<> OnStartTraining;
     static void FireStartTraining() { OnStartTraining.Raise(); }
 };

@@ -153,12 +153,13 @@ Task<> LoadingScreen::ContinueSessionOrRestart() {
 Routine LoadingScreen::ReturnToTitle(bool fade) {
     const auto isIdle = [switcher = App::global.GetComponent<SceneSwitcher>()] { return !switcher->IsLoading(); };
     co_await Until(isIdle);
-    if (fade) {
-        co_await App::FadeToScene(SceneName::TitleScene, false);
-    } else {
-        App::GoToScene(SceneName::TitleScene);
-    }
+    if (fade) co_await App::FadeToScene(SceneName::TitleScene, false);
     co_await Until(isIdle);
+    // A fade that another change of scene overtook does not go on, but a player signed out belongs at the title.
+    if (!fade || Scenes::ActiveName() != "TitleScene") {
+        App::GoToScene(SceneName::TitleScene);
+        co_await Until(isIdle);
+    }
     Destroy();
 }
 

@@ -48,6 +48,8 @@ Task<> StoreItemInstance::TryBuy(std::shared_ptr<StoreItemInstance> item) {
     } catch (const std::exception&) {
         Extensions::LogFunctionsExceptions(Extensions::GetInnerExceptions(std::current_exception()),
                                            "ConfirmStoreSelectionMenu:ConfirmPurchase");
+        // A purchase whose reply was lost may still have been made: the server's record tells, and the tiles follow it.
+        if (App::IsSessionActive()) App::save->inventory->LoadData();
         throw;
     }
     // Mirrors what the server did, until the inventory is next read.

@@ -31,7 +31,18 @@ TESSAL_COMPONENT(StorePage);
 
 void StoreSelection::OnCreate() {
     button.OnTap(this, &StoreSelection::OnClick);
+}
+
+void StoreSelection::OnEnable() {
     Subscribe(PlatformEvents::OnStorePurchaseComplete, &StoreSelection::OnStorePurchaseComplete);
+    Subscribe(PlatformEvents::OnInventoryUpdated, &StoreSelection::ShowIfOwned);
+    // The account may have gained the item while the tile was hidden.
+    ShowIfOwned();
+}
+
+void StoreSelection::ShowIfOwned() {
+    const auto& inventory = App::save->inventory;
+    if (storeItem && inventory && inventory->HasItem(storeItem->itemData)) SetOwned();
 }
 
 void StoreSelection::Initialize(std::shared_ptr<StoreItemInstance> item) {
@@ -42,7 +53,7 @@ void StoreSelection::Initialize(std::shared_ptr<StoreItemInstance> item) {
     costText.SetText(storeItem->cost);
     costContainer.SetActive(true);
     ownedContainer.SetActive(false);
-    if (App::save->inventory->HasItem(data)) SetOwned();
+    ShowIfOwned();
 }
 
 void StoreSelection::SetOwned() {
@@ -72,6 +83,18 @@ void ConfirmStoreSelectionMenu::OnCreate() {
     closeButton.OnTap(this, &ConfirmStoreSelectionMenu::Close);
 }
 
+void ConfirmStoreSelectionMenu::OnEnable() {
+    Subscribe(PlatformEvents::OnInventoryUpdated, &ConfirmStoreSelectionMenu::OfferOnlyWhatIsNotOwned);
+}
+
+void ConfirmStoreSelectionMenu::OfferOnlyWhatIsNotOwned() {
+    // The server refuses gear that the account owns, bought elsewhere or by a purchase whose reply was lost.
+    const auto& inventory = App::save->inventory;
+    if (storeItem && inventory && !processingScreen.IsActive() && inventory->HasItem(storeItem->itemData)) {
+        buyButton.SetInteractable(false, true);
+    }
+}
+
 void ConfirmStoreSelectionMenu::Initialize(std::shared_ptr<StoreItemInstance> item) {
     processingScreen.SetActive(false);
     storeItem = std::move(item);
@@ -81,6 +104,7 @@ void ConfirmStoreSelectionMenu::Initialize(std::shared_ptr<StoreItemInstance> it
         itemPreview->SetCostColor(App::Colors::IncorrectDark);
         buyButton.SetInteractable(false, true);
     }
+    OfferOnlyWhatIsNotOwned();
     AudioEvents::FirePlayPlatformSfx(SfxType::Open, 0);
     PlatformEvents::FireFullScreenPageOpened();
 }
@@ -126,9 +150,11 @@ void ConfirmStoreSelectionMenu::Close() {
     Destroy();
 }
 
-void StorePage::OnCreate() {
+void StorePage::OnEnable() {
     Subscribe(PlatformEvents::OnStoreSelectionClick, &StorePage::OnStoreSelectionClick);
     Subscribe(PlatformEvents::OnLudosUpdated, &StorePage::SyncNumLudos);
+    Subscribe(PlatformEvents::OnInventoryUpdated, &StorePage::SyncNumLudos);
+    SyncNumLudos();
 }
 
 void StorePage::Initialize(bool gameActive) {

@@ -27,6 +27,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void ShowIfOwned();
 
     Button button{this, "tile"};
     Text titleText{this, "titleText"};
@@ -47,6 +49,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OfferOnlyWhatIsNotOwned();
     Task<> Purchase();
     void OnPurchaseSuccess();
     void OnPurchaseFail();
@@ -73,7 +77,7 @@ public:
     std::vector<std::shared_ptr<StoreItemInstance>> storeItems;
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
 
     Setting<std::string> tileTemplate{this, "tileTemplate", "StoreSelection"};
     Setting<std::string> confirmTemplate{this, "confirmTemplate", "ConfirmStoreSelectionMenu"};

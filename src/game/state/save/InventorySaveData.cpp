@@ -75,6 +75,7 @@ void InventorySaveData::InitializeFromState(const Json& state) {
     field("offhands", stored.offhands);
     *this = stored;
     if (!state.contains("weapons") || !Contains(weapons, 0)) QueueInventoryDocForInitialization();
+    PlatformEvents::FireInventoryUpdated();
 }
 
 void InventorySaveData::QueueInventoryDocForInitialization() const {
@@ -96,7 +97,10 @@ void InventorySaveData::UpdateLudosLocally(int increment) {
 }
 
 void InventorySaveData::AddItemLocally(const BaseItemData* itemData) {
-    if (const GearKind* kind = KindOf(itemData)) (this->*kind->ids).push_back(itemData->id);
+    const GearKind* kind = KindOf(itemData);
+    if (!kind) return;
+    (this->*kind->ids).push_back(itemData->id);
+    PlatformEvents::FireInventoryUpdated();
 }
 
 void InventorySaveData::RemoveItemLocally(const BaseItemData* itemData) {
