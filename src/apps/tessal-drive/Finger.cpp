@@ -47,20 +47,6 @@ Vec2 UsefulPart(const SceneObject& scroller, Vec2 drag) {
     return horizontal ? Vec2{drag.x, 0} : Vec2{0, drag.y};
 }
 
-/// Makes one drag that brings the object nearer the middle of a scroller around it. False when none can help.
-bool DragNearer(Session& session, const Sighting& wanted) {
-    const Sightings sightings = Inspector::Look();
-    for (const Sighting& scroller : std::views::reverse(sightings)) {
-        if (scroller.kind != Sighting::Kind::Scroller || !IsReady(scroller)) continue;
-        if (!Sight::IsInside(wanted.object, scroller.object)) continue;
-        const Vec2 drag = UsefulPart(scroller.object, scroller.point - wanted.point);
-        if (drag.Length() < ShortestDrag) continue;
-        Drag(session, scroller.point, drag * std::min(1.f, LongestDrag / drag.Length()));
-        return true;
-    }
-    return false;
-}
-
 /// A caption that lies on a button without being inside it names that button too.
 void LendCaptions(Sightings& sightings) {
     SceneObject lastControl;
@@ -111,6 +97,19 @@ std::optional<Sighting> Seek(Session& session, Look look, Wanted wanted) {
 }
 
 }  // namespace
+
+bool DragNearer(Session& session, const Sighting& wanted) {
+    const Sightings sightings = Inspector::Look();
+    for (const Sighting& scroller : std::views::reverse(sightings)) {
+        if (scroller.kind != Sighting::Kind::Scroller || !IsReady(scroller)) continue;
+        if (!Sight::IsInside(wanted.object, scroller.object)) continue;
+        const Vec2 drag = UsefulPart(scroller.object, scroller.point - wanted.point);
+        if (drag.Length() < ShortestDrag) continue;
+        Drag(session, scroller.point, drag * std::min(1.f, LongestDrag / drag.Length()));
+        return true;
+    }
+    return false;
+}
 
 Vec2 Reach(Session& session, std::string_view target, int ordinal) {
     if (ordinal < 0) Fail("Targets are counted from 1");

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/Math.h"
+#include "engine/Inspector.h"
 
 namespace Tessal::Drive {
 
@@ -17,6 +18,9 @@ namespace Finger {
 Vec2 Reach(Session& session, std::string_view target, int ordinal = 0);
 /// Drags until a text or a control that the target fits is in view.
 void ScrollTo(Session& session, std::string_view target);
+/// Makes one drag that brings it nearer the middle of a scroller around it, along the way that the scroller moves.
+/// False when no scroller can bring it nearer.
+bool DragNearer(Session& session, const Inspector::Sighting& wanted);
 
 void Tap(Session& session, std::string_view target, int ordinal = 0);
 void TapAt(Session& session, Vec2 point);

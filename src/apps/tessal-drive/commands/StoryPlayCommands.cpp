@@ -107,21 +107,10 @@ void Center(Session& session, const SceneObject& object) {
 bool TapIn(Session& session, const SceneObject& root, std::string_view pathEnd, bool scroll = false) {
     std::optional<Sighting> seen = ControlIn(root, pathEnd);
     // Siblings made from one template share a path, so the drags aim at the object itself. A long list, such as the
-    // crafting bench's, takes many drags; one that moves nothing ends them.
+    // crafting bench's, takes many drags.
     for (int drag = 0; scroll && seen && !seen->reachable && drag < 60; ++drag) {
-        const std::vector<Sighting> sightings = Inspector::Look();
-        const Sighting* scroller = nullptr;
-        for (const Sighting& each : sightings) {
-            if (each.kind == Sighting::Kind::Scroller && each.reachable && Sight::IsInside(seen->object, each.object))
-                scroller = &each;
-        }
-        if (!scroller) break;
-        Vec2 by = scroller->point - seen->point;
-        if (by.Length() > 600) by = by * (600 / by.Length());
-        const Vec2 before = seen->point;
-        Finger::Drag(session, scroller->point, by);
+        if (!Finger::DragNearer(session, *seen)) break;
         seen = ControlIn(root, pathEnd);
-        if (seen && (seen->point - before).Length() < 1) break;
     }
     if (!seen || !seen->reachable) return false;
     Finger::TapAt(session, seen->point);
@@ -689,7 +678,10 @@ private:
     /// Swaps the deck's weakest cards for stronger ones that lie in the library, keeping its size, and judging each
     /// card by what it does for the deck as it stands.
     void BuildDeck() {
-        if (!TapIfReady(session, "Edit Deck")) return;
+        if (!TapIfReady(session, "Edit Deck")) {
+            fmt::print("deck: \"Edit Deck\" takes no tap\n");
+            return;
+        }
         session.RunSeconds(2);
         const auto views = [] {
             std::vector<Ref<DeckCardView>> found;
@@ -721,16 +713,26 @@ private:
             }
             // A clear gain only, so that the deck settles rather than trading like for like.
             if (!strongest || !weakest || strongestWorth < weakestWorth + 2) break;
-            if (!TapIn(session, strongest->self, "addButton", true)) break;
+            if (!TapIn(session, strongest->self, "addButton", true)) {
+                fmt::print("deck: {}'s add button takes no tap\n", strongest->cardSummaryData.cardData->GetName());
+                break;
+            }
             session.RunSeconds(0.3);
-            if (!TapIn(session, weakest->self, "removeButton", true)) break;
+            if (!TapIn(session, weakest->self, "removeButton", true)) {
+                fmt::print("deck: {}'s remove button takes no tap\n", weakest->cardSummaryData.cardData->GetName());
+                // The deck keeps its size, so that the swaps made so far can be saved.
+                TapIn(session, strongest->self, "removeButton", true);
+                break;
+            }
             session.RunSeconds(0.3);
             fmt::print("deck: {} ({:.0f}) in for {} ({:.0f})\n", strongest->cardSummaryData.cardData->GetName(),
                        strongestWorth, weakest->cardSummaryData.cardData->GetName(), weakestWorth);
             ++swaps;
         }
         session.RunSeconds(0.5);
-        if (swaps == 0 || !TapIfReady(session, "saveButton")) TapIfReady(session, "BuildDeckMenu/backButton");
+        const bool saved = swaps > 0 && TapIfReady(session, "saveButton");
+        if (swaps > 0 && !saved) fmt::print("deck: the save button takes no tap\n");
+        if (!saved) TapIfReady(session, "BuildDeckMenu/backButton");
         session.RunSeconds(1.5);
     }
 
