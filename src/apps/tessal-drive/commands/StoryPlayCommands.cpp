@@ -479,7 +479,12 @@ private:
         Command::Run(session, {"fight", fmt::format("{}", share)});
         const auto decided = [] { return !Sight::Visible("Victory").empty() || !Sight::Visible("Defeat").empty(); };
         session.RunUntil(decided, 20);
-        if (!Sight::Visible("Defeat").empty()) runLost = true;
+        if (!Sight::Visible("Defeat").empty()) {
+            runLost = true;
+            lostTo.clear();
+            for (const EnemyState& enemy : battle->enemies)
+                lostTo += fmt::format("{}{}", lostTo.empty() ? "" : " and ", enemy.data->battlerName);
+        }
         return true;
     }
 
@@ -637,7 +642,7 @@ private:
             lostQuest = run.quest;
         }
         fmt::print("run {}: quest {} \"{}\", {}{}: {}, level {}, health {}\n", tally.runs, run.quest, run.questTitle,
-                   run.route, run.forLevels ? " (for levels)" : "", won ? "won" : "lost", HeroLevel(),
+                   run.route, run.forLevels ? " (for levels)" : "", won ? "won" : "lost to " + lostTo, HeroLevel(),
                    Story().hero->MaxHealth());
         std::fflush(stdout);
     }
@@ -786,6 +791,8 @@ private:
     bool travelling = false;
     Run run;
     bool runLost = false;
+    /// The enemies of the battle that ended the run, as their figures are named.
+    std::string lostTo;
     int lostQuest = -1;
     int lostInRow = 0;
     bool shopDue = true;
