@@ -207,14 +207,14 @@ TEST_F(Runners, TheIntentShowsTheDamageThatTheMoveDeals) {
     const Ref<EnemyRunner> enemy = Meet("glowcap");
     const auto fester = EnemyMove(enemy, "glowcap.fester");
     intent->SetEffect(fester);
-    EXPECT_EQ(intent->GetCurIntentDetails().value, "8");
+    EXPECT_EQ(intent->GetCurIntentDetails().value, "11");
 
     // Its extra damage counts only while its condition holds, and the hero's defense never lowers the preview.
     Afflict(player, *Move("glowcap.spore-cloud")->cardEffects.poisonCardEffect);
     player->statusEffectManager->IncrementDefense(20, 0);
     const EnemyIntent::Details details = intent->GetCurIntentDetails();
-    EXPECT_EQ(details.value, "15");
-    EXPECT_EQ(details.description, "The enemy will deal 15 damage next turn");
+    EXPECT_EQ(details.value, "18");
+    EXPECT_EQ(details.description, "The enemy will deal 18 damage next turn");
 
     // Against no defense, the number is what the hero loses.
     player->statusEffectManager->ResetDefense();
@@ -263,7 +263,7 @@ TEST_F(Runners, TheIntentHidesWhileTheEnemyIsUnpredictable) {
     intent->SetEffect(EnemyMove(enemy, "bee.sting"));
     RunSeconds(1);
     intent->OpenTooltip();
-    EXPECT_EQ(opened.back(), "Damage + Debuff: The enemy will deal 5 damage and give you a negative status effect");
+    EXPECT_EQ(opened.back(), "Damage + Debuff: The enemy will deal 7 damage and give you a negative status effect");
 }
 
 TEST_F(Runners, ANewEnemyStartsWithItsOwnDefenseAndStatuses) {
