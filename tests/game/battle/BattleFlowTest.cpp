@@ -533,10 +533,11 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsOnceAndDealsTheDamageItShows) {
                 const bool check =
                     PlainDamage(*move->cardState) && value && Hero()->statusEffectManager->curDefense == 0;
                 const float before = Hero()->health->health;
+                // The move is gone once it has played out.
+                const std::string name = move->cardState->cardData->cardName;
                 RunUntil([&] { return encounter->IsOver() || turn->TurnActive() || !move; });
                 if (check && Hero()->health->health > 0) {
-                    EXPECT_EQ(before - Hero()->health->health, *value)
-                        << enemy->battlerName << ": " << move->cardState->cardData->cardName;
+                    EXPECT_EQ(before - Hero()->health->health, *value) << enemy->battlerName << ": " << name;
                     ++intentsChecked;
                 }
                 continue;
