@@ -1,8 +1,12 @@
 #include "engine/scene/QtInternals.h"
 
+#include <QJSEngine>
+
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
 namespace Tessal::QtInternals {
 
@@ -31,6 +35,10 @@ double RepaintedShare(QQuickWindow& window) {
     double area = 0;
     for (const QRect& painted : renderer->flushRegion()) area += double(painted.width()) * painted.height();
     return area / (double(size.width()) * size.height());
+}
+
+double ScriptHeapBytes(QJSEngine& engine) {
+    return static_cast<double>(engine.handle()->memoryManager->getUsedMem());
 }
 
 }  // namespace Tessal::QtInternals

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QJSEngine;
 class QQuickItem;
 class QQuickWindow;
 
@@ -16,5 +17,7 @@ void Polish(QQuickWindow& window);
 bool NeedsDrawing(QQuickWindow& window);
 /// The part of the window that its last drawing painted, 0 to 1; negative unless it is drawn in software.
 double RepaintedShare(QQuickWindow& window);
+/// What the script engine's objects take now. It falls only when they are collected.
+double ScriptHeapBytes(QJSEngine& engine);
 
 }  // namespace Tessal::QtInternals
