@@ -75,6 +75,15 @@ public:
              &Definitions::Get<EnemyData>("odys")},
             true, -1);
         setUp = std::chrono::duration<double, std::milli>(Clock::now() - setUpStart).count();
+        if (drawn) {
+            // Drawn, the rest of the set-up's frame counts with it: its drawing rasterises the battle's pictures, and
+            // the player sees only the cover over them.
+            action = "the rest of the set-up's frame";
+            Step();
+            setUp += frames.back();
+            frames.pop_back();
+            repainted.pop_back();
+        }
         const Ref<CardSelectPhase> turn = encounter->GetBattleManager()->cardSelectPhase;
 
         int answers = 0;
@@ -235,6 +244,7 @@ void DrawTheBusiestBattle(benchmark::State& state) {
     for (const double frame : frames) total += frame;
     const auto late = std::ranges::count_if(frames, [](double frame) { return frame > Late; });
     state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["set_up_ms"] = battle.setUp;
     state.counters["fps"] = static_cast<double>(frames.size()) * 1000 / total;
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
