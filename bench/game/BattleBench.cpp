@@ -149,10 +149,10 @@ private:
         if (FrameTrace::IsOn()) {
             const FrameTrace::Frame trace = game.engine.TraceOfFrame();
             traces.push_back(fmt::format(
-                "{}\t{:.6f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}\t{}\t{}\t{}{}{}",
+                "{}\t{:.6f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}\t{:.2f}\t{}\t{}\t{}{}{}",
                 traces.size(), std::chrono::duration<double>(start.time_since_epoch()).count(), frames.back(),
                 Ms(stepped - start), Ms(handled - stepped), trace.polishMs, trace.syncMs, trace.renderMs, trace.flushMs,
-                drawn ? repainted.back() : 0, trace.rastersMade, trace.collected ? 1 : 0, action,
+                drawn ? repainted.back() : 0, trace.layers, trace.rastersMade, trace.collected ? 1 : 0, action,
                 action.empty() || trace.notes.empty() ? "" : "; ", trace.notes));
             action.clear();
         }
@@ -184,7 +184,8 @@ void WriteTraces(const std::vector<std::string>& traces) {
     const char* path = std::getenv("TESSAL_BENCH_FRAMES");
     if (!path) return;
     std::ofstream file(path);
-    file << "frame\tstart\tms\tlogic\tevents\tpolish\tsync\trender\tflush\trepainted\trasters\tcollected\tnotes\n";
+    file << "frame\tstart\tms\tlogic\tevents\tpolish\tsync\trender\tflush\trepainted\tlayers\trasters\tcollected\tnotes"
+            "\n";
     for (const std::string& line : traces) file << line << '\n';
 }
 

@@ -259,7 +259,9 @@ double Engine::RepaintedShare() {
 }
 
 FrameTrace::Frame Engine::TraceOfFrame() {
-    return FrameTrace::Take(ScriptHeapBytes());
+    FrameTrace::Frame frame = FrameTrace::Take(ScriptHeapBytes());
+    frame.layers = QtInternals::PaintedLayers(impl->stage);
+    return frame;
 }
 
 double Engine::ScriptHeapBytes() {

@@ -33,6 +33,8 @@ struct Frame {
     double renderMs = 0;
     double flushMs = 0;
     int rastersMade = 0;
+    /// How many pictures lay over each pixel that the last drawing painted: see QtInternals::PaintedLayers.
+    double layers = 0;
     /// The script engine collected its garbage.
     bool collected = false;
     /// Separated by "; ".
