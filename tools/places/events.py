@@ -4,13 +4,14 @@ from collections.abc import Callable, Iterator
 
 from canvas import INK, WHITE, Canvas, light, mix, scallop, shade, star_path
 from dream import ashaar_figure, willow_figure
-from folk import (CLOAK, SKIN, card_fan, cat, eyes, gnarling, goose, interpreter, magpie, marlow, omber, shadow_raider,
-                  traveller, villager)
+from folk import (CLOAK, SKIN, card_fan, cat, eyes, gnarling, goose, interpreter, magpie, marlow, omber, royal_guard,
+                  shadow_raider, traveller, villager)
 from loot import acorn, bell, chest, coin, flask, gold, honeycomb, key, lumber, offering, page
 from nature import (bird, bush, cloud, crystals, fern, flower, leaves, log, mushroom, oak, patch, pine, pond, rays,
                     reeds, ridge, rock, snag, spark, spire, trunk, tuft, twinkle, vine)
 from portraits import sinclair_figure
-from props import GOLD, PALE_WOOD, WOOD, barrel, crate, fence, flame, hearth, lantern, menhir, signpost, smoke, tent
+from props import (GOLD, PALE_WOOD, WOOD, arch, barrel, crate, fence, flame, hearth, lantern, menhir, signpost, smoke,
+                   tent)
 
 WIDTH, HEIGHT = 960, 540
 GROUND = 380
@@ -501,12 +502,38 @@ def kindred_spirits(c: Canvas) -> None:
 
 def out_like_a_light(c: Canvas) -> None:
     place(c, "cave")
-    for x, y in [(380, 460), (480, 470), (580, 455)]:
-        c.put(omber, x, y, 0.4, "#8f7aa8", True)
-    c.path("M700 470V200H820V470Z", "#2a2440", INK, 6)
-    c.glow(760, 330, 100, "#ffe36b", 0.4)
-    hero(c, 200, 0.34)
+    # The great doors at the foot of the stairs swing open on gold light, and the teapot steam rolls out.
+    c.glow(760, 470, 220, "#ffd27a", 0.45, 0.35)
+    with c.at(760, 470, 0.76):
+        c.put(arch, 0, 0, 1, "#6c6a80", INK, "#ffd27a")
+        c.glow(0, -150, 150, "#fff2c0", 0.9)
+        c.path("M-26 0V-330L-120-250V0Z", shade(WOOD, 0.15), INK, 7)
+        c.path("M26 0V-330L120-250V0Z", shade(WOOD, 0.15), INK, 7)
+        c.stroke("M-74-40V-260M74-40V-260", shade(WOOD, 0.4), 6)
+        c.dot(-44, -150, 9, GOLD, INK, 4)
+        c.dot(44, -150, 9, GOLD, INK, 4)
+    for x, y, rx, ry in [(740, 300, 30, 24), (700, 270, 42, 30), (640, 236, 56, 38), (700, 472, 110, 20),
+                         (820, 478, 90, 20), (600, 490, 70, 18)]:
+        c.path(scallop(c.rng, x, y, rx, ry, 9), "#fbf6ff", opacity=0.7)
+    # The royal guard in a heap, snoring.
+    c.put(royal_guard, 500, 470, 0.42, angle=28)
+    c.put(royal_guard, 410, 472, 0.42, angle=-24, flip=True)
+    c.put(royal_guard, 340, 456, 0.42, angle=90, flip=True)
+    for x, y, size in [(560, 270, 0.5), (585, 236, 0.7), (618, 194, 0.9)]:
+        snore(c, x, y, size)
+    # A spoon-spear, dropped.
+    c.rod("M600 508L690 476", "#c3cfdb", 8)
+    c.oval(702, 472, 18, 12, "#c3cfdb", INK, 5)
+    hero(c, 170, 0.34)
+    c.put(magpie, 230, 150, 0.3, True, flip=True)
     framed(c, "cave")
+
+
+def snore(c: Canvas, x: float, y: float, scale: float) -> None:
+    """One Z of a snore."""
+    with c.at(x, y, scale):
+        c.stroke("M-20-20H20L-20 20H20", INK, 14)
+        c.stroke("M-20-20H20L-20 20H20", WHITE, 6)
 
 
 def rise_from_the_ashes(c: Canvas) -> None:
