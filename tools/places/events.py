@@ -3,7 +3,7 @@
 from collections.abc import Callable, Iterator
 
 from canvas import INK, WHITE, Canvas, light, mix, scallop, shade, star_path
-from dream import ashaar_figure, willow_figure
+from dream import ashaar_figure, runa_figure, willow_figure
 from folk import (CLOAK, SKIN, card_fan, cat, eyes, gnarling, goose, interpreter, magpie, marlow, omber, royal_guard,
                   shadow_raider, traveller, villager)
 from loot import acorn, bell, chest, coin, flask, gold, honeycomb, key, lumber, offering, page
@@ -684,8 +684,11 @@ def greeting(c: Canvas) -> None:
     cavern(c, "#ffd27a", 0.25)
     queen(c, False)
     c.put(traveller, 560, 1560, 0.75)
-    c.put(omber, 880, 1560, 0.7, "#a08cb8")
-    c.put(bell, 960, 1300, 0.5)
+    c.put(runa_figure, 880, 1560, 0.75)
+    c.put(bell, 1010, 1420, 0.5, angle=18)
+    for side in (-1, 1):
+        c.stroke(f"M{1010 + side * 70} 1360q{side * 24} 40 0 80M{1010 + side * 100} 1340q{side * 34} 60 0 120",
+                 "#fff2c0", 8)
     c.dot(700, 1400, 30, "#ff6a3c", INK, 6)
 
 
@@ -696,7 +699,7 @@ def morning(c: Canvas) -> None:
     queen(c, True)
     for x, flip in [(260, False), (1180, True)]:
         c.put(omber, x, 1560, 0.6, "#a08cb8", flip=flip)
-    c.put(villager, 720, 1580, 0.6)
+    c.put(traveller, 700, 1590, 0.52)
 
 
 def cutscenes() -> Iterator[tuple[str, Canvas]]:
