@@ -440,15 +440,18 @@ def a_quick_survey(c: Canvas) -> None:
 
 def awaken_a_sleeping_giant(c: Canvas) -> None:
     place(c, "cave")
-    # An empty throne, its crown on the floor, and the stair behind it going down into the glow.
+    # An empty throne, its crown rolled into a corner, and the stair behind it going down into the glow.
     c.glow(700, 420, 200, "#ffd27a", 0.5)
     for i in range(4):
         c.box(620 + i * 16, 380 + i * 24, 160 - i * 32, 26, shade("#5b4a8f", 0.1 * i), INK, 4, 4)
     c.path("M360 470V250Q360 210 400 210H520Q560 210 560 250V470Z", "#6b4a8f", INK, 7)
     c.path("M380 400H540V470H380Z", "#c24a7a", INK, 6)
-    c.path("M420 470L436 436L456 458L476 426L496 458L516 436L532 470Z", GOLD, INK, 5)
     c.put(crystals, 220, 470, 0.6, "#c48ad8")
     c.put(crystals, 860, 470, 0.5, "#8fd8f0")
+    with c.at(800, 500, 1, 22):
+        c.path("M-56 0L-40-34L-20-12L0-44L20-12L40-34L56 0Z", GOLD, INK, 5)
+        c.box(-58, -4, 116, 18, GOLD, INK, 5, 5)
+        c.dot(0, 5, 6, "#e2503c", INK, 3)
     hero(c, 240, 0.32)
     framed(c, "cave")
 
