@@ -3,7 +3,7 @@
 from collections.abc import Callable, Iterator
 
 from canvas import INK, WHITE, Canvas, light, mix, scallop, shade, star_path
-from dream import ashaar_figure, runa_figure, willow_figure
+from dream import RUNA_BARK, ashaar_figure, runa_figure, willow_figure
 from folk import (CLOAK, SKIN, card_fan, cat, eyes, gnarling, goose, interpreter, magpie, marlow, omber, royal_guard,
                   shadow_raider, traveller, villager)
 from loot import acorn, bell, chest, coin, flask, gold, honeycomb, key, lumber, offering, page
@@ -440,12 +440,28 @@ def a_quick_survey(c: Canvas) -> None:
 
 def awaken_a_sleeping_giant(c: Canvas) -> None:
     place(c, "cave")
-    # An empty throne, its crown rolled into a corner, and the stair behind it going down into the glow.
-    c.glow(700, 420, 200, "#ffd27a", 0.5)
-    for i in range(4):
-        c.box(620 + i * 16, 380 + i * 24, 160 - i * 32, 26, shade("#5b4a8f", 0.1 * i), INK, 4, 4)
-    c.path("M360 470V250Q360 210 400 210H520Q560 210 560 250V470Z", "#6b4a8f", INK, 7)
-    c.path("M380 400H540V470H380Z", "#c24a7a", INK, 6)
+    # An empty throne, its crown rolled into a corner, and the stair beside it going down into the glow.
+    c.path("M610 482L648 420H792L830 482Z", "#1d1836", INK, 6)
+    for i in range(3):
+        top = 428 + i * 17
+        inset = 40 - i * 10
+        c.path(f"M{648 + inset} {top}H{792 - inset}L{798 - inset} {top + 12}H{642 + inset}Z",
+               shade("#6c6a80", 0.2 + 0.2 * i), INK, 4)
+    c.glow(720, 450, 120, "#ffd27a", 0.7, 0.5)
+    c.glow(720, 380, 160, "#ffd27a", 0.3)
+    # Its tall back rises to a spout-shaped crest, for the king who ruled by tea.
+    c.solid("M372 470V236Q372 176 430 160Q446 120 460 112Q474 120 490 160Q548 176 548 236V470Z", "#6b4a8f",
+            "M372 470V236Q372 176 430 160Q446 120 460 112Q436 160 408 190Q396 216 396 470Z", width=7)
+    c.stroke("M394 440V244Q394 196 440 182Q452 150 460 140Q468 150 480 182Q526 196 526 244V440", GOLD, 6)
+    c.dot(460, 208, 16, GOLD, INK, 5)
+    c.dot(460, 208, 7, "#e2503c")
+    c.box(350, 380, 220, 34, "#c24a7a", INK, 12, 6)
+    c.box(360, 412, 200, 58, shade("#6b4a8f", 0.2), INK, 4, 6)
+    for x in (330, 542):
+        c.box(x, 330, 48, 56, "#6b4a8f", INK, 10, 6)
+        c.dot(x + 24, 330, 14, GOLD, INK, 5)
+    for x in (358, 540):
+        c.box(x, 466, 22, 14, GOLD, INK, 4, 4)
     c.put(crystals, 220, 470, 0.6, "#c48ad8")
     c.put(crystals, 860, 470, 0.5, "#8fd8f0")
     with c.at(800, 500, 1, 22):
@@ -688,11 +704,16 @@ def greeting(c: Canvas) -> None:
     queen(c, False)
     c.put(traveller, 560, 1560, 0.75)
     c.put(runa_figure, 880, 1560, 0.75)
+    # Runa holds the bell up by its ring, and it rings.
+    c.rod("M906 1410Q960 1400 1020 1374", RUNA_BARK, 12, edge=5)
     c.put(bell, 1010, 1420, 0.5, angle=18)
-    for side in (-1, 1):
-        c.stroke(f"M{1010 + side * 70} 1360q{side * 24} 40 0 80M{1010 + side * 100} 1340q{side * 34} 60 0 120",
-                 "#fff2c0", 8)
-    c.dot(700, 1400, 30, "#ff6a3c", INK, 6)
+    c.dot(1022, 1374, 12, RUNA_BARK, INK, 5)
+    c.stroke("M1080 1360q24 40 0 80M1110 1340q34 60 0 120", "#fff2c0", 8)
+    # The phoenix fruit, set down before the queen.
+    c.glow(730, 1536, 70, "#ffb060", 0.8)
+    c.oval(730, 1562, 34, 8, INK, opacity=0.25)
+    c.dot(730, 1536, 26, "#ff6a3c", INK, 6)
+    c.path("M730 1512q6-20 24-22q-4 18-24 22Z", "#86c04a", INK, 4)
 
 
 def morning(c: Canvas) -> None:
