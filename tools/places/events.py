@@ -526,6 +526,10 @@ def out_like_a_light(c: Canvas) -> None:
     with c.at(760, 470, 0.76):
         c.put(arch, 0, 0, 1, "#6c6a80", INK, "#ffd27a")
         c.glow(0, -150, 150, "#fff2c0", 0.9)
+        # The false king, small against the light between the doors.
+        c.path("M-18 0L-12-84Q0-96 12-84L18 0Z", "#2b2450")
+        c.dot(0, -102, 15, "#2b2450")
+        c.path("M-13-112L-15-132L-7-122L0-136L7-122L15-132L13-112Z", "#2b2450")
         c.path("M-26 0V-330L-120-250V0Z", shade(WOOD, 0.15), INK, 7)
         c.path("M26 0V-330L120-250V0Z", shade(WOOD, 0.15), INK, 7)
         c.stroke("M-74-40V-260M74-40V-260", shade(WOOD, 0.4), 6)
