@@ -68,6 +68,8 @@ protected:
     std::string PathOf(const std::string& name) const { return folder.Path() + "/" + name; }
     /// Every row of the backend's database.
     std::string StoredText() const;
+    /// The URL of the backend's own PostgreSQL database, on PostgreSQL.
+    std::string DatabaseUrl() const { return database.Url(); }
 
     LoggedErrors errors;
     const StorageKey storageKey{"key-id", "key-secret"};

@@ -1,7 +1,10 @@
 #include <csignal>
+#include <optional>
+#include <string>
 
 #include <sys/resource.h>
 
+#include "backend/storage/PostgresConnection.h"
 #include "cloud/CloudFixture.h"
 
 namespace Tessal {
@@ -24,9 +27,36 @@ public:
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
 
 private:
     rlimit usual{};
+};
+
+/// A PostgreSQL database that refuses every new row or version of a row with the server's own error for a full disk,
+/// while it exists. The server writes its files as another process, so they cannot be made to fill up from here; and a
+/// real full disk fails a write only when that write needs a new page, which no test can arrange.
+class FullDatabase {
+public:
+    explicit FullDatabase(std::string url) : url(std::move(url)) {
+        PostgresConnection(this->url).ExecuteScript(R"(
+            CREATE FUNCTION tessal_disk_full() RETURNS trigger LANGUAGE plpgsql AS $$
+            BEGIN
+                RAISE EXCEPTION 'could not extend file: No space left on device' USING ERRCODE = 'disk_full';
+            END $$;
+            CREATE TRIGGER tessal_disk_full BEFORE INSERT OR UPDATE ON documents
+                FOR EACH ROW EXECUTE FUNCTION tessal_disk_full();)");
+    }
+    ~FullDatabase() {
+        PostgresConnection(url).ExecuteScript(
+            "DROP TRIGGER tessal_disk_full ON documents; DROP FUNCTION tessal_disk_full()");
+    }
+    FullDatabase(const FullDatabase&) = delete;
+    FullDatabase& operator=(const FullDatabase&) = delete;
+
+private:
+    std::string url;
 };
 
 TEST_P(OfflineContract, AWriteCountsOnceThroughRestartsAndLostReplies) {
@@ -137,12 +167,13 @@ TEST_P(OfflineContract, AFunctionFollowsThePendingWrites) {
 }
 
 TEST_P(OfflineContract, AFullDiskIsReportedAndLosesNothing) {
-    if (GetParam() == Via::Postgres) GTEST_SKIP() << "Only this process's own files can be made to fill up";
     TestDevice& ann = NewPlayer("ann");
     const std::string token = TokenOf("ann");
     ann.Sync();
     {
         const FullDisk full;
+        std::optional<FullDatabase> fullDatabase;
+        if (GetParam() == Via::Postgres) fullDatabase.emplace(DatabaseUrl());
         ann.Answer(5);
         EXPECT_EQ(CodeOf(ann->functions.Call("players-deletePlayer", {})), ResourceExhausted);
         EXPECT_EQ(CodeOf(Send(Request::Post("/v1/functions/players-setNickname", {{"nickname", "Ann"}}, token))),
@@ -150,6 +181,31 @@ TEST_P(OfflineContract, AFullDiskIsReportedAndLosesNothing) {
     }
     EXPECT_THAT(errors.Take(), Contains(HasSubstr("Could not save on this device")));
     EXPECT_EQ(ann.Read(ann.UserPath()), (Json{{"stars", 1}, {"challengeStars", {{"2026-03", 1}}}}));
+}
+
+// Only on PostgreSQL can the server's database be full while the device's own disk is not.
+TEST_P(OfflineContract, AFullDatabaseRefusesWholeFunctionsAndTheDeviceSendsItsWritesLater) {
+    if (GetParam() != Via::Postgres) GTEST_SKIP() << "The server shares this process's disk";
+    TestDevice& ann = NewPlayer("ann");
+    const std::string token = TokenOf("ann");
+    ann.Call("players-setNickname", {{"nickname", "Ann"}});
+    ann.Answer(5);
+    ann.Sync();
+    const std::string stored = StoredText();
+    {
+        const FullDatabase full(DatabaseUrl());
+        ann.Answer(5);
+        EXPECT_EQ(CodeOf(ann->documents.WaitForPendingWrites()), Internal);
+        // Each deletes rows before it needs a new one, which a full disk refuses.
+        EXPECT_EQ(CodeOf(Send(Request::Post("/v1/functions/players-setNickname", {{"nickname", "Annie"}}, token))),
+                  Internal);
+        EXPECT_EQ(CodeOf(Send(Request::Post("/v1/functions/players-deletePlayer", Json::object(), token))), Internal);
+        EXPECT_EQ(StoredText(), stored);
+    }
+    EXPECT_THAT(errors.Take(), Contains(HasSubstr("No space left on device")));
+    ann.Sync();
+    EXPECT_THAT(ann.Call("challenges-getPlayerLeaderboardV2").get<std::string>(),
+                HasSubstr(R"("nickname":"Ann","stars":2)"));
 }
 
 }  // namespace
