@@ -44,6 +44,8 @@ namespace {
 struct RenderList : QSGSoftwareRenderer {
     using QSGAbstractSoftwareRenderer::renderableNodes;
 };
+// A pointer to the base's own member, so that it is called on the renderer as it is.
+constexpr auto RenderableNodes = &RenderList::renderableNodes;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ double PaintedLayers(QQuickWindow& window) {
     const double paintedArea = areaOf(painted);
     if (paintedArea == 0) return 0;
     double layers = 0;
-    for (const QSGSoftwareRenderableNode* node : static_cast<const RenderList*>(renderer)->renderableNodes()) {
+    for (const QSGSoftwareRenderableNode* node : (renderer->*RenderableNodes)()) {
         if (node->opacity() > 0) layers += areaOf(painted.intersected(node->boundingRectMax()));
     }
     return layers / paintedArea;
