@@ -184,8 +184,11 @@ TEST_P(OfflineContract, AFullDiskIsReportedAndLosesNothing) {
 }
 
 // Only on PostgreSQL can the server's database be full while the device's own disk is not.
-TEST_P(OfflineContract, AFullDatabaseRefusesWholeFunctionsAndTheDeviceSendsItsWritesLater) {
-    if (GetParam() != Via::Postgres) GTEST_SKIP() << "The server shares this process's disk";
+using OnPostgres = CloudFixture;
+INSTANTIATE_TEST_SUITE_P(Cloud, OnPostgres, testing::Values(Via::Postgres),
+                         [](const auto& info) { return ViaName(info.param); });
+
+TEST_P(OnPostgres, AFullDatabaseRefusesWholeFunctionsAndTheDeviceSendsItsWritesLater) {
     TestDevice& ann = NewPlayer("ann");
     const std::string token = TokenOf("ann");
     ann.Call("players-setNickname", {{"nickname", "Ann"}});
