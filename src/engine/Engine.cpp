@@ -24,6 +24,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/Stage.h"
+#include "engine/time/FrameTrace.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/DragItems.h"
 #include "engine/widgets/InputArea.h"
@@ -139,6 +140,12 @@ Engine::Engine(EngineOptions options) {
     impl->animations.install();
     Stage& stage = impl->stage;
     QObject::connect(&stage, &QQuickWindow::afterRendering, [this] { ++impl->drawCount; });
+    using FrameTrace::Phase;
+    using FrameTrace::Reached;
+    QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [] { Reached(Phase::Sync); });
+    QObject::connect(&stage, &QQuickWindow::beforeRendering, [] { Reached(Phase::Render); });
+    QObject::connect(&stage, &QQuickWindow::afterRendering, [] { Reached(Phase::Flush); });
+    QObject::connect(&stage, &QQuickWindow::frameSwapped, [] { Reached(Phase::Done); });
     if (!options.headless && !options.icon.empty()) stage.setIcon(LoadIcon(options.icon));
     stage.show();
     stage.requestActivate();
@@ -188,6 +195,7 @@ void Engine::Run() {
 }
 
 void Engine::Step(double elapsedSeconds) {
+    if (FrameTrace::IsOn()) FrameTrace::BeginFrame(ScriptHeapBytes());
     Time::BeginFrame(elapsedSeconds);
     Pointer::Dispatch();
     MainQueue::Pump(elapsedSeconds);
@@ -238,6 +246,7 @@ void Engine::SaveScreenshot(const std::string& path) {
 }
 
 void Engine::Draw() {
+    FrameTrace::Reached(FrameTrace::Phase::Polish);
     impl->stage.DrawIfChanged();
 }
 
@@ -247,6 +256,16 @@ int Engine::DrawCount() const {
 
 double Engine::RepaintedShare() {
     return QtInternals::RepaintedShare(impl->stage);
+}
+
+FrameTrace::Frame Engine::TraceOfFrame() {
+    FrameTrace::Frame frame = FrameTrace::Take(ScriptHeapBytes());
+    frame.layers = QtInternals::PaintedLayers(impl->stage);
+    return frame;
+}
+
+double Engine::ScriptHeapBytes() {
+    return QtInternals::ScriptHeapBytes(impl->stage.GetTemplates().Qml());
 }
 
 }  // namespace Tessal

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "engine/time/FrameTrace.h"
 
 namespace Tessal {
 
@@ -56,8 +57,12 @@ public:
     int DrawCount() const;
     /// The part of the window that its last drawing painted, 0 to 1; negative unless it is drawn in software.
     double RepaintedShare();
+    /// What the frame that the last Step began did, up to now; gathered only while FrameTrace is on.
+    FrameTrace::Frame TraceOfFrame();
 
 private:
+    double ScriptHeapBytes();
+
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

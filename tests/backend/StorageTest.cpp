@@ -161,6 +161,28 @@ TEST_F(PostgresStorageTest, RunsAgainOnAnotherConnectionWhatALostOneLeftUndone) 
     storage.Read([](Transaction& transaction) { EXPECT_EQ(transaction.GetOrEmpty("counters/c"), (Json{{"n", 3}})); });
 }
 
+TEST_F(PostgresStorageTest, GivesUpOnConnectionsThatKeepBeingLostWithTheirOwnError) {
+    PostgresStorage storage(database.Url());
+    int numRuns = 0;
+    try {
+        storage.Write([&](Transaction& transaction) {
+            ++numRuns;
+            transaction.Get("counters/c");
+            PostgresConnection(database.Url())
+                .Execute(
+                    "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                    "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+            transaction.Put("counters/c", "owner", {{"n", 1}});
+        });
+        ADD_FAILURE() << "The write was carried out";
+    } catch (const PostgresError& error) {
+        EXPECT_FALSE(error.IsConflict()) << error.what();
+        EXPECT_THAT(error.what(), Not(HasSubstr("meeting others")));
+    }
+    EXPECT_EQ(numRuns, 100);
+    storage.Read([](Transaction& transaction) { EXPECT_EQ(transaction.Get("counters/c"), std::nullopt); });
+}
+
 TEST_F(PostgresStorageTest, RefusesATextThatAZeroByteWouldCutShort) {
     PostgresStorage storage(database.Url());
     using namespace std::string_literals;

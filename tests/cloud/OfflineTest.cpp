@@ -183,5 +183,33 @@ TEST_P(OfflineContract, AFullDiskIsReportedAndLosesNothing) {
     EXPECT_EQ(ann.Read(ann.UserPath()), (Json{{"stars", 1}, {"challengeStars", {{"2026-03", 1}}}}));
 }
 
+// Only on PostgreSQL can the server's database be full while the device's own disk is not.
+using OnPostgres = CloudFixture;
+INSTANTIATE_TEST_SUITE_P(Cloud, OnPostgres, testing::Values(Via::Postgres),
+                         [](const auto& info) { return ViaName(info.param); });
+
+TEST_P(OnPostgres, AFullDatabaseRefusesWholeFunctionsAndTheDeviceSendsItsWritesLater) {
+    TestDevice& ann = NewPlayer("ann");
+    const std::string token = TokenOf("ann");
+    ann.Call("players-setNickname", {{"nickname", "Ann"}});
+    ann.Answer(5);
+    ann.Sync();
+    const std::string stored = StoredText();
+    {
+        const FullDatabase full(DatabaseUrl());
+        ann.Answer(5);
+        EXPECT_EQ(CodeOf(ann->documents.WaitForPendingWrites()), Internal);
+        // Each deletes rows before it needs a new one, which a full disk refuses.
+        EXPECT_EQ(CodeOf(Send(Request::Post("/v1/functions/players-setNickname", {{"nickname", "Annie"}}, token))),
+                  Internal);
+        EXPECT_EQ(CodeOf(Send(Request::Post("/v1/functions/players-deletePlayer", Json::object(), token))), Internal);
+        EXPECT_EQ(StoredText(), stored);
+    }
+    EXPECT_THAT(errors.Take(), Contains(HasSubstr("No space left on device")));
+    ann.Sync();
+    EXPECT_THAT(ann.Call("challenges-getPlayerLeaderboardV2").get<std::string>(),
+                HasSubstr(R"("nickname":"Ann","stars":2)"));
+}
+
 }  // namespace
 }  // namespace Tessal

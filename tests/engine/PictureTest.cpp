@@ -2,6 +2,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/draw/Raster.h"
+#include "engine/time/FrameTrace.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/PaintSurface.h"
 #include "engine/widgets/Text.h"
@@ -107,6 +108,28 @@ TEST_F(PictureTest, IsRasterisedOnlyWhenSeenAndSeldomDuringATween) {
     const int whileShrinking = Raster::MadeCount() - beforeShrinking;
     EXPECT_GE(whileShrinking, 2);
     EXPECT_LE(whileShrinking, 5);
+}
+
+TEST_F(PictureTest, ATracedFrameTellsWhatItMadeAndHowLongItsDrawingTook) {
+    DrawFrames(2);
+    FrameTrace::SetOn(true);
+    RunFrames();
+    Instantiate("DrawnBoard", Scenes::Root());
+    Text(Find("free")).SetText("Seen");
+    engine.Draw();
+    const FrameTrace::Frame traced = engine.TraceOfFrame();
+    FrameTrace::SetOn(false);
+    EXPECT_THAT(traced.notes, HasSubstr("made DrawnBoard"));
+    EXPECT_THAT(traced.notes, HasSubstr("text of 4 letters"));
+    EXPECT_GE(traced.rastersMade, 2);
+    EXPECT_GT(traced.syncMs, 0);
+    EXPECT_GT(traced.renderMs, 0);
+
+    // Off, nothing is noted.
+    RunFrames();
+    Text(Find("free")).SetText("Unseen");
+    engine.Draw();
+    EXPECT_EQ(engine.TraceOfFrame().notes, "");
 }
 
 TEST_F(PictureTest, TheCacheDropsTheLeastRecentlyUsedUnlessItIsHeld) {

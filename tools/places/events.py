@@ -3,14 +3,15 @@
 from collections.abc import Callable, Iterator
 
 from canvas import INK, WHITE, Canvas, light, mix, scallop, shade, star_path
-from dream import ashaar_figure, willow_figure
-from folk import (CLOAK, SKIN, card_fan, cat, eyes, gnarling, goose, interpreter, magpie, marlow, omber, shadow_raider,
-                  traveller, villager)
+from dream import RUNA_BARK, ashaar_figure, runa_figure, willow_figure
+from folk import (CLOAK, SKIN, card_fan, cat, eyes, gnarling, goose, interpreter, magpie, marlow, omber, royal_guard,
+                  shadow_raider, traveller, villager)
 from loot import acorn, bell, chest, coin, flask, gold, honeycomb, key, lumber, offering, page
 from nature import (bird, bush, cloud, crystals, fern, flower, leaves, log, mushroom, oak, patch, pine, pond, rays,
                     reeds, ridge, rock, snag, spark, spire, trunk, tuft, twinkle, vine)
 from portraits import sinclair_figure
-from props import GOLD, PALE_WOOD, WOOD, barrel, crate, fence, flame, hearth, lantern, menhir, signpost, smoke, tent
+from props import (GOLD, PALE_WOOD, WOOD, arch, barrel, crate, fence, flame, hearth, lantern, menhir, signpost, smoke,
+                   tent)
 
 WIDTH, HEIGHT = 960, 540
 GROUND = 380
@@ -439,15 +440,34 @@ def a_quick_survey(c: Canvas) -> None:
 
 def awaken_a_sleeping_giant(c: Canvas) -> None:
     place(c, "cave")
-    # An empty throne, its crown on the floor, and the stair behind it going down into the glow.
-    c.glow(700, 420, 200, "#ffd27a", 0.5)
-    for i in range(4):
-        c.box(620 + i * 16, 380 + i * 24, 160 - i * 32, 26, shade("#5b4a8f", 0.1 * i), INK, 4, 4)
-    c.path("M360 470V250Q360 210 400 210H520Q560 210 560 250V470Z", "#6b4a8f", INK, 7)
-    c.path("M380 400H540V470H380Z", "#c24a7a", INK, 6)
-    c.path("M420 470L436 436L456 458L476 426L496 458L516 436L532 470Z", GOLD, INK, 5)
+    # An empty throne, its crown rolled into a corner, and the stair beside it going down into the glow.
+    c.path("M610 482L648 420H792L830 482Z", "#1d1836", INK, 6)
+    for i in range(3):
+        top = 428 + i * 17
+        inset = 40 - i * 10
+        c.path(f"M{648 + inset} {top}H{792 - inset}L{798 - inset} {top + 12}H{642 + inset}Z",
+               shade("#6c6a80", 0.2 + 0.2 * i), INK, 4)
+    c.glow(720, 450, 120, "#ffd27a", 0.7, 0.5)
+    c.glow(720, 380, 160, "#ffd27a", 0.3)
+    # Its tall back rises to a spout-shaped crest, for the king who ruled by tea.
+    c.solid("M372 470V236Q372 176 430 160Q446 120 460 112Q474 120 490 160Q548 176 548 236V470Z", "#6b4a8f",
+            "M372 470V236Q372 176 430 160Q446 120 460 112Q436 160 408 190Q396 216 396 470Z", width=7)
+    c.stroke("M394 440V244Q394 196 440 182Q452 150 460 140Q468 150 480 182Q526 196 526 244V440", GOLD, 6)
+    c.dot(460, 208, 16, GOLD, INK, 5)
+    c.dot(460, 208, 7, "#e2503c")
+    c.box(350, 380, 220, 34, "#c24a7a", INK, 12, 6)
+    c.box(360, 412, 200, 58, shade("#6b4a8f", 0.2), INK, 4, 6)
+    for x in (330, 542):
+        c.box(x, 330, 48, 56, "#6b4a8f", INK, 10, 6)
+        c.dot(x + 24, 330, 14, GOLD, INK, 5)
+    for x in (358, 540):
+        c.box(x, 466, 22, 14, GOLD, INK, 4, 4)
     c.put(crystals, 220, 470, 0.6, "#c48ad8")
     c.put(crystals, 860, 470, 0.5, "#8fd8f0")
+    with c.at(800, 500, 1, 22):
+        c.path("M-56 0L-40-34L-20-12L0-44L20-12L40-34L56 0Z", GOLD, INK, 5)
+        c.box(-58, -4, 116, 18, GOLD, INK, 5, 5)
+        c.dot(0, 5, 6, "#e2503c", INK, 3)
     hero(c, 240, 0.32)
     framed(c, "cave")
 
@@ -501,12 +521,42 @@ def kindred_spirits(c: Canvas) -> None:
 
 def out_like_a_light(c: Canvas) -> None:
     place(c, "cave")
-    for x, y in [(380, 460), (480, 470), (580, 455)]:
-        c.put(omber, x, y, 0.4, "#8f7aa8", True)
-    c.path("M700 470V200H820V470Z", "#2a2440", INK, 6)
-    c.glow(760, 330, 100, "#ffe36b", 0.4)
-    hero(c, 200, 0.34)
+    # The great doors at the foot of the stairs swing open on gold light, and the teapot steam rolls out.
+    c.glow(760, 470, 220, "#ffd27a", 0.45, 0.35)
+    with c.at(760, 470, 0.76):
+        c.put(arch, 0, 0, 1, "#6c6a80", INK, "#ffd27a")
+        c.glow(0, -150, 150, "#fff2c0", 0.9)
+        # The false king, small against the light between the doors.
+        c.path("M-18 0L-12-84Q0-96 12-84L18 0Z", "#2b2450")
+        c.dot(0, -102, 15, "#2b2450")
+        c.path("M-13-112L-15-132L-7-122L0-136L7-122L15-132L13-112Z", "#2b2450")
+        c.path("M-26 0V-330L-120-250V0Z", shade(WOOD, 0.15), INK, 7)
+        c.path("M26 0V-330L120-250V0Z", shade(WOOD, 0.15), INK, 7)
+        c.stroke("M-74-40V-260M74-40V-260", shade(WOOD, 0.4), 6)
+        c.dot(-44, -150, 9, GOLD, INK, 4)
+        c.dot(44, -150, 9, GOLD, INK, 4)
+    for x, y, rx, ry in [(740, 300, 30, 24), (700, 270, 42, 30), (640, 236, 56, 38), (700, 472, 110, 20),
+                         (820, 478, 90, 20), (600, 490, 70, 18)]:
+        c.path(scallop(c.rng, x, y, rx, ry, 9), "#fbf6ff", opacity=0.7)
+    # The royal guard in a heap, snoring.
+    c.put(royal_guard, 500, 470, 0.42, angle=28)
+    c.put(royal_guard, 410, 472, 0.42, angle=-24, flip=True)
+    c.put(royal_guard, 340, 456, 0.42, angle=90, flip=True)
+    for x, y, size in [(560, 270, 0.5), (585, 236, 0.7), (618, 194, 0.9)]:
+        snore(c, x, y, size)
+    # A spoon-spear, dropped.
+    c.rod("M600 508L690 476", "#c3cfdb", 8)
+    c.oval(702, 472, 18, 12, "#c3cfdb", INK, 5)
+    hero(c, 170, 0.34)
+    c.put(magpie, 230, 150, 0.3, True, flip=True)
     framed(c, "cave")
+
+
+def snore(c: Canvas, x: float, y: float, scale: float) -> None:
+    """One Z of a snore."""
+    with c.at(x, y, scale):
+        c.stroke("M-20-20H20L-20 20H20", INK, 14)
+        c.stroke("M-20-20H20L-20 20H20", WHITE, 6)
 
 
 def rise_from_the_ashes(c: Canvas) -> None:
@@ -657,9 +707,17 @@ def greeting(c: Canvas) -> None:
     cavern(c, "#ffd27a", 0.25)
     queen(c, False)
     c.put(traveller, 560, 1560, 0.75)
-    c.put(omber, 880, 1560, 0.7, "#a08cb8")
-    c.put(bell, 960, 1300, 0.5)
-    c.dot(700, 1400, 30, "#ff6a3c", INK, 6)
+    c.put(runa_figure, 880, 1560, 0.75)
+    # Runa holds the bell up by its ring, and it rings.
+    c.rod("M906 1410Q960 1400 1020 1374", RUNA_BARK, 12, edge=5)
+    c.put(bell, 1010, 1420, 0.5, angle=18)
+    c.dot(1022, 1374, 12, RUNA_BARK, INK, 5)
+    c.stroke("M1080 1360q24 40 0 80M1110 1340q34 60 0 120", "#fff2c0", 8)
+    # The phoenix fruit, set down before the queen.
+    c.glow(730, 1536, 70, "#ffb060", 0.8)
+    c.oval(730, 1562, 34, 8, INK, opacity=0.25)
+    c.dot(730, 1536, 26, "#ff6a3c", INK, 6)
+    c.path("M730 1512q6-20 24-22q-4 18-24 22Z", "#86c04a", INK, 4)
 
 
 def morning(c: Canvas) -> None:
@@ -669,7 +727,7 @@ def morning(c: Canvas) -> None:
     queen(c, True)
     for x, flip in [(260, False), (1180, True)]:
         c.put(omber, x, 1560, 0.6, "#a08cb8", flip=flip)
-    c.put(villager, 720, 1580, 0.6)
+    c.put(traveller, 700, 1590, 0.52)
 
 
 def cutscenes() -> Iterator[tuple[str, Canvas]]:

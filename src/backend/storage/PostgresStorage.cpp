@@ -123,37 +123,41 @@ void RollBack(PostgresConnection& connection) {
 enum class Outcome { Done, RunAgain };
 
 /// Ends a transaction that has not been committed. A conflict, or a lost connection, only means that it should run
-/// again.
-Outcome Abandon(PostgresConnection& connection, const std::exception_ptr& failure) {
+/// again; `reason` keeps which it was.
+Outcome Abandon(PostgresConnection& connection, const std::exception_ptr& failure, std::exception_ptr& reason) {
     const bool isLost = !connection.IsOpen();
     RollBack(connection);
-    if (isLost || IsConflict(failure)) return Outcome::RunAgain;
-    std::rethrow_exception(failure);
+    if (!isLost && !IsConflict(failure)) std::rethrow_exception(failure);
+    reason = failure;
+    return Outcome::RunAgain;
 }
 
-/// Runs `work` in one transaction. `RunAgain` means that it changed nothing and may well succeed on another run.
-Outcome RunOnce(PostgresConnection& connection, const char* begin, const Storage::Work& work) {
+/// Runs `work` in one transaction. `RunAgain` means that it changed nothing and may well succeed on another run, for
+/// the `reason` given.
+Outcome RunOnce(PostgresConnection& connection, const char* begin, const Storage::Work& work,
+                std::exception_ptr& reason) {
     try {
         // The server may have closed the connection while it waited in the pool.
         connection.ExecuteScript(begin);
     } catch (const PostgresError&) {
-        return Abandon(connection, std::current_exception());
+        return Abandon(connection, std::current_exception(), reason);
     }
 
     PostgresTransaction transaction(connection);
     try {
         work(transaction);
     } catch (...) {
-        return Abandon(connection, transaction.Failure() ? transaction.Failure() : std::current_exception());
+        return Abandon(connection, transaction.Failure() ? transaction.Failure() : std::current_exception(), reason);
     }
-    if (transaction.Failure()) return Abandon(connection, transaction.Failure());
+    if (transaction.Failure()) return Abandon(connection, transaction.Failure(), reason);
 
     try {
         connection.ExecuteScript("COMMIT");
     } catch (const PostgresError& error) {
         // A lost connection leaves it unknown whether the commit happened, so the work must not run again.
-        if (error.IsConflict()) return Outcome::RunAgain;
-        throw;
+        if (!error.IsConflict()) throw;
+        reason = std::current_exception();
+        return Outcome::RunAgain;
     }
     return Outcome::Done;
 }
@@ -220,12 +224,16 @@ void PostgresStorage::Write(const Work& work) {
 
 void PostgresStorage::Run(const char* begin, const Work& work) {
     for (int run = 1;; ++run) {
+        std::exception_ptr reason;
         {
             const Lease connection(*this);
-            if (RunOnce(*connection, begin, work) == Outcome::Done) return;
+            if (RunOnce(*connection, begin, work, reason) == Outcome::Done) return;
         }
-        if (run == MaxRuns)
+        if (run == MaxRuns) {
+            // Connections that keep being lost are the server's trouble, not other writers'.
+            if (!IsConflict(reason)) std::rethrow_exception(reason);
             throw PostgresError("PostgreSQL: the transaction kept meeting others and was given up", "40001");
+        }
         WaitBeforeRun(run);
     }
 }

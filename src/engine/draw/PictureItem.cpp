@@ -9,6 +9,7 @@
 #include "engine/assets/SvgFile.h"
 #include "engine/draw/Effects.h"
 #include "engine/scene/Items.h"
+#include "engine/time/FrameTrace.h"
 
 namespace Tessal {
 namespace {
@@ -156,6 +157,7 @@ Quad PictureItem::Compose(const std::vector<Quad>& quads, QSizeF pixel) {
 
     RasterPtr raster = AssetCache::Find<Raster>(key);
     if (!raster) {
+        const FrameTrace::Stopwatch tracing;
         QImage image = Rasters::Blank(inner.size() + QSize(margin.x(), margin.y()) * 2);
         QPainter painter(&image);
         if (backing.alpha() > 0) painter.fillRect(QRect(margin, inner.size()), backing);
@@ -175,6 +177,14 @@ Quad PictureItem::Compose(const std::vector<Quad>& quads, QSizeF pixel) {
         if (sector < 1) Effects::KeepSector(image, inner, sector);
         raster = std::make_shared<Raster>(std::move(image));
         AssetCache::Share(key, raster);
+        if (FrameTrace::IsOn()) {
+            FrameTrace::Note(QString("composed %1 %2x%3 %4 ms")
+                                 .arg(source)
+                                 .arg(raster->Pixels().width())
+                                 .arg(raster->Pixels().height())
+                                 .arg(tracing.Ms(), 0, 'f', 1)
+                                 .toStdString());
+        }
     }
     const QRect all = raster->Pixels().rect();
     const QPointF corner = frame.topLeft() - QPointF(margin.x() * pixel.width(), margin.y() * pixel.height());

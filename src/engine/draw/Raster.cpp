@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/SvgFile.h"
+#include "engine/time/FrameTrace.h"
 
 namespace Tessal {
 namespace {
@@ -104,12 +105,20 @@ RasterPtr Cached(const QString& key, QRgb tint, const std::function<QImage()>& p
 
     if (tinted) {
         QImage image = Cached(key, RGB_MASK, paint)->Pixels();
+        const FrameTrace::Stopwatch tracing;
         Multiply(image, tint);
         raster = std::make_shared<Raster>(std::move(image));
         AssetCache::Share(fullKey, raster);
+        if (FrameTrace::IsOn()) {
+            FrameTrace::Note(QString("tinted %1 %2 ms").arg(key).arg(tracing.Ms(), 0, 'f', 1).toStdString());
+        }
     } else {
+        const FrameTrace::Stopwatch tracing;
         raster = std::make_shared<Raster>(paint());
         AssetCache::Keep(fullKey, raster, static_cast<std::size_t>(raster->Pixels().sizeInBytes()));
+        if (FrameTrace::IsOn()) {
+            FrameTrace::Note(QString("raster %1 %2 ms").arg(key).arg(tracing.Ms(), 0, 'f', 1).toStdString());
+        }
     }
     return raster;
 }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/ObjectState.h"
+#include "engine/time/FrameTrace.h"
 
 namespace Tessal {
 namespace {
@@ -133,6 +134,8 @@ void Lifecycle::FreeDestroyed() {
 }
 
 void Lifecycle::Free(ObjectState& root) {
+    const FrameTrace::Stopwatch tracing;
+    const QString name = FrameTrace::IsOn() ? root.item.objectName() : QString();
     const std::vector<Ref<Component>> components = ComponentsFrom(root.item);
     for (const Ref<Component>& component : components) {
         if (component && component->created) Log::Guarded([&] { component->OnDestroy(); });
@@ -141,6 +144,9 @@ void Lifecycle::Free(ObjectState& root) {
     ForEachState(root.item, [](ObjectState& state) { state.components.clear(); });
     ForEachState(root.item, [](ObjectState& state) { state.ExpireRefs(); });
     delete &root.item;
+    if (FrameTrace::IsOn()) {
+        FrameTrace::Note(QString("freed %1 %2 ms").arg(name).arg(tracing.Ms(), 0, 'f', 1).toStdString());
+    }
 }
 
 }  // namespace Tessal

@@ -1,8 +1,13 @@
 #include "engine/scene/QtInternals.h"
 
+#include <QJSEngine>
+
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgsoftwarerenderablenode_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 
 namespace Tessal::QtInternals {
 
@@ -31,6 +36,39 @@ double RepaintedShare(QQuickWindow& window) {
     double area = 0;
     for (const QRect& painted : renderer->flushRegion()) area += double(painted.width()) * painted.height();
     return area / (double(size.width()) * size.height());
+}
+
+namespace {
+
+/// Opens up the list of what the renderer drew, which Qt keeps for its subclasses.
+struct RenderList : QSGSoftwareRenderer {
+    using QSGAbstractSoftwareRenderer::renderableNodes;
+};
+// A pointer to the base's own member, so that it is called on the renderer as it is.
+constexpr auto RenderableNodes = &RenderList::renderableNodes;
+
+}  // namespace
+
+double PaintedLayers(QQuickWindow& window) {
+    const auto* renderer = dynamic_cast<const QSGSoftwareRenderer*>(QQuickWindowPrivate::get(&window)->renderer);
+    if (!renderer) return -1;
+    const QRegion painted = renderer->flushRegion();
+    const auto areaOf = [](const QRegion& region) {
+        double area = 0;
+        for (const QRect& rect : region) area += double(rect.width()) * rect.height();
+        return area;
+    };
+    const double paintedArea = areaOf(painted);
+    if (paintedArea == 0) return 0;
+    double layers = 0;
+    for (const QSGSoftwareRenderableNode* node : (renderer->*RenderableNodes)()) {
+        if (node->opacity() > 0) layers += areaOf(painted.intersected(node->boundingRectMax()));
+    }
+    return layers / paintedArea;
+}
+
+double ScriptHeapBytes(QJSEngine& engine) {
+    return static_cast<double>(engine.handle()->memoryManager->getUsedMem());
 }
 
 }  // namespace Tessal::QtInternals

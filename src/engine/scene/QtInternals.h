@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QJSEngine;
 class QQuickItem;
 class QQuickWindow;
 
@@ -16,5 +17,10 @@ void Polish(QQuickWindow& window);
 bool NeedsDrawing(QQuickWindow& window);
 /// The part of the window that its last drawing painted, 0 to 1; negative unless it is drawn in software.
 double RepaintedShare(QQuickWindow& window);
+/// How many pictures, on average, lay over each pixel that the last drawing painted, those that the renderer found
+/// hidden behind opaque ones included; negative unless it is drawn in software.
+double PaintedLayers(QQuickWindow& window);
+/// What the script engine's objects take now. It falls only when they are collected.
+double ScriptHeapBytes(QJSEngine& engine);
 
 }  // namespace Tessal::QtInternals

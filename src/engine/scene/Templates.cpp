@@ -9,6 +9,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "engine/scene/Script.h"
+#include "engine/time/FrameTrace.h"
 
 namespace Tessal {
 namespace {
@@ -55,6 +56,7 @@ QQmlComponent& Templates::Compiled(std::string_view name) {
 }
 
 QQuickItem& Templates::Make(std::string_view name, QQuickItem& parent) {
+    const FrameTrace::Stopwatch tracing;
     QQmlComponent& component = Compiled(name);
     std::unique_ptr<QObject> made(component.isReady() ? component.beginCreate(qml.rootContext()) : nullptr);
     if (!made) throw FormatError(component.errorString().trimmed().toStdString());
@@ -65,6 +67,7 @@ QQuickItem& Templates::Make(std::string_view name, QQuickItem& parent) {
     if (!item) throw FormatError(fmt::format("{}.qml: a template's root must be an item", name));
 
     item->setObjectName(ToQt(name).section('/', -1));
+    if (FrameTrace::IsOn()) FrameTrace::Note(fmt::format("made {} {:.1f} ms", name, tracing.Ms()));
     Assembly::AttachPending();
     made.release()->setParent(&parent);
     return *item;

@@ -23,6 +23,7 @@ public:
     std::vector<std::string> Names() const;
     /// Compiles a template ahead of its first use.
     void Prepare(std::string_view name) { Compiled(name); }
+    QQmlEngine& Qml() { return qml; }
 
 private:
     struct Entry {

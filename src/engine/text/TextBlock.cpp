@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "base/Lists.h"
 
@@ -13,6 +15,33 @@ constexpr qreal SpriteWidth = 1.15 * Fonts::Em;
 constexpr qreal Slant = 0.2;
 constexpr qreal UnderlineDrop = 0.1 * Fonts::Em;
 constexpr qreal UnderlineThickness = 0.06 * Fonts::Em;
+
+/// A glyph's outline, which the font hints afresh each time it is asked for. The same font gives the same outline, so
+/// each is worked out once.
+const QPainterPath& OutlineOf(const QRawFont& font, quint32 glyph) {
+    // The fonts are few; a font is told apart by all that changes its outlines.
+    thread_local std::vector<QRawFont> fonts;
+    thread_local std::unordered_map<quint64, QPainterPath> outlines;
+    constexpr std::size_t MaxFonts = 64;
+    constexpr std::size_t MaxOutlines = 4000;
+    const auto same = [&](const QRawFont& known) {
+        return known.pixelSize() == font.pixelSize() && known.weight() == font.weight() &&
+               known.style() == font.style() && known.hintingPreference() == font.hintingPreference() &&
+               known.familyName() == font.familyName() && known.styleName() == font.styleName();
+    };
+    auto known = std::ranges::find_if(fonts, same);
+    if (known == fonts.end()) {
+        if (fonts.size() >= MaxFonts) {
+            fonts.clear();
+            outlines.clear();
+        }
+        known = fonts.insert(fonts.end(), font);
+    }
+    const quint64 key = quint64(known - fonts.begin()) << 32 | glyph;
+    if (const auto found = outlines.find(key); found != outlines.end()) return found->second;
+    if (outlines.size() >= MaxOutlines) outlines.clear();
+    return outlines.emplace(key, font.pathForGlyph(glyph)).first->second;
+}
 
 /// Only bold and inline pictures change how much room a letter takes.
 QList<QTextLayout::FormatRange> FormatsOf(const RichText& text, const QFont& plain, const QString& fontName) {
@@ -116,7 +145,7 @@ PlacedLetter TextBlock::PlaceLetter(int index, const QTextLine& line, QPointF co
         const QList<quint32> glyphs = run.glyphIndexes();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QTransform place(1, 0, letter.style.italic ? -Slant : 0, 1, positions[i].x(), positions[i].y());
-            placed.shape.addPath(place.map(font.pathForGlyph(glyphs[i])));
+            placed.shape.addPath(place.map(OutlineOf(font, glyphs[i])));
         }
     }
     if (letter.style.underline) {

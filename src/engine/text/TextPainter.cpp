@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/assets/SvgFile.h"
+#include "engine/time/FrameTrace.h"
 
 namespace Tessal {
 namespace {
@@ -35,6 +36,7 @@ void PaintSprite(QPainter& painter, const QString& name, const QRectF& cell) {
 }  // namespace
 
 Quad TextPainter::Paint(const std::vector<const PlacedLetter*>& letters) const {
+    const FrameTrace::Stopwatch tracing;
     const qreal edge = outline / scale;
     QRectF bounds;
     for (const PlacedLetter* letter : letters) {
@@ -65,6 +67,14 @@ Quad TextPainter::Paint(const std::vector<const PlacedLetter*>& letters) const {
     painter.end();
 
     const QRect all = image.rect();
+    if (FrameTrace::IsOn()) {
+        FrameTrace::Note(QString("text of %1 letters %2x%3 %4 ms")
+                             .arg(letters.size())
+                             .arg(all.width())
+                             .arg(all.height())
+                             .arg(tracing.Ms(), 0, 'f', 1)
+                             .toStdString());
+    }
     const QTransform toUnits = QTransform::fromScale(1 / density.width(), 1 / density.height());
     return {std::make_shared<Raster>(std::move(image)), toUnits.mapRect(QRectF(all.translated(area.topLeft()))), all};
 }

@@ -221,6 +221,10 @@ void BattleEncounter::StartPrewarmingShaders(const ActiveDeck& battleDeck) {
     for (const std::string& name : {hand.CardTemplate(), hand.CardChoiceTemplate(), hand.CardQuestionTemplate()}) {
         Scenes::Prepare(name);
     }
+    // So would the banner at the end and its pages, in the frames that build them one at a time.
+    for (const char* name : {"BannerScreen", "GainExpContent", "GotLootItem", "LearnedStuffContent", "WordListCard"}) {
+        Scenes::Prepare(name);
+    }
     if (!battleDeck.cardPile.empty()) {
         const Ref<BaseCardView> face = Instantiate<BaseCardView>(shaderPrewarmer);
         face->Initialize(battleDeck.cardPile.front(), BaseCardView::CardSide::Front);
