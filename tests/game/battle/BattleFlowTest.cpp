@@ -535,9 +535,16 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsOnceAndDealsTheDamageItShows) {
                 const float before = Hero()->health->health;
                 // The move is gone once it has played out.
                 const std::string name = move->cardState->cardData->cardName;
-                RunUntil([&] { return encounter->IsOver() || turn->TurnActive() || !move; });
+                // Healing while the move plays out (a leech's tick on the enemy) is not the blow's.
+                float healed = 0;
+                float last = before;
+                RunUntil([&] {
+                    healed += std::max(0.0f, Hero()->health->health - last);
+                    last = Hero()->health->health;
+                    return encounter->IsOver() || turn->TurnActive() || !move;
+                });
                 if (check && Hero()->health->health > 0) {
-                    EXPECT_EQ(before - Hero()->health->health, *value) << enemy->battlerName << ": " << name;
+                    EXPECT_EQ(before + healed - Hero()->health->health, *value) << enemy->battlerName << ": " << name;
                     ++intentsChecked;
                 }
                 continue;
