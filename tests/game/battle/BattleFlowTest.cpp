@@ -509,7 +509,10 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsOnceAndDealsTheDamageItShows) {
     }
     int cardsChecked = 0;
     int intentsChecked = 0;
-    for (const EnemyData* enemy : Definitions::All<EnemyData>()) {
+    // Each enemy twice, with two decks, so that enough of its moves land.
+    std::vector<const EnemyData*> enemies = Definitions::All<EnemyData>();
+    enemies.insert(enemies.end(), enemies.begin(), enemies.end());
+    for (const EnemyData* enemy : enemies) {
         CardStates deck;
         for (int i = 0; i < CardDeck::MIN_DECK_SIZE; ++i)
             deck.push_back(std::make_shared<CardState>(Random::Pick(cards)->id));
@@ -584,8 +587,8 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsOnceAndDealsTheDamageItShows) {
         encounter->Destroy();
         RunFrames(2);
     }
-    EXPECT_GT(cardsChecked, 20);
-    EXPECT_GT(intentsChecked, 15);
+    EXPECT_GT(cardsChecked, 40);
+    EXPECT_GT(intentsChecked, 20);
 }
 
 }  // namespace
