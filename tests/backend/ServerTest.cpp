@@ -117,7 +117,7 @@ TEST(Server, SaysWhyItCannotStart) {
 
 TEST(Server, TwoOnOneDatabaseServeTheSamePlayersWithOneStorageKey) {
     const TestDatabase database;
-    if (!database.Exists()) GTEST_SKIP() << TestDatabase::Missing;
+    if (!database.Exists()) GTEST_FAIL() << TestDatabase::Missing;
     const Files::TemporaryFolder shared;
     const std::string keyFile = shared.Path() + "/storage-key";
     const Files::TemporaryFolder firstData;

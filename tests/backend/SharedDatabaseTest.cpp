@@ -26,7 +26,7 @@ constexpr const char* Config = R"({
 class SharedDatabaseTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!database.Exists()) GTEST_SKIP() << TestDatabase::Missing;
+        if (!database.Exists()) GTEST_FAIL() << TestDatabase::Missing;
         Files::Write(folder.Path() + "/config.json", Config);
         for (auto& server : servers) {
             server = std::make_unique<Backend>(std::make_unique<PostgresStorage>(database.Url()),

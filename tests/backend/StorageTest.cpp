@@ -21,7 +21,7 @@ enum class Kind { Sqlite, Postgres };
 class StorageTest : public testing::TestWithParam<Kind> {
 protected:
     void SetUp() override {
-        if (GetParam() == Kind::Postgres && !database.Exists()) GTEST_SKIP() << TestDatabase::Missing;
+        if (GetParam() == Kind::Postgres && !database.Exists()) GTEST_FAIL() << TestDatabase::Missing;
         storage = Open();
     }
 
@@ -118,7 +118,7 @@ TEST_P(StorageTest, TheTopOfACollectionIsReadThroughAnIndexWithoutSorting) {
 class PostgresStorageTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!database.Exists()) GTEST_SKIP() << TestDatabase::Missing;
+        if (!database.Exists()) GTEST_FAIL() << TestDatabase::Missing;
     }
 
     TestDatabase database;

@@ -76,7 +76,7 @@ CloudFixture::CloudFixture() {
 }
 
 void CloudFixture::SetUp() {
-    if (!transport) GTEST_SKIP() << TestDatabase::Missing;
+    if (!transport) GTEST_FAIL() << TestDatabase::Missing;
 }
 
 CloudFixture::~CloudFixture() {

@@ -47,7 +47,7 @@ private:
 };
 
 /// A real backend, reached over the transport that the parameter names. The date is 10 March 2026. A test fails on a
-/// logged error that it has not taken from `errors`. On PostgreSQL, it is skipped when there is none to test on.
+/// logged error that it has not taken from `errors`. On PostgreSQL, it fails when there is none to test on.
 class CloudFixture : public testing::TestWithParam<Via> {
 protected:
     static constexpr const char* Password = "correct horse";
