@@ -263,11 +263,15 @@ TEST_F(BattleFlow, AnEnemyThatDiesBetweenTurnsNeverMoves) {
 }
 
 TEST_F(BattleFlow, EveryEnemyThatStrikesFirstOpensItsBattleAndCanBeBeaten) {
-    for (const char* name : {"bee", "peeper", "bramble-raider", "thistlejack", "ashaar"}) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(Enemy(name)->firstStrike);
+    std::vector<const EnemyData*> firstStrikers;
+    for (const EnemyData* enemy : Definitions::All<EnemyData>()) {
+        if (enemy->firstStrike) firstStrikers.push_back(enemy);
+    }
+    ASSERT_THAT(firstStrikers, testing::Contains(Enemy("bee")));
+    for (const EnemyData* enemy : firstStrikers) {
+        SCOPED_TRACE(enemy->battlerName);
         results.clear();
-        Open({Enemy(name)});
+        Open({enemy});
         RunUntilPlayerTurn();
         EXPECT_EQ(manager->enemyTurnPhase->turnNumber, 1);
         Foe()->GetHit(100000);
