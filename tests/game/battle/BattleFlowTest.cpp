@@ -37,6 +37,7 @@
 #include "game/learning/curriculum/FlashCardData.h"
 #include "game/learning/progress/EducationSaveData.h"
 #include "game/learning/questions/QuestionManager.h"
+#include "game/onboarding/tutorials/TutorialArrow.h"
 #include "game/platform/avatar/GearOption.h"
 #include "game/state/adventure/Milestones.h"
 #include "game/state/hero/HeroState.h"
@@ -422,6 +423,21 @@ TEST_F(BattleFlow, NoCardCanBeLiftedOnceTheTurnHasEnded) {
     // While the hand fades away.
     Tap(card->self);
     EXPECT_FALSE(card->selected);
+}
+
+TEST_F(BattleFlow, EveryArrowOfABattlesTutorialsFindsWhatItPointsAt) {
+    const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
+    App::save->inventory->AddItemLocally(recipe->reward);
+    Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
+    Open({Enemy("gnarling")});
+    RunUntilPlayerTurn();
+    RunSeconds(2);
+    std::set<std::string> pointedAt;
+    for (const Ref<TutorialArrow>& arrow : encounter->self.GetComponentsInChildren<TutorialArrow>()) {
+        if (!arrow->pointsAt->empty()) pointedAt.insert(*arrow->pointsAt);
+    }
+    EXPECT_THAT(pointedAt, testing::IsSupersetOf({"CardHand", "Energy", "EnemyIntent", "Adrenaline", "QuickDraw"}));
+    for (const std::string& tag : pointedAt) EXPECT_TRUE(Scenes::FindWithTag(tag)) << tag;
 }
 
 TEST_F(BattleFlow, TheQuickDrawCardIsLiftedAskedAndPlayedByTaps) {

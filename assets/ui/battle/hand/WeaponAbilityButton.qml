@@ -4,6 +4,7 @@ import Tessal
 // The quick-draw ability beside the hand, with its rest in turns.
 Item {
     id: holder
+    Scene.tag: "QuickDraw"
 
     width: 130; height: 130
 

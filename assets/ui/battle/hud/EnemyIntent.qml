@@ -5,6 +5,7 @@ import Tessal
 // mirrored too.
 TapArea {
     id: intentButton
+    Scene.tag: "EnemyIntent"
 
     width: 190; height: 150
     opacity: 0

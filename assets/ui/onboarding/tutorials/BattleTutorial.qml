@@ -11,5 +11,5 @@ Tutorial {
         TutorialArrow { pointsAt: "Energy"; direction: "Left" },
         TutorialArrow { pointsAt: "EnemyIntent"; direction: "Right" }
     ]
-    panelY: 0.42
+    panelY: 0.48
 }
