@@ -18,6 +18,7 @@
 #include "game/battle/hand/HandCardChoice.h"
 #include "game/battle/hand/WeaponAbilityButton.h"
 #include "game/battle/hud/EnemyIntent.h"
+#include "game/battle/hud/FloatingText.h"
 #include "game/battle/runners/EnemyRunner.h"
 #include "game/battle/runners/Health.h"
 #include "game/battle/runners/PlayerRunner.h"
@@ -438,6 +439,22 @@ TEST_F(BattleFlow, EveryArrowOfABattlesTutorialsFindsWhatItPointsAt) {
     }
     EXPECT_THAT(pointedAt, testing::IsSupersetOf({"CardHand", "Energy", "EnemyIntent", "Adrenaline", "QuickDraw"}));
     for (const std::string& tag : pointedAt) EXPECT_TRUE(Scenes::FindWithTag(tag)) << tag;
+}
+
+TEST_F(BattleFlow, ALongWordOverTheEnemyGrowsWithoutLeavingTheScreen) {
+    Open({Enemy("vaporwave")});
+    RunUntilPlayerTurn();
+    RunSeconds(2);
+    Foe()->floatingTextGenerator->Generate(Foe(), "Unpredictable!", FloatingText::FloatingTextType::GoodStatus);
+    RunSeconds(0.6);
+    const Rect screen = Scenes::Root().ScreenRect();
+    const auto texts = encounter->self.GetComponentsInChildren<FloatingText>();
+    ASSERT_FALSE(texts.empty());
+    for (const Ref<FloatingText>& text : texts) {
+        const Rect shown = text->self.ScreenRect();
+        EXPECT_GE(shown.min.x, screen.min.x);
+        EXPECT_LE(shown.max.x, screen.max.x);
+    }
 }
 
 TEST_F(BattleFlow, TheQuickDrawCardIsLiftedAskedAndPlayedByTaps) {

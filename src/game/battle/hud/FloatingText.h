@@ -17,6 +17,9 @@ public:
     void SetValue(std::string_view value, FloatingTextType textType);
     /// Rises to that local position.
     void Animate(Vec2 moveMagnitude);
+    /// Moves sideways so that, grown to `scale`, it stays inside `area` (in screen units), or centres it there when
+    /// it is wider.
+    Routine KeepInside(Rect area, float scale);
 
 private:
     Text valueText{this, "valueText"};
