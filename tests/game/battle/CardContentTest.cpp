@@ -65,6 +65,7 @@ TEST_F(CardContent, ThatBreaksARuleIsRefused) {
     using testing::HasSubstr;
     EXPECT_THAT(refusal(puffling, [](EnemyData& enemy) { enemy.healthMultiple = 2; }), HasSubstr("explodes"));
     EXPECT_THAT(refusal(puffling, [](EnemyData& enemy) { enemy.cardsByPhase[0].skinName = ""; }), HasSubstr("skin"));
+    EXPECT_THAT(refusal(puffling, [](EnemyData& enemy) { enemy.icon = {}; }), HasSubstr("icon"));
     EXPECT_THAT(
         refusal(puffling, [](EnemyData& enemy) { enemy.cardsByPhase[0].cards[0] = enemy.cardsByPhase[0].cards[1]; }),
         HasSubstr("fallback"));

@@ -1,8 +1,10 @@
 #include "game/adventure/world/InvasionData.h"
+#include "game/battle/enemies/EnemyData.h"
 #include "game/camp/invasions/InvasionLog.h"
 #include "game/camp/invasions/InvasionMenu.h"
 #include "game/camp/standalone/StandaloneBattleType.h"
 #include "game/core/events/CampEvents.h"
+#include "game/devtools/GameSettings.h"
 #include "game/state/loot/LootData.h"
 #include "support/StoryTest.h"
 
@@ -17,14 +19,27 @@ protected:
     static InvasionLog& Log() { return *Story().invasionLog; }
 
     /// The rows from the top of the menu down: their numbers and descriptions.
-    std::vector<std::string> OpenRows() {
+    std::vector<std::string> OpenRows(const InvasionData& invasion = Invasion()) {
         if (menu) menu->Destroy();
         menu = Instantiate<InvasionMenu>(App::OverlayParent());
-        menu->Initialize(&Invasion());
+        menu->Initialize(&invasion);
         RunSeconds(0.5);
         std::vector<std::string> rows;
         for (const Ref<WaveSummary>& row : menu->self.GetComponentsInChildren<WaveSummary>()) {
             rows.push_back(Text(row->self, "waveNumberText") + ": " + Text(row->self, "waveDescription"));
+        }
+        return rows;
+    }
+
+    /// What the enemies' plates of each row show, from the top of the menu down.
+    std::vector<std::vector<std::string>> OpenIcons(const InvasionData& invasion) {
+        OpenRows(invasion);
+        std::vector<std::vector<std::string>> rows;
+        for (const Ref<WaveSummary>& row : menu->self.GetComponentsInChildren<WaveSummary>()) {
+            rows.emplace_back();
+            for (const Ref<WaveEnemyIcon>& icon : row->self.GetComponentsInChildren<WaveEnemyIcon>()) {
+                rows.back().push_back(Image(icon->self).GetSprite().name);
+            }
         }
         return rows;
     }
@@ -83,6 +98,33 @@ TEST_F(InvasionTest, TheNextWaveIsReadyTheMorningAfterAWin) {
     EXPECT_EQ(state->nextWave, waiting);
     EXPECT_THAT(OpenRows(), ElementsAre("Wave 3: Complete", "Wave 2: Complete", "Wave 1: Complete"));
     EXPECT_EQ(Log().NumWavesComplete(), 3);
+}
+
+TEST_F(InvasionTest, AnOpenWaveShowsItsEnemiesPicturesAndALockedOneHidesThem) {
+    for (const InvasionData* invasion : Definitions::All<InvasionData>()) {
+        SCOPED_TRACE(invasion->name);
+        const auto& waves = invasion->waves;
+        const auto pictures = [](const InvasionWaveData* wave) {
+            std::vector<std::string> icons;
+            for (auto enemy = wave->enemies.rbegin(); enemy != wave->enemies.rend(); ++enemy) {
+                EXPECT_TRUE((*enemy)->icon.Exists()) << (*enemy)->name;
+                icons.push_back((*enemy)->icon.name);
+            }
+            return icons;
+        };
+
+        auto rows = OpenIcons(*invasion);
+        ASSERT_EQ(rows.size(), waves.size());
+        EXPECT_EQ(rows.back(), pictures(waves.front()));
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+            EXPECT_EQ(rows[i], std::vector<std::string>(waves[waves.size() - 1 - i]->enemies.size()));
+        }
+
+        App::settings->allInvasionWavesUnlocked = true;
+        rows = OpenIcons(*invasion);
+        App::settings->allInvasionWavesUnlocked = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], pictures(waves[waves.size() - 1 - i]));
+    }
 }
 
 TEST_F(InvasionTest, WinningAWaveTwiceCountsItOnce) {

@@ -13,5 +13,5 @@ IconPlate {
 
     Script { type: "WaveEnemyIcon"; property Item enemyIcon: enemyIcon }
 
-    Label { visible: !enemyIcon.unlocked; anchors.centerIn: parent; text: "?"; size: Theme.headingSize; bold: true; color: Theme.textLight }
+    Label { visible: !enemyIcon.unlocked; anchors.centerIn: parent; text: "?"; size: Theme.headingSize; bold: true; color: enemyIcon.iconColor }
 }

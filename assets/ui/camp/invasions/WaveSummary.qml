@@ -24,6 +24,7 @@ Panel {
 
         HeadingText { id: waveNumberText; anchors.verticalCenter: parent.verticalCenter; color: cg.state === "locked" ? Theme.textSoft : Theme.text }
         Rectangle {
+            id: pill
             anchors.verticalCenter: parent.verticalCenter
             width: waveDescription.width + 2 * Theme.gap
             height: 68
@@ -36,7 +37,7 @@ Panel {
                 anchors.centerIn: parent
                 size: Theme.captionSize
                 bold: true
-                color: Theme.textLight
+                color: Theme.isLight(pill.color) ? Theme.text : Theme.textLight
             }
         }
     }

@@ -48,6 +48,7 @@ void EnemyData::Fields(Archive& field) {
 void EnemyData::Check() const {
     BattlerData::Check();
     Require(!skeletonRef.empty(), "it needs a skeletonRef");
+    Require(!icon.name.empty(), "it needs an icon");
     Require(!cardsByPhase.empty(), "it needs a phase");
     for (const CardPhase& phase : cardsByPhase) CheckPhase(phase);
 }
