@@ -546,7 +546,9 @@ TEST_F(BattleFlow, EveryEnemysBattleEndsOnceAndDealsTheDamageItShows) {
                     last = Hero()->health->health;
                     return encounter->IsOver() || turn->TurnActive() || !move;
                 });
-                if (check && Hero()->health->health > 0) {
+                // An enemy that a tick fells as its turn begins (a leech on it) deals no blow.
+                const Ref<EnemyRunner> foe = encounter->GetBattleManager()->Enemy();
+                if (check && Hero()->health->health > 0 && foe && foe->health->health > 0) {
                     EXPECT_EQ(before + healed - Hero()->health->health, *value) << enemy->battlerName << ": " << name;
                     ++intentsChecked;
                 }
