@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -27,6 +28,8 @@ struct Queue {
     // The main thread's alone.
     double now = 0;
     std::multimap<double, std::function<void()>> timers;
+    /// Set by a wait for the workers: the next pump runs only the work whose ticket lies below it.
+    std::optional<std::uint64_t> heldFrom;
 };
 
 /// Never destroyed: that would drop waiting tasks after what they refer to is gone.
@@ -35,9 +38,18 @@ Queue& TheQueue() {
     return *queue;
 }
 
-std::vector<Posted> TakePosted() {
-    const std::scoped_lock lock(TheQueue().mutex);
-    return std::exchange(TheQueue().posted, {});
+/// All that is posted, or only what was begun before `heldFrom`.
+std::vector<Posted> TakePosted(std::optional<std::uint64_t> heldFrom = std::nullopt) {
+    Queue& queue = TheQueue();
+    const std::scoped_lock lock(queue.mutex);
+    if (!heldFrom) return std::exchange(queue.posted, {});
+    std::vector<Posted> taken;
+    std::erase_if(queue.posted, [&](Posted& entry) {
+        if (entry.ticket >= *heldFrom) return false;
+        taken.push_back(std::move(entry));
+        return true;
+    });
+    return taken;
 }
 
 /// Blocks until something is posted or no job is running, and tells which.
@@ -79,7 +91,7 @@ void Pump(double elapsedSeconds) {
     Queue& queue = TheQueue();
     queue.now += elapsedSeconds;
 
-    std::vector<Posted> due = TakePosted();
+    std::vector<Posted> due = TakePosted(std::exchange(queue.heldFrom, std::nullopt));
     std::ranges::sort(due, {}, &Posted::ticket);
     while (!queue.timers.empty() && queue.timers.begin()->first <= queue.now + Tolerance) {
         due.push_back({0, std::move(queue.timers.begin()->second)});
@@ -92,6 +104,9 @@ void WaitForWorkers() {
     Queue& queue = TheQueue();
     std::unique_lock lock(queue.mutex);
     queue.jobEnded.wait(lock, [&] { return queue.runningJobs == 0; });
+    // Work given between this wait and the pump, as by a tap that the frame handles first, may end before the pump or
+    // after it, as the threads happen to run. It waits for the next frame, whose wait sees it ended.
+    queue.heldFrom = queue.nextTicket;
 }
 
 void RunUntilDone(const AnyTask& task, double limitSeconds) {
@@ -111,6 +126,7 @@ void RunUntilDone(const AnyTask& task, double limitSeconds) {
 void Clear() {
     // A dropped task's clean-up may post again.
     while (!TakePosted().empty() || !std::exchange(TheQueue().timers, {}).empty()) continue;
+    TheQueue().heldFrom.reset();
 }
 
 }  // namespace Tessal::MainQueue

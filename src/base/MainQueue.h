@@ -15,7 +15,8 @@ void After(double seconds, std::function<void()> action);
 
 /// Moves the queue's clock on, then runs what was posted and the timers that are due. Exceptions are logged.
 void Pump(double elapsedSeconds);
-/// Blocks until no worker has anything left to do. Before a pump, it makes a run repeatable.
+/// Blocks until no worker has anything left to do, and keeps the next pump to the work given before. Before each pump,
+/// it makes a run repeatable: what is given in a frame ends in the next, however long it takes.
 void WaitForWorkers();
 /// Pumps until `task` has ended, skipping ahead to the next timer whenever nothing else is left. For tests, tools and
 /// shutting down. Throws when nothing could end the task, or after `limitSeconds` of skipped time.

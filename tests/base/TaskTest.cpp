@@ -61,6 +61,23 @@ TEST(Task, AFailureThatNobodyAwaitsIsLogged) {
     EXPECT_THAT(errors.Take(), ElementsAre("lost"));
 }
 
+TEST(MainQueue, APumpAfterAWaitForTheWorkersRunsOnlyTheWorkGivenBefore) {
+    Worker worker;
+    const Task<int> before = worker.Run([] { return 1; });
+    MainQueue::WaitForWorkers();
+    // Given after the wait, as by a tap that a frame handles before its pump, and ended before the pump: its worker is
+    // gone, and has posted it.
+    const Task<int> after = [] {
+        Worker late;
+        return late.Run([] { return 2; });
+    }();
+    MainQueue::Pump(0);
+    EXPECT_EQ(before.Result(), 1);
+    EXPECT_FALSE(after.IsDone());
+    MainQueue::Pump(0);
+    EXPECT_EQ(after.Result(), 2);
+}
+
 TEST(RepeatingTimer, TicksOnceAnIntervalHoweverOftenItWasStarted) {
     int ticks = 0;
     RepeatingTimer timer;

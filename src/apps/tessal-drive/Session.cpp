@@ -177,7 +177,8 @@ void Session::Restart() {
 
 void Session::Step() {
     const double seconds = 1.0 / Time::TargetFrameRate();
-    // Whatever the workers were given arrives in this very frame, however long it took them, so every run is the same.
+    // Whatever the workers were given before this frame arrives in it, however long it took them, and nothing given
+    // since, however soon it ends, so every run is the same.
     MainQueue::WaitForWorkers();
     WallClock::Advance(TimeSpan::FromSeconds(seconds));
     engine->Step(seconds);

@@ -118,7 +118,7 @@ private:
         if (session.state.verbose) fmt::print("monkey {}: {}\n", done + 1, last);
     }
 
-    /// The last actions, since a run on a busy machine need not play the same game twice.
+    /// The last actions, which say what led to the fault.
     std::string Trail() const {
         std::string text = "The last actions:\n";
         for (const std::string& one : trail) text += "  " + one + "\n";
