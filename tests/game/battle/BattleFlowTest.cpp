@@ -95,6 +95,16 @@ protected:
         RunSeconds(0.6);
     }
 
+    /// A battle against the gnarling with the Carapavise's quick draw, two seconds into the player's first turn.
+    void OpenWithQuickDraw() {
+        const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
+        App::save->inventory->AddItemLocally(recipe->reward);
+        Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
+        Open({Enemy("gnarling")});
+        RunUntilPlayerTurn();
+        RunSeconds(2);
+    }
+
     Ref<EnemyRunner> Foe() const { return manager->Enemy(); }
     Ref<PlayerRunner> Hero() const { return manager->playerRunner; }
 
@@ -427,12 +437,7 @@ TEST_F(BattleFlow, NoCardCanBeLiftedOnceTheTurnHasEnded) {
 }
 
 TEST_F(BattleFlow, EveryArrowOfABattlesTutorialsFindsWhatItPointsAt) {
-    const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
-    App::save->inventory->AddItemLocally(recipe->reward);
-    Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
-    Open({Enemy("gnarling")});
-    RunUntilPlayerTurn();
-    RunSeconds(2);
+    OpenWithQuickDraw();
     std::set<std::string> pointedAt;
     for (const Ref<TutorialArrow>& arrow : encounter->self.GetComponentsInChildren<TutorialArrow>()) {
         if (!arrow->pointsAt->empty()) pointedAt.insert(*arrow->pointsAt);
@@ -458,12 +463,7 @@ TEST_F(BattleFlow, ALongWordOverTheEnemyGrowsWithoutLeavingTheScreen) {
 }
 
 TEST_F(BattleFlow, TheQuickDrawCardIsLiftedAskedAndPlayedByTaps) {
-    const auto* recipe = &Definitions::Get<RecipeLootData>("recipe-carapavise");
-    App::save->inventory->AddItemLocally(recipe->reward);
-    Story().cardLibrary->deck->quickDrawId = recipe->quickDrawAbility->id;
-    Open({Enemy("gnarling")});
-    RunUntilPlayerTurn();
-    RunSeconds(2);
+    OpenWithQuickDraw();
     const Ref<WeaponAbilityButton> quickDraw = Scenes::FindComponent<WeaponAbilityButton>();
     ASSERT_TRUE(quickDraw && quickDraw->button.IsInteractable());
     const int handSize = turn->HandSize();
