@@ -1,12 +1,17 @@
 #include "engine/Inspector.h"
 
 #include <QQmlContext>
+#include <cmath>
 #include <unordered_map>
+
+#include <fmt/core.h>
 
 #include "engine/draw/PaintSurfaceItem.h"
 #include "engine/scene/ObjectState.h"
 #include "engine/scene/QtInternals.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/LabelItem.h"
+#include "engine/text/TextBounds.h"
 #include "engine/widgets/DragItems.h"
 #include "engine/widgets/InputArea.h"
 #include "engine/widgets/Text.h"
@@ -141,7 +146,114 @@ private:
     }
 };
 
+/// Layouts round positions and sizes, and letters reach a little past their cells.
+constexpr double Leeway = 2;
+
+/// The file that the item is written in, past the kit's pieces, by its name.
+std::string TemplateOf(QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        const QQmlContext* context = qmlContext(item);
+        if (!context) continue;
+        const QString file = context->baseUrl().toLocalFile();
+        if (file.isEmpty() || file.contains(u"/kit/")) continue;
+        return file.section('/', -1).section('.', 0, 0).toStdString();
+    }
+    return "";
+}
+
+/// How far `inner` reaches past `outer`, at the most on any side.
+double Beyond(const QRectF& inner, const QRectF& outer) {
+    return std::max({outer.left() - inner.left(), inner.right() - outer.right(), outer.top() - inner.top(),
+                     inner.bottom() - outer.bottom(), 0.0});
+}
+
+class TextSurvey {
+public:
+    struct Bound {
+        QQuickItem* item;
+        QRectF rect;
+    };
+
+    void Visit(QQuickItem& item, double alpha, const std::vector<Bound>& clips, const Bound* box, bool mayCut) {
+        alpha *= item.opacity();
+        if (!item.isVisible() || alpha < LeastAlpha) return;
+        QQuickItem& root = Stage::Get().Root();
+        const QRectF rect = item.mapRectToItem(&root, {{}, item.size()});
+        // A face turned away, or a card flat on its edge.
+        if (item.scale() == 0) return;
+
+        const TextBounds* bounds = TextBounds::Find(item);
+        mayCut = mayCut || (bounds && bounds->clipped);
+        if (auto* label = qobject_cast<LabelItem*>(&item); label && !label->ShownText().isEmpty()) {
+            Check(*label, clips, box, mayCut);
+        }
+
+        // What scrolls lies past the edges of its view, and of the screen, as it should.
+        const bool scrolls = qobject_cast<ScrollItem*>(&item) || qobject_cast<DragItem*>(&item);
+        std::vector<Bound> inner = scrolls ? std::vector<Bound>() : clips;
+        if (item.clip() && !scrolls) inner.push_back({&item, rect});
+        const Bound own{&item, rect};
+        const Bound* innerBox = bounds && bounds->inside ? &own : box;
+        for (QQuickItem* child : QtInternals::ChildrenInPaintOrder(item)) {
+            Visit(*child, alpha, inner, innerBox, mayCut);
+        }
+    }
+
+    std::vector<TextFault> found;
+
+private:
+    void Check(LabelItem& label, const std::vector<Bound>& clips, const Bound* box, bool mayCut) {
+        if (mayCut) return;
+        QQuickItem& root = Stage::Get().Root();
+        const QRectF content = label.ContentArea();
+        const QRectF shown = label.mapRectToItem(&root, content);
+        if (shown.isEmpty()) return;
+
+        if (const QSizeF excess = label.Excess(); std::max(excess.width(), excess.height()) > Leeway) {
+            return Add(label, fmt::format("is {:.0f} × {:.0f} units at size {:.1f}, in a box of {:.0f} × {:.0f}",
+                                          content.width(), content.height(), label.FittedSize(), label.width(),
+                                          label.height()));
+        }
+        if (box && Beyond(shown, box->rect) > Leeway) {
+            return Add(label, fmt::format("runs {:.0f} units out of {}", Beyond(shown, box->rect),
+                                          ObjectOf(box->item).Name()));
+        }
+        for (const Bound& clip : clips) {
+            if (Beyond(shown, clip.rect) > Leeway) {
+                return Add(label, fmt::format("is cut off by {}, by {:.0f} units", ObjectOf(clip.item).Name(),
+                                              Beyond(shown, clip.rect)));
+            }
+        }
+    }
+
+    void Add(LabelItem& label, std::string fault) {
+        Outers known;
+        found.push_back({.object = ObjectOf(&label),
+                         .path = PathOf(&label, known),
+                         .templateName = TemplateOf(&label),
+                         .text = label.ShownText().toStdString(),
+                         .fault = std::move(fault)});
+    }
+};
+
 }  // namespace
+
+std::vector<TextFault> TextFaults() {
+    QQuickItem& root = Stage::Get().Root();
+    TextSurvey survey;
+    survey.Visit(root, 1, {{&root, {{}, root.size()}}}, nullptr, false);
+    return std::move(survey.found);
+}
+
+std::string Describe(const std::vector<TextFault>& faults) {
+    std::string lines;
+    for (const TextFault& one : faults) {
+        std::string text = one.text;
+        std::ranges::replace(text, '\n', ' ');
+        lines += fmt::format("\"{}\" in {} ({}) {}\n", text, one.templateName, one.path, one.fault);
+    }
+    return lines;
+}
 
 std::vector<Sighting> Look(Detail detail) {
     QQuickItem& root = Stage::Get().Root();

@@ -39,6 +39,24 @@ void Name(Sighting& sighting);
 /// The path of what a press there would hit; empty when there is nothing.
 std::string PathAt(Vec2 screenPoint);
 
+/// A text on the screen that is not wholly shown: larger, once fitted, than its own box, running out of the card or
+/// panel that holds it (an item whose template sets `Texts.inside`), or cut off by an item that clips. An item whose
+/// template sets `Texts.clipped`, and a scrolling view, may cut off what is in it.
+struct TextFault {
+    SceneObject object;
+    std::string path;
+    /// The template that the text is written in, past the kit's pieces.
+    std::string templateName;
+    std::string text;
+    /// What is wrong, as "runs 24 units past its box".
+    std::string fault;
+};
+
+/// Looks at every text on the screen that is shown, however faintly.
+std::vector<TextFault> TextFaults();
+/// A line for each, to fail with.
+std::string Describe(const std::vector<TextFault>& faults);
+
 /// Every template's name; a scene's is "scenes/<name>".
 std::vector<std::string> TemplateNames();
 /// Makes a template and binds all its fields, but runs none of its components' hooks. For checks and pictures.

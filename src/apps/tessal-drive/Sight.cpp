@@ -144,4 +144,10 @@ std::string Describe(bool all) {
     return text;
 }
 
+void CheckTexts() {
+    const std::vector<Inspector::TextFault> faults = Inspector::TextFaults();
+    if (!faults.empty())
+        Fail("{} not wholly shown:\n{}", faults.size() == 1 ? "A text is" : "Texts are", Inspector::Describe(faults));
+}
+
 }  // namespace Tessal::Drive::Sight

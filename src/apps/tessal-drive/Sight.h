@@ -27,6 +27,10 @@ bool IsInside(const SceneObject& object, const SceneObject& ancestor);
 /// With every run of white space made one space.
 std::string OneLine(std::string_view text);
 
+/// Fails the script, naming each text and its template, when any text on the screen is not wholly shown: see
+/// Inspector::TextFaults.
+void CheckTexts();
+
 /// What a player would see, a line for each text and control. With `all`, also what is covered or scrolled away.
 std::string Describe(bool all = false);
 

@@ -69,6 +69,7 @@ void LabelItem::Rearrange() {
     drawnArea.reset();
     placed.reset();
     Repaint();
+    Q_EMIT laidOutChanged();
 }
 
 void LabelItem::Repaint() {
@@ -141,6 +142,20 @@ QSizeF LabelItem::Measure(qreal atSize, bool splitWords) {
 qreal LabelItem::FittedSize() {
     if (!fittedSize) fittedSize = fit ? FindFittingSize() : fontSize;
     return *fittedSize;
+}
+
+QRectF LabelItem::ContentArea() {
+    const QSizeF content = ContentSize();
+    const auto lead = [](int alignment, int start, int end) {
+        return alignment & start ? 0.0 : alignment & end ? 1.0 : 0.5;
+    };
+    return {(width() - content.width()) * lead(align, Qt::AlignLeft, Qt::AlignRight),
+            (height() - content.height()) * lead(verticalAlign, Qt::AlignTop, Qt::AlignBottom), content.width(),
+            content.height()};
+}
+
+QSizeF LabelItem::Excess() {
+    return (ContentSize() - Room()).expandedTo({0, 0});
 }
 
 qreal LabelItem::FindFittingSize() {

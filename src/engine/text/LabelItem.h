@@ -40,6 +40,10 @@ class LabelItem : public DrawnItem, public Ticker {
     Q_PROPERTY(qreal typeSpeed MEMBER typeSpeed NOTIFY typeSpeedChanged)
     /// Whether the text fits the label's box, no word broken, at `size` or, when it may shrink, at `minSize`.
     Q_PROPERTY(bool fits READ Fits NOTIFY fitsChanged)
+    /// The text as it is laid out, at the size in use, for what is drawn around it: a banner as tall as its name.
+    Q_PROPERTY(qreal fittedSize READ FittedSize NOTIFY laidOutChanged)
+    Q_PROPERTY(qreal contentWidth READ ContentWidth NOTIFY laidOutChanged)
+    Q_PROPERTY(qreal contentHeight READ ContentHeight NOTIFY laidOutChanged)
 
 public:
     explicit LabelItem(QQuickItem* parent = nullptr);
@@ -52,6 +56,14 @@ public:
     bool Fits();
     /// The size in use, for the label as it is now.
     qreal FittedSize();
+    /// The lines at the size in use, a word split where it must be, as they are drawn.
+    QSizeF ContentSize() { return text.isEmpty() ? QSizeF() : Measure(FittedSize()); }
+    qreal ContentWidth() { return ContentSize().width(); }
+    qreal ContentHeight() { return ContentSize().height(); }
+    /// Where those lines lie, in the label's own units: beyond its box where they do not fit it.
+    QRectF ContentArea();
+    /// How far those lines reach past the box, each way in which the box does not follow its text.
+    QSizeF Excess();
 
     /// The typewriter.
     Reveal& GetReveal() { return reveal; }
@@ -79,6 +91,7 @@ Q_SIGNALS:
     void spritesChanged();
     void typeSpeedChanged();
     void fitsChanged();
+    void laidOutChanged();
 
 private:
     /// What has been rasterised. A letter that moves has a quad of its own; the others share one.

@@ -30,6 +30,12 @@ void PrintScreen(Session& session, const Arguments& args) {
 
 void Shot(Session& session, const Arguments& args) {
     session.SaveScreenshot(args[0]);
+    Sight::CheckTexts();
+}
+
+void ExpectTextsShown(Session& session, const Arguments&) {
+    session.Start();
+    Sight::CheckTexts();
 }
 
 void Expect(Session& session, const Arguments& args) {
@@ -98,7 +104,8 @@ void AllowError(Session& session, const Arguments& args) {
 
 const Command commands[] = {
     {"screen [all]", "Prints the texts and controls in view, or all of them", PrintScreen},
-    {"shot FILE", "Saves the screen as a PNG file", Shot},
+    {"shot FILE", "Saves the screen as a PNG file, and checks that every text in it is wholly shown", Shot},
+    {"expect-texts-shown", "No text in view runs past its box, its card or panel, or a clip", ExpectTextsShown},
     {"expect TARGET...", "Each is in view now", Expect},
     {"expect-not TARGET...", "None is in view now", ExpectNot},
     {"expect-text TARGET TEXT", "It says exactly that", ExpectText},

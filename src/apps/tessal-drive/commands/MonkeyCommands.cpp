@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -307,8 +308,11 @@ private:
             stillScene = scene;
             stillSince = now;
             untappableSince.reset();
+            textsChecked = false;
             return;
         }
+        // Once a screen has stood still for an action, what comes in has come in.
+        if (!std::exchange(textsChecked, true)) Sight::CheckTexts();
         if (now - stillSince <= StuckSeconds) return;
         if (std::ranges::any_of(controls, [](Sighting* one) { return Inspector::Aim(*one); })) {
             stillSince = now;
@@ -342,6 +346,7 @@ private:
     std::vector<Seen> stillLook;
     std::string stillScene;
     double stillSince = 0;
+    bool textsChecked = false;
     std::optional<double> untappableSince;
 };
 
