@@ -22,17 +22,20 @@ Item {
     property real minTextSize: 0
     readonly property real leastSize: minTextSize / shownScale
 
-    // From the bottom up: what the card does, its name on the banner, and its picture in what is left.
+    // The picture has the sky window, and what the card does the paper under it; the name's banner lies across the
+    // seam between them, and the text shrinks to fit what the banner leaves of the paper.
+    readonly property real seam: 345
+    readonly property real paperTop: 350
     readonly property real textBottom: 584
-    // The banner's cloth is its upper three quarters.
-    readonly property real bannerHeight: Math.max(100, (titleText.height + 24) / 0.75)
+    // The banner's cloth is the band from 12% to 80% of its height, about the name.
+    readonly property real bannerHeight: Math.max(100, (titleText.contentHeight + 20) / 0.68)
+    readonly property real textTop: seam - 0.46 * bannerHeight + 0.8 * bannerHeight + 6
     // A covered card shows what it does only where that fits the open part at the least size; else its name lies
     // across the middle of the paper, and the picture has the sky to itself.
     readonly property bool textShown: !covered || descriptionText.fits
-    readonly property real textRoom: textBottom - bannerHeight - 150
-    readonly property real bannerTop: textShown ? descriptionText.y - bannerHeight + 8 : 475 - 0.43 * bannerHeight
+    readonly property real bannerTop: (textShown ? seam : 475) - 0.46 * bannerHeight
     readonly property real artTop: 64
-    readonly property real artBottom: Math.min(bannerTop - 6, 340)
+    readonly property real artBottom: Math.min(textShown ? bannerTop - 6 : 340, 340)
 
     width: 420; height: 640
 
@@ -75,32 +78,51 @@ Item {
         }
         Picture { id: rarityRing; anchors.fill: parent; source: "cards/rings/common"; color: cg.tint }
 
-        Picture { id: bannerImage; x: -20; y: cg.bannerTop; width: 460; height: cg.bannerHeight; mode: Picture.Stretch; color: cg.tint }
-        OutlinedText {
-            id: titleText
-            x: (cg.openWidth - width) / 2; y: cg.bannerTop + 0.43 * cg.bannerHeight - height / 2
-            width: Math.min(360, cg.openWidth - 36)
-            // Two lines at most; a name shrinks to fit them, and below the least size only as far as its longest word needs.
-            height: Math.min(implicitHeight, 2.3 * size)
-            size: Math.max(46, cg.leastSize * 1.15)
-            minSize: Math.max(26, cg.leastSize)
-            fit: true
-            wholeWords: true
-            lineSpacing: 0.85
+        Item {
+            id: banner
+            x: -20; y: cg.bannerTop; width: 460; height: cg.bannerHeight
+
+            Picture { id: bannerImage; anchors.fill: parent; mode: Picture.Stretch; color: cg.tint }
+            Item {
+                id: cloth
+                x: 34; y: 0.12 * parent.height; width: 392; height: 0.68 * parent.height
+                Texts.inside: true
+
+                OutlinedText {
+                    id: titleText
+                    // Over the open part of the card, in two lines at most: a name shrinks to fit them, and only as
+                    // far as its longest word needs, since no word is split.
+                    x: (cg.openWidth - width) / 2 - banner.x - cloth.x
+                    y: (parent.height - height) / 2
+                    width: Math.min(360, cg.openWidth - 36)
+                    height: 2.32 * size
+                    size: cg.covered ? Math.max(46, cg.leastSize * 1.15) : 46
+                    minSize: Math.max(26, cg.covered ? cg.leastSize : 0)
+                    fit: true
+                    wholeWords: true
+                    lineSpacing: 0.85
+                }
+            }
         }
-        BodyText {
-            id: descriptionText
-            // Within the paper, and clear of the edge of a card over it.
-            x: cg.covered ? 36 : 44; y: cg.textBottom - height
-            width: cg.covered ? cg.openWidth - 42 : 332
-            height: Math.max(188, Math.min(implicitHeight, cg.textRoom))
-            size: cg.maxTextSize > 0 ? Math.max(cg.maxTextSize / cg.shownScale, cg.leastSize) : 38
-            minSize: Math.max(22, cg.leastSize)
-            fit: true
-            lineSpacing: 0.92
-            color: Theme.ink
-            opacity: cg.textShown ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 150 } }
+        Item {
+            id: paper
+            x: 30; y: cg.paperTop; width: 360; height: 250
+            Texts.inside: true
+
+            BodyText {
+                id: descriptionText
+                // Clear of the edge of a card over it. On a covered card it keeps to the least size, or is not shown.
+                x: (cg.covered ? 36 : 44) - paper.x; y: cg.textTop - paper.y
+                width: cg.covered ? cg.openWidth - 42 : 332
+                height: cg.textBottom - cg.textTop
+                size: cg.maxTextSize > 0 ? Math.max(cg.maxTextSize / cg.shownScale, cg.covered ? cg.leastSize : 0) : 38
+                minSize: cg.covered ? Math.max(16, cg.leastSize) : 16
+                fit: true
+                lineSpacing: 0.92
+                color: Theme.ink
+                opacity: cg.textShown ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 150 } }
+            }
         }
         Picture { id: backwardsAdrenalineContainer; x: -6; y: 50; width: 100; height: 190; source: "cards/pennant"; visible: false }
         Picture {
@@ -108,6 +130,7 @@ Item {
             x: -4; y: 92; width: 96; height: 111
             source: "cards/adrenaline"
             visible: false
+            Texts.inside: true
 
             OutlinedText { id: adrenalineText; anchors.fill: parent; anchors.topMargin: 22; size: 58 }
         }
@@ -115,6 +138,7 @@ Item {
             x: -18; y: -18; width: 124; height: 124
             source: "cards/energy"
             visible: energyText.text !== ""
+            Texts.inside: true
 
             OutlinedText { id: energyText; anchors.fill: parent; anchors.bottomMargin: 4; size: 68 }
         }
