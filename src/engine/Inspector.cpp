@@ -188,12 +188,12 @@ public:
             Check(*label, clips, box, mayCut);
         }
 
-        // What scrolls lies past the edges of its view, and of the screen, as it should.
+        // What scrolls lies past the edges of its view, of the screen and of the panel around, as it should.
         const bool scrolls = qobject_cast<ScrollItem*>(&item) || qobject_cast<DragItem*>(&item);
         std::vector<Bound> inner = scrolls ? std::vector<Bound>() : clips;
         if (item.clip() && !scrolls) inner.push_back({&item, rect});
         const Bound own{&item, rect};
-        const Bound* innerBox = bounds && bounds->inside ? &own : box;
+        const Bound* innerBox = bounds && bounds->inside ? &own : scrolls ? nullptr : box;
         for (QQuickItem* child : QtInternals::ChildrenInPaintOrder(item)) {
             Visit(*child, alpha, inner, innerBox, mayCut);
         }
@@ -220,8 +220,8 @@ private:
         }
         for (const Bound& clip : clips) {
             if (Beyond(shown, clip.rect) > Leeway) {
-                return Add(label, fmt::format("is cut off by {}, by {:.0f} units", ObjectOf(clip.item).Name(),
-                                              Beyond(shown, clip.rect)));
+                const std::string by = clip.item == &root ? "the edge of the screen" : ObjectOf(clip.item).Name();
+                return Add(label, fmt::format("is cut off by {}, by {:.0f} units", by, Beyond(shown, clip.rect)));
             }
         }
     }

@@ -4,6 +4,7 @@ import Tessal
 // A count or a word on a small pill, or a dot when it has neither text nor icon.
 Rectangle {
     id: badge
+    Texts.inside: true
 
     property string tone: "red"
     property alias text: label.text

@@ -4,6 +4,7 @@ import Tessal
 // A speech bubble or a hint. Its tail lies outside its size.
 Rectangle {
     id: balloon
+    Texts.inside: true
 
     // "bottom", "top", "left", "right" or "none".
     property string tail: "bottom"

@@ -4,6 +4,7 @@ import Tessal
 // A chunky button with a text, an icon or both.
 TapArea {
     id: button
+    Texts.inside: true
 
     property string tone: "green"
     property color color: Theme.tones[tone]

@@ -4,6 +4,7 @@ import Tessal
 // An amount beside its picture: gold, keys, stars.
 Item {
     id: chip
+    Texts.inside: true
 
     property alias icon: picture.source
     property alias iconColor: picture.color

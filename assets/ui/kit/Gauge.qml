@@ -4,6 +4,7 @@ import Tessal
 // A bar that fills from the left.
 Item {
     id: gauge
+    Texts.inside: true
 
     property real fill: 0.5
     property color color: Theme.green

@@ -4,6 +4,7 @@ import Tessal
 // A line of text or a password.
 InputArea {
     id: input
+    Texts.inside: true
 
     property alias placeholder: hint.text
     property alias icon: picture.source

@@ -4,6 +4,7 @@ import Tessal
 // A surface that stops taps.
 Blocker {
     id: panel
+    Texts.inside: true
 
     // "parchment", "wood", "framed" (parchment in wood), "platform", "well" (a hollow in another panel) or "dark".
     property string look: "parchment"

@@ -4,6 +4,7 @@ import Tessal
 // The look of one choice among several, or of a tick box when `square`. Its owner sets `selected`.
 TapArea {
     id: control
+    Texts.inside: true
 
     property bool selected
     property bool square

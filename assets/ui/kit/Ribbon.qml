@@ -4,6 +4,7 @@ import Tessal
 // A heading on a banner with folded tails.
 Item {
     id: ribbon
+    Texts.inside: true
 
     property string tone: "teal"
     property color color: Theme.tones[tone]

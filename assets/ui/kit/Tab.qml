@@ -5,6 +5,7 @@ import Tessal
 // One of a row of choices. The selected one stands up as a block.
 TapArea {
     id: tab
+    Texts.inside: true
 
     property bool selected
     property string tone: "gold"

@@ -4,6 +4,7 @@ import Tessal
 // A card to tap or choose, with anything on it.
 TapArea {
     id: tile
+    Texts.inside: true
 
     property bool selected
     // "platform" or "parchment".

@@ -38,6 +38,8 @@ Item {
     readonly property real artBottom: Math.min(textShown ? bannerTop - 6 : 340, 340)
 
     width: 420; height: 640
+    // So does what is laid across it, such as a question.
+    Texts.inside: true
 
     Script {
         type: "BaseCardView"
@@ -120,8 +122,8 @@ Item {
                 fit: true
                 lineSpacing: 0.92
                 color: Theme.ink
-                opacity: cg.textShown ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: 150 } }
+                // At once: a text that does not fit is never drawn, not even fading.
+                visible: cg.textShown
             }
         }
         Picture { id: backwardsAdrenalineContainer; x: -6; y: 50; width: 100; height: 190; source: "cards/pennant"; visible: false }

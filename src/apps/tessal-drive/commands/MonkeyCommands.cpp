@@ -296,11 +296,21 @@ private:
         // Looking is most of what the monkey itself costs, and the next action starts from this same screen.
         lastLook = Inspector::Look(Inspector::Detail::Quick);
         std::vector<Seen> look;
+        std::vector<Vec2> places;
         std::vector<Sighting*> controls;
         for (Sighting& one : *lastLook) {
+            // Covered or not, what moves is not yet in its place.
+            if (one.onScreen) places.push_back(one.point);
             if (!(one.kind == Sighting::Kind::Text ? one.reachable : one.onScreen)) continue;
             look.push_back({one.object, one.text});
             if (one.interactable && one.kind != Sighting::Kind::Text) controls.push_back(&one);
+        }
+        // Once nothing has moved for an action, what comes in has come in.
+        if (places != stillPlaces || look != stillLook) {
+            stillPlaces = std::move(places);
+            textsChecked = false;
+        } else if (!std::exchange(textsChecked, true)) {
+            Sight::CheckTexts();
         }
         const std::string scene = Scenes::ActiveName();
         if (look != stillLook || scene != stillScene) {
@@ -308,11 +318,8 @@ private:
             stillScene = scene;
             stillSince = now;
             untappableSince.reset();
-            textsChecked = false;
             return;
         }
-        // Once a screen has stood still for an action, what comes in has come in.
-        if (!std::exchange(textsChecked, true)) Sight::CheckTexts();
         if (now - stillSince <= StuckSeconds) return;
         if (std::ranges::any_of(controls, [](Sighting* one) { return Inspector::Aim(*one); })) {
             stillSince = now;
@@ -346,6 +353,7 @@ private:
     std::vector<Seen> stillLook;
     std::string stillScene;
     double stillSince = 0;
+    std::vector<Vec2> stillPlaces;
     bool textsChecked = false;
     std::optional<double> untappableSince;
 };
