@@ -26,6 +26,7 @@ STARTS = {
 
 PROGRESS = re.compile(r"The monkey has made (\d+) of (\d+) actions")
 FAILED_AT = re.compile(r"at action (\d+) of (\d+)")
+TEXT_FAULT = re.compile(r'^".*" in \S* \(.*\) (is |runs )')
 
 
 def script_for(start: str, seed: int, actions: int) -> str:
@@ -98,7 +99,8 @@ def main() -> int:
                   f"{result['seconds']:>7.1f} s  {verdict}", flush=True)
             if result["code"] != 0:
                 for line in Path(result["log"]).read_text(errors="replace").splitlines():
-                    if "monkey with seed" in line or "CRASHED" in line or "ERROR" in line:
+                    # A text that is not wholly shown has a line of its own: its words, its template and its path.
+                    if "monkey with seed" in line or "CRASHED" in line or "ERROR" in line or TEXT_FAULT.match(line):
                         print("        " + line[:300], flush=True)
 
     wall = time.monotonic() - began
