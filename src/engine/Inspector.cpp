@@ -1,7 +1,7 @@
 #include "engine/Inspector.h"
 
 #include <QQmlContext>
-#include <cmath>
+#include <algorithm>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -176,16 +176,14 @@ public:
 
     void Visit(QQuickItem& item, double alpha, const std::vector<Bound>& clips, const Bound* box, bool mayCut) {
         alpha *= item.opacity();
-        if (!item.isVisible() || alpha < LeastAlpha) return;
-        QQuickItem& root = Stage::Get().Root();
-        const QRectF rect = item.mapRectToItem(&root, {{}, item.size()});
-        // A face turned away, or a card flat on its edge.
-        if (item.scale() == 0) return;
+        // A face turned away, or a card flat on its edge, is not seen either.
+        if (!item.isVisible() || alpha < LeastAlpha || item.scale() == 0) return;
+        const QRectF rect = item.mapRectToItem(&Stage::Get().Root(), {{}, item.size()});
 
         const TextBounds* bounds = TextBounds::Find(item);
         mayCut = mayCut || (bounds && bounds->clipped);
-        if (auto* label = qobject_cast<LabelItem*>(&item); label && !label->ShownText().isEmpty()) {
-            Check(*label, clips, box, mayCut);
+        if (auto* label = qobject_cast<LabelItem*>(&item); label && !mayCut && !label->ShownText().isEmpty()) {
+            Check(*label, clips, box);
         }
 
         // What scrolls lies past the edges of its view, of the screen and of the panel around, as it should.
@@ -202,8 +200,7 @@ public:
     std::vector<TextFault> found;
 
 private:
-    void Check(LabelItem& label, const std::vector<Bound>& clips, const Bound* box, bool mayCut) {
-        if (mayCut) return;
+    void Check(LabelItem& label, const std::vector<Bound>& clips, const Bound* box) {
         QQuickItem& root = Stage::Get().Root();
         const QRectF content = label.ContentArea();
         const QRectF shown = label.mapRectToItem(&root, content);
