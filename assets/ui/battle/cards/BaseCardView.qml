@@ -92,13 +92,14 @@ Item {
 
                 OutlinedText {
                     id: titleText
-                    // Over the open part of the card, in two lines at most: a name shrinks to fit them, and only as
-                    // far as its longest word needs, since no word is split.
+                    // Over the open part of the card: a name that fits one line is as large as the least size asks,
+                    // a longer one shrinks to two lines of the card's own size, and further only as far as its
+                    // longest word needs, since no word is split. So the banner never hides much of the picture.
                     x: (cg.openWidth - width) / 2 - banner.x - cloth.x
                     y: (parent.height - height) / 2
                     width: Math.min(360, cg.openWidth - 36)
-                    height: 2.32 * size
-                    size: cg.covered ? Math.max(46, cg.leastSize * 1.15) : 46
+                    height: Math.max(1.3 * size, 2.32 * Math.max(46, minSize))
+                    size: Math.max(46, cg.leastSize * 1.15)
                     minSize: Math.max(26, cg.covered ? cg.leastSize : 0)
                     fit: true
                     wholeWords: true
