@@ -42,6 +42,7 @@ constexpr std::size_t ReadBytes = std::size_t{16} << 10;
 /// How long a refused request's remains are read, so that the refusal is not lost to a reset.
 constexpr auto LingerTime = 1s;
 constexpr auto RefusalLogInterval = 10s;
+constexpr int AcceptsAtOnce = 256;
 
 using Clock = std::chrono::steady_clock;
 using Parser = http::request_parser<http::string_body>;
@@ -152,6 +153,7 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
         if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor.bind(*endpoint, error);
         if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!error) acceptor.non_blocking(true, error);
         if (error) throw std::runtime_error(fmt::format("Could not listen on {}:{}", options.host, options.port));
         options.port = acceptor.local_endpoint().port();
     }
@@ -213,16 +215,29 @@ namespace {
 
 using State = HttpServer::State;
 
-/// Runs the handler on a worker, so that the I/O threads never block.
-asio::awaitable<Reply> HandleOnWorker(const HttpServer::Handler& handler, const Request& request) {
+struct RequestLine {
+    std::string address;
+    std::string method;
+    std::string path;
+};
+
+Reply Handle(const HttpServer::Handler& handler, const Request& request) {
     try {
-        co_return handler(request);
+        return handler(request);
     } catch (const CloudError& error) {
-        co_return Reply::FromError(error);
+        return Reply::FromError(error);
     } catch (const std::exception& error) {
         Log::Error("A request failed: {}", error.what());
-        co_return Reply::FromError({StatusCode::Internal, "The server failed"});
+        return Reply::FromError({StatusCode::Internal, "The server failed"});
     }
+}
+
+/// Runs the handler on a worker, and logs there too, so that the I/O threads never block.
+asio::awaitable<Reply> HandleOnWorker(const HttpServer::Handler& handler, const Request& request,
+                                      const std::optional<RequestLine>& line) {
+    Reply reply = Handle(handler, request);
+    if (line) LogRequest(line->address, line->method, line->path, reply);
+    co_return reply;
 }
 
 template <class Stream>
@@ -367,9 +382,11 @@ private:
         const unsigned version = message.version();
         const std::string methodName(method);
 
-        Reply reply = co_await asio::co_spawn(*server->workers, HandleOnWorker(server->handler, request), UseAwaitable);
+        const std::optional<RequestLine> logged =
+            options.logsRequests ? std::optional<RequestLine>({address, methodName, path}) : std::nullopt;
+        Reply reply =
+            co_await asio::co_spawn(*server->workers, HandleOnWorker(server->handler, request, logged), UseAwaitable);
         const bool stays = keepsAlive && !server->stopping;
-        if (options.logsRequests) LogRequest(address, methodName, path, reply);
         if (!co_await Answer(std::move(reply), version, stays, isHead)) co_return false;
         co_return stays;
     }
@@ -435,6 +452,11 @@ asio::awaitable<void> State::Accept(std::shared_ptr<State> self) {
             continue;
         }
         self->Admit(std::move(socket));
+        // One accept a turn of the event loop would keep a crowd that connects at once waiting for seconds.
+        for (int more = 0; more < AcceptsAtOnce && !error; ++more) {
+            tcp::socket next = self->acceptor.accept(asio::make_strand(self->io), error);
+            if (!error) self->Admit(std::move(next));
+        }
     }
     const std::lock_guard lock(self->mutex);
     self->accepting = false;
