@@ -326,7 +326,15 @@ private:
         co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(UseAwaitable, error));
         if (error) {
             // A client that is past its deadline or gone gets no answer.
-            if (IsParseError(error)) co_await Refuse(Refusal("The request is malformed"), "-", "-");
+            const auto& line = parser.get();
+            const std::string_view method = line.method_string().empty() ? "-" : line.method_string();
+            const std::string path =
+                line.target().empty() ? "-" : DecodePath(line.target().substr(0, line.target().find('?')));
+            if (error == http::error::body_limit) {
+                co_await Refuse(Refusal("The request is too large or incomplete"), method, path);
+            } else if (IsParseError(error)) {
+                co_await Refuse(Refusal("The request is malformed"), method, path);
+            }
             co_return false;
         }
 
