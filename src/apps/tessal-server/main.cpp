@@ -28,18 +28,24 @@ struct Settings {
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
-    app.add_option("--workers", http.numThreads, "Requests handled at once; each waits on the database by itself")
+    app.add_option("--workers", http.numThreads,
+                   "Requests handled at once, each on a thread of its own that may wait on the database")
+        ->type_name("N")
         ->check(CLI::Range(1, 1024))
         ->capture_default_str();
-    app.add_option("--io-threads", http.ioThreads, "Threads that read and write every connection")
+    app.add_option("--io-threads", http.ioThreads,
+                   "Threads that read and write every connection, however many there are")
+        ->type_name("N")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
     app.add_option("--max-connections", http.maxConnections,
                    "Connections held at once; one more is closed as soon as it is accepted")
+        ->type_name("N")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
     app.add_option("--max-connections-per-address", http.maxConnectionsPerAddress,
                    "Connections held at once from one IP address, such as a school behind one router")
+        ->type_name("N")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
 }

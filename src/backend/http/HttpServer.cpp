@@ -481,8 +481,10 @@ void State::Admit(tcp::socket socket) {
             if (fromAddress == 0) perAddress.erase(address);
             ++refusedSinceLogged;
             if (Clock::now() - lastRefusalLogged >= RefusalLogInterval) {
-                Log::Warning("Refused {} connections, the last from {}: {} are open, {} from that address",
-                             refusedSinceLogged, address, connections.size(), fromAddress);
+                Log::Warning(
+                    "Refusing connections: {} since the last report, the last from {} ({} open in all, {} from "
+                    "that address)",
+                    refusedSinceLogged, address, connections.size(), fromAddress);
                 lastRefusalLogged = Clock::now();
                 refusedSinceLogged = 0;
             }
