@@ -49,7 +49,7 @@ using Parser = http::request_parser<http::string_body>;
 
 const auto UseAwaitable = asio::use_awaitable;
 
-/// Ranges and compression are never offered: the game asks for neither.
+/// The answer to a request that the handler never sees.
 Reply Refusal(std::string_view message) {
     return Reply::FromError({StatusCode::InvalidArgument, std::string(message)});
 }
@@ -399,6 +399,7 @@ private:
         co_return stays;
     }
 
+    /// Ranges and compression are never offered: the game asks for neither.
     asio::awaitable<bool> Answer(Reply reply, unsigned version, bool staysOpen, bool isHead) {
         http::response<http::string_body> response;
         response.version(version);
