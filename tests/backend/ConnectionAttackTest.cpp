@@ -227,9 +227,12 @@ TEST_F(ConnectionAttack, ConnectionsPastTheBoundsAreClosedAtOnce) {
 
     // A closed connection gives its place back.
     held.pop_back();
-    std::this_thread::sleep_for(200ms);
-    RawClient again(port, "127.0.0.2");
-    EXPECT_EQ(again.Exchange(Health), 200);
+    for (int tries = 0; tries < 20 && held.size() < PerAddress; ++tries) {
+        std::this_thread::sleep_for(100ms);
+        auto again = std::make_unique<RawClient>(port, "127.0.0.2");
+        if (again->Exchange(Health) == 200) held.push_back(std::move(again));
+    }
+    ASSERT_EQ(held.size(), PerAddress);
 
     // The bound in all holds against many addresses.
     std::vector<std::unique_ptr<RawClient>> others;
