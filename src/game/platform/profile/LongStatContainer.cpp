@@ -22,11 +22,11 @@ Routine LongStatContainer::CountUp(int from, int to, bool playSfx) {
     // Each tick is timed from the start, so that waiting whole frames for one does not put off the ones after it.
     const double start = Time::Now();
     const double tickDelay = CountSeconds / static_cast<double>(to - from);
+    const auto dueAt = [&](int count) { return start + StartDelay + tickDelay * (count - from); };
     for (int count = from; count < to;) {
-        const double due = start + StartDelay + tickDelay * (count - from);
-        co_await Seconds(static_cast<float>(due - Time::Now()));
+        co_await Seconds(static_cast<float>(dueAt(count) - Time::Now()));
         // A frame longer than a tick takes in every tick that fell due in it.
-        while (count < to && start + StartDelay + tickDelay * (count - from) <= Time::Now() + Time::Tolerance) {
+        while (count < to && dueAt(count) <= Time::Now() + Time::Tolerance) {
             if (playSfx) AudioEvents::FirePlayPlatformSfx(SfxType::Next, 0);
             ++count;
         }
