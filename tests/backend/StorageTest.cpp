@@ -91,9 +91,10 @@ TEST_P(StorageTest, OrdersIdsByTheirBytesAndRanksTiesById) {
         return ids;
     };
     storage->Read([&](Transaction& transaction) {
-        EXPECT_THAT(ids(transaction.List("challenges/2026-03/players", 10)),
+        EXPECT_THAT(ids(transaction.List("challenges/2026-03/players", 10, AnyBytes)),
                     testing::ElementsAre("B", "Z", "a", "b", "unranked", "é"));
-        EXPECT_THAT(ids(transaction.Top("challenges/2026-03/players", 3)), testing::ElementsAre("b", "B", "Z"));
+        EXPECT_THAT(ids(transaction.Top("challenges/2026-03/players", 3, AnyBytes)),
+                    testing::ElementsAre("b", "B", "Z"));
     });
 }
 
@@ -188,7 +189,8 @@ TEST_F(PostgresStorageTest, RefusesATextThatAZeroByteWouldCutShort) {
     using namespace std::string_literals;
     EXPECT_THROW(storage.Write([](Transaction& transaction) { transaction.Put("games/g\0h"s, "owner", {{"n", 1}}); }),
                  std::invalid_argument);
-    storage.Read([](Transaction& transaction) { EXPECT_THAT(transaction.List("games", 10), testing::IsEmpty()); });
+    storage.Read(
+        [](Transaction& transaction) { EXPECT_THAT(transaction.List("games", 10, AnyBytes), testing::IsEmpty()); });
 }
 
 TEST_F(PostgresStorageTest, RefusesANewerDatabaseAndLeavesItAlone) {

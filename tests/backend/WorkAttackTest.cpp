@@ -76,7 +76,7 @@ Json Merge(const std::string& path, const Json& fields) {
 }
 
 Json Delete(const std::string& path) {
-    return {{"kind", "delete"}, {"path", path}};
+    return {{"kind", "delete"}, {"path", path}, {"fields", Json::object()}};
 }
 
 /// `count` documents under `collection`, numbered from `first`, each with `fields`.
