@@ -1,10 +1,12 @@
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/ServerProcess.h"
+#include "backend/documents/PlayerInventory.h"
 #include "cloud/transport/HttpTransport.h"
 #include "protocol/FieldValue.h"
 #include "protocol/Message.h"
@@ -124,10 +126,10 @@ const Attack Attacks[] = {
      false,
      {},
      [](Player& player) {
-         EXPECT_EQ(player.Commit(Documents(player.Path("/games"), 0, 500, {{"n", 1}})), "");
-         return player.Commit(Documents(player.Path("/games"), 0, 501, {{"n", 2}}));
+         EXPECT_EQ(player.Commit(Documents(player.Path("/games"), 0, 1000, {{"n", 1}})), "");
+         return player.Commit(Documents(player.Path("/games"), 0, 1001, {{"n", 2}}));
      },
-     "500 writes"},
+     "1,000 writes"},
     {"a batch whose characters fit but whose bytes do not",
      false,
      {},
@@ -247,6 +249,40 @@ TEST_P(WorkAttackTest, EachAttackIsRefusedAndHonestPlayIsNot) {
             ADD_FAILURE() << error.what();
         }
     }
+}
+
+/// The game asks for the rewards of its recipes, for what its scavenger finds and for what a quest hands out, each
+/// named "kind-id" in its data; and all of them exist.
+TEST(RequestableGear, IsWhatTheGameGrantsThroughARequest) {
+    const auto read = [](const std::string& file) { return Json::parse(Files::Read(Files::InProject(file))); };
+    std::set<std::string> granted;
+    const Json recipes = read("assets/data/state/recipes.json");
+    for (const Json& recipe : recipes) {
+        if (recipe.contains("reward")) granted.insert(recipe["reward"].get<std::string>());
+    }
+    for (const char* file :
+         {"assets/data/camp/quests.json", "assets/data/camp/quests-woods.json", "assets/data/camp/quests-dream.json"}) {
+        const std::string text = Files::Read(Files::InProject(file));
+        for (const std::string& found : Strings::Pattern(R"((?<="cosmetic": ")[a-z]+-\d+)").FindAll(text)) {
+            granted.insert(found);
+        }
+    }
+    const std::string scavenger = Files::Read(Files::InProject("assets/ui/camp/scavenger/Raccoon.qml"));
+    const auto list = Strings::Pattern(R"((?<=cosmeticLoot: \[)[^\]]*)").FindAll(scavenger);
+    ASSERT_EQ(list.size(), 1u);
+    for (const std::string& found : Strings::Pattern(R"([a-z]+-\d+)").FindAll(list[0])) granted.insert(found);
+
+    const Json gear = read("assets/data/avatar/gear.json");
+    std::set<std::string> requestable;
+    for (const RewardItem& item : RewardItem::Requestable()) {
+        constexpr const char* Names[] = {"", "", "headgear", "armor", "weapon", "offhand"};
+        const std::string name = Names[static_cast<int>(item.kind)] + ("-" + std::to_string(item.amount));
+        EXPECT_TRUE(gear.contains(name)) << name;
+        EXPECT_TRUE(item.MayBeRequested()) << name;
+        requestable.insert(name);
+    }
+    EXPECT_EQ(requestable, granted);
+    EXPECT_FALSE((RewardItem{RewardItem::Kind::Headgear, 2}.MayBeRequested()));
 }
 
 }  // namespace
