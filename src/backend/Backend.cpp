@@ -20,7 +20,7 @@ struct Backend::Services {
           mailer(options.mail, options.outboxFolder),
           accounts(*storage),
           passwordReset(accounts, mailer),
-          documents(*storage),
+          documents(*storage, options.documentLimits),
           functions(*storage, config, options.seed),
           objects(options.bucketsFolder, options.storageKey) {}
 
@@ -61,7 +61,7 @@ Reply Backend::Handle(const Request& request, DateTime now) {
 
 Reply Backend::HandleGet(std::string_view path, const Request& request) {
     if (path == Endpoint::Health) {
-        services->storage->Read([](Transaction& transaction) { transaction.List("accounts", 1); });
+        services->storage->Read([](Transaction& transaction) { transaction.List("accounts", 1, AnyBytes); });
         return Reply::FromJson({{"status", "ok"}});
     }
     if (path == Endpoint::Config) return Reply::FromJson({{"values", services->config.AsTexts()}});
