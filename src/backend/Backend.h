@@ -28,6 +28,8 @@ struct BackendOptions {
     bool acceptsLocalProvider = false;
     /// Decides the training loot. Secrets never come from it.
     std::uint64_t seed = 0;
+    /// A session unused for this long has ended.
+    TimeSpan sessionIdleLimit = TimeSpan::FromDays(60);
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.

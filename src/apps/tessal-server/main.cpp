@@ -25,6 +25,7 @@ struct Settings {
     std::string contentFolder = Files::InProject("build/content");
     HttpServerOptions http;
     MailSettings mail;
+    int sessionIdleDays = 60;
 };
 
 void DescribeOptions(CLI::App& app, Settings& settings) {
@@ -56,6 +57,9 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--smtp", settings.mail.smtpUrl, "smtp:// or smtps:// URL; without it, mail goes to DIR/outbox");
     app.add_option("--smtp-user", settings.mail.smtpUser, "Its password is read from TESSAL_SMTP_PASSWORD");
     app.add_option("--mail-from", settings.mail.sender, "Sender of password-reset mail")->capture_default_str();
+    app.add_option("--session-idle-days", settings.sessionIdleDays, "A sign-in unused for this many days ends")
+        ->check(CLI::Range(1, 3650))
+        ->capture_default_str();
 }
 
 void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
@@ -104,7 +108,8 @@ void Serve(Settings settings) {
                                          .outboxFolder = settings.dataFolder + "/outbox",
                                          .mail = settings.mail,
                                          .linkOrigin = [&server] { return server.Origin(); },
-                                         .seed = std::random_device()()});
+                                         .seed = std::random_device()(),
+                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays)});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");

@@ -21,6 +21,7 @@ constexpr int ConnectionBacklog = 1024;
 void Answer(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
 }
 
 /// For a request whose body is left unread, so that a proxy does not take the remains for the next request's.
@@ -117,6 +118,7 @@ void HttpServer::InstallHandlers(Handler handler) {
             options.publicOrigin.empty() ? Scheme() + "://" + http.get_header_value("Host") : options.publicOrigin;
         request.path = http.path + http.target.substr(std::min(http.target.find('?'), http.target.size()));
         request.authorization = http.get_header_value("Authorization");
+        request.peerAddress = http.remote_addr;
         return handler(request);
     };
 
