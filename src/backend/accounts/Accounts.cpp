@@ -170,38 +170,59 @@ std::string UserIdOfResetCode(Transaction& transaction, std::string_view code, D
 class Accounts::AttemptSlot {
 public:
     /// Throws ResourceExhausted while the record is locked.
-    AttemptSlot(Accounts& accounts, std::string path, DateTime now) : accounts(accounts), path(std::move(path)) {
-        std::unique_lock lock(accounts.attemptsMutex);
-        for (;;) {
-            lock.unlock();
-            Json failures;
-            accounts.storage.Read([&](Transaction& transaction) { failures = transaction.GetOrEmpty(this->path); });
-            RefuseIfLocked(failures, now);
-            lock.lock();
-            const std::int64_t free = std::max<std::int64_t>(FreeAttempts - IntegerOr(failures, "count"), 1);
-            int& underWay = accounts.attemptsUnderWay[this->path];
-            if (underWay < free) {
-                ++underWay;
-                return;
-            }
-            accounts.attemptEnded.wait(lock);
+    AttemptSlot(Accounts& accounts, std::string path, DateTime now)
+        : accounts(accounts), path(std::move(path)), lock(accounts.attemptsMutex) {
+        Attempts& attempts = accounts.attempts[this->path];
+        ++attempts.numWaiting;
+        try {
+            WaitForTurn(attempts, now);
+        } catch (...) {
+            if (!lock.owns_lock()) lock.lock();
+            --attempts.numWaiting;
+            ForgetIfUnused();
+            throw;
         }
+        --attempts.numWaiting;
+        ++attempts.numChecking;
+        lock.unlock();
     }
     AttemptSlot(const AttemptSlot&) = delete;
     AttemptSlot& operator=(const AttemptSlot&) = delete;
 
     ~AttemptSlot() {
-        {
-            const std::lock_guard lock(accounts.attemptsMutex);
-            const auto found = accounts.attemptsUnderWay.find(path);
-            if (--found->second == 0) accounts.attemptsUnderWay.erase(found);
-        }
+        lock.lock();
+        Attempts& attempts = accounts.attempts[path];
+        --attempts.numChecking;
+        ++attempts.numEnded;
+        ForgetIfUnused();
+        lock.unlock();
         accounts.attemptEnded.notify_all();
     }
 
 private:
+    void WaitForTurn(Attempts& attempts, DateTime now) {
+        for (;;) {
+            const std::uint64_t numEnded = attempts.numEnded;
+            lock.unlock();
+            Json failures;
+            accounts.storage.Read([&](Transaction& transaction) { failures = transaction.GetOrEmpty(path); });
+            lock.lock();
+            // A check that ended meanwhile may have stored its failure after the record was read.
+            if (attempts.numEnded != numEnded) continue;
+            RefuseIfLocked(failures, now);
+            if (attempts.numChecking < std::max<std::int64_t>(FreeAttempts - IntegerOr(failures, "count"), 1)) return;
+            accounts.attemptEnded.wait(lock);
+        }
+    }
+
+    void ForgetIfUnused() {
+        const auto found = accounts.attempts.find(path);
+        if (found->second.numChecking == 0 && found->second.numWaiting == 0) accounts.attempts.erase(found);
+    }
+
     Accounts& accounts;
     std::string path;
+    std::unique_lock<std::mutex> lock;
 };
 
 void Accounts::CheckAddress(std::string_view address) {

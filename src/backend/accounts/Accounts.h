@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -64,10 +65,16 @@ private:
     Storage& storage;
     TimeSpan sessionIdleLimit;
 
-    /// The sign-ins whose password is being checked, by their record of failures.
+    /// The sign-ins of one record of failures that are checking their password, and those waiting to.
+    struct Attempts {
+        int numChecking = 0;
+        int numWaiting = 0;
+        /// Counts the checks that have ended, and stored their outcome.
+        std::uint64_t numEnded = 0;
+    };
     std::mutex attemptsMutex;
     std::condition_variable attemptEnded;
-    std::map<std::string, int, std::less<>> attemptsUnderWay;
+    std::map<std::string, Attempts, std::less<>> attempts;
 };
 
 }  // namespace Tessal
