@@ -238,6 +238,9 @@ Item {
         opacity: 0
     }
 
+    // Hand cards made ahead, so that a hand is dealt in one frame.
+    Item { id: cardStock; visible: false }
+
     Item { id: enemyCardParent; anchors.fill: parent }
     Item { id: uiContentContainer; anchors.fill: parent }
 

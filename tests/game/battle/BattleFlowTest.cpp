@@ -397,14 +397,37 @@ TEST_F(BattleFlow, TheQuickDrawWaitsUntilTheHandIsInFocusAndNoLonger) {
     EXPECT_FALSE(quickDraw->button.IsInteractable());
 }
 
-TEST_F(BattleFlow, ACardLiftedWhileTheHandIsDealtIsTheOnlyOneThatCanBe) {
+TEST_F(BattleFlow, AHandIsDealtInOneFrameFromCardsMadeAhead) {
+    Open({Enemy("gnarling")});
+    // Made under the cover.
+    EXPECT_EQ(turn->StockedCards(), CardSelectPhase::CardsPerTurn);
+    RunUntil([this] { return turn->TurnActive(); }, 60);
+    EXPECT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    EXPECT_EQ(turn->StockedCards(), 0);
+    std::set<int> slots;
+    for (const Ref<BattleCardController>& card : turn->cardControllers) {
+        ASSERT_TRUE(card && card->cardState);
+        EXPECT_TRUE(card->self.IsActiveInHierarchy());
+        slots.insert(card->slotNumber);
+    }
+    EXPECT_EQ(slots.size(), static_cast<std::size_t>(CardSelectPhase::CardsPerTurn));
+    // The stock fills again, a card a frame, before the next turn.
+    RunFrames(CardSelectPhase::CardsPerTurn);
+    EXPECT_EQ(turn->StockedCards(), CardSelectPhase::CardsPerTurn);
+
+    // A draw of more than the stock holds is dealt at once all the same.
+    turn->DrawCards(CardSelectPhase::CardsPerTurn + 2);
+    EXPECT_EQ(Count(turn->cardControllers), 2 * CardSelectPhase::CardsPerTurn + 2);
+    EXPECT_EQ(turn->StockedCards(), 0);
+}
+
+TEST_F(BattleFlow, ACardLiftedWhileTheHandFansInIsTheOnlyOneThatCanBe) {
     Open({Enemy("gnarling")});
     RunUntil([this] { return turn->TurnActive() && !turn->cardControllers.empty(); }, 60);
-    ASSERT_LT(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    ASSERT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
     const Ref<BattleCardController> lifted = turn->cardControllers.front();
     lifted->OnTap();
     RunSeconds(1);
-    ASSERT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
     for (const Ref<BattleCardController>& card : turn->cardControllers) {
         if (card == lifted) continue;
         EXPECT_LT(card->self.Alpha(), 0.01f) << card->slotNumber;
