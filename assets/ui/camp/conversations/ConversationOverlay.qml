@@ -12,43 +12,40 @@ Item {
     }
 
     Scrim { id: overlay; color: Theme.night; opacity: 0 }
-    // The box and the portraits lie inside the button: the box is a panel, which keeps a tap from any button beside it.
-    TapArea {
-        id: tapArea
-        anchors.fill: parent
+    Item {
+        id: centreContainerTransform
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
+        width: Theme.contentWidth; height: 1040
 
-        Item {
-            id: centreContainerTransform
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
-            width: Theme.contentWidth; height: 1040
+        SpeakerView { id: speakerLeftView; x: 0; y: 0 }
+        SpeakerView { id: speakerRightView; x: parent.width - width; y: 0; flipped: true }
+        Panel {
+            id: conversationContainer
+            anchors.bottom: parent.bottom
+            width: parent.width; height: 420
+            transformOrigin: Item.Bottom
 
-            SpeakerView { id: speakerLeftView; x: 0; y: 0 }
-            SpeakerView { id: speakerRightView; x: parent.width - width; y: 0; flipped: true }
-            Panel {
-                id: conversationContainer
-                anchors.bottom: parent.bottom
-                width: parent.width; height: 420
-                transformOrigin: Item.Bottom
-
-                Label {
-                    id: dialogueText
-                    anchors { fill: parent; margins: 56; bottomMargin: 80 }
-                    rich: true
-                    size: Theme.bodySize + 4
-                    color: Theme.text
-                    align: Text.AlignLeft
-                    verticalAlign: Text.AlignTop
-                    typeSpeed: 60
-                }
-                Picture {
-                    id: nextIcon
-                    anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
-                    width: 64; height: 64
-                    source: "ui/next"
-                    color: Theme.wood
-                    opacity: 0.4
-                }
+            Label {
+                id: dialogueText
+                anchors { fill: parent; margins: 56; bottomMargin: 80 }
+                rich: true
+                size: Theme.bodySize + 4
+                color: Theme.text
+                align: Text.AlignLeft
+                verticalAlign: Text.AlignTop
+                typeSpeed: 60
+            }
+            Picture {
+                id: nextIcon
+                anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
+                width: 64; height: 64
+                source: "ui/next"
+                color: Theme.wood
+                opacity: 0.4
             }
         }
     }
+    // Over the box and the portraits, so that a tap anywhere, on the box and its arrow too, reveals or goes on: the box is
+    // a panel, which keeps the taps that reach it.
+    TapArea { id: tapArea; anchors.fill: parent }
 }
