@@ -145,6 +145,34 @@ TEST_F(BattleFlow, ThreeEnemiesComeOneAfterAnotherAndTheirRewardsAddUp) {
     EXPECT_TRUE(CardAdventureState::OnAdventure());
 }
 
+TEST_F(BattleFlow, TheRightAnswersOfEveryFightOfAnEncounterAreCountedOnceEach) {
+    Open({Enemy("gnarling"), Enemy("puffling")});
+    const Ref<QuestionManager> questions = manager->questionAnswerPhase->questionManager;
+    int right = 0;
+    int asked = 0;
+    for (int step = 0; step < 200 && !encounter->IsOver(); ++step) {
+        RunUntil([&] { return encounter->IsOver() || (turn->TurnActive() && turn->HandSize() > 0); }, 60);
+        if (encounter->IsOver()) break;
+        RunSeconds(0.6);
+        const Ref<BattleCardController> card =
+            FirstOrNull(turn->cardControllers, [](const auto& each) { return each->EnoughResources(); });
+        if (!card) {
+            turn->EndPlayerTurn();
+            RunUntil([&] { return encounter->IsOver() || !turn->TurnActive(); }, 60);
+            continue;
+        }
+        // Two right, one wrong.
+        const bool answer = ++asked % 3 != 0;
+        right += answer ? 1 : 0;
+        Play(card, answer);
+        RunSeconds(2);
+    }
+    ASSERT_TRUE(encounter->IsOver());
+    ASSERT_THAT(results, testing::ElementsAre(true, true));
+    EXPECT_GT(asked, 6);
+    EXPECT_EQ(questions->numQuestionsCorrect, right);
+}
+
 TEST_F(BattleFlow, TheTestersLethalHitsKillTheHeroUnlessNeverDieIsOn) {
     // Both battles go alike, so the enemy turn that kills in the first is survived in the second.
     int lethalTurn = 0;
