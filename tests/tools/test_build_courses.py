@@ -14,6 +14,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 
+from courses.builder import buildable  # noqa: E402
 from courses.pinyin import numbered_syllables  # noqa: E402
 
 SPANISH = "hosted/courses/EnglishSpanish/"
@@ -64,6 +65,9 @@ class BuildCoursesTest(unittest.TestCase):
         self.assertIn(old, text)
         (self.root / name).write_text(text.replace(old, new, 1), encoding="utf-8")
 
+    def check(self) -> subprocess.CompletedProcess[str]:
+        return run_tool("--root", self.root, "--check")
+
     def publish(self) -> subprocess.CompletedProcess[str]:
         return run_tool("--root", self.root, "--out", self.out)
 
@@ -82,6 +86,17 @@ class BuildCoursesTest(unittest.TestCase):
             (SPANISH + "Cards.tsv", "101\t11", "101\t12", "Cards.tsv:3: error: there is no topic 12"),
             (SPANISH + "Cards.tsv", "tres", "Uno", "Cards.tsv:4: error: the target text"),
             (SPANISH + "Cards.tsv", "tres", "tres: 3", "Cards.tsv:4: error: the word builder"),
+            (SPANISH + "Cards.tsv", "tres", "trez", 'Cards.tsv:4: error: "trez" is not in the dictionary of hunspell-es'),
+            (SPANISH + "Cards.tsv", "number 3", "numbr 3", '"numbr" is not in the dictionary of hunspell-en-us'),
+            (SPANISH + "Cards.tsv", "number 3", "autumn", 'Cards.tsv:4: error: "autumn" is British'),
+            (SPANISH + "Packs.tsv", "Numbers\t\t", "Numbers\tUno, dos, trez\t", 'Packs.tsv:2: error: "trez" is not'),
+            (SPANISH + "Cards.tsv", "number 3", "Number 1!", 'Cards.tsv:4: error: the native text "number 1" is already'),
+            (SPANISH + "Cards.tsv", "dos\t\t\n", "dos\t\t\t\tUno.\n", 'Cards.tsv:3: error: "Uno." is also an answer on line 2'),
+            (SPANISH + "Cards.tsv", "nueve\t\t\n", "nueve\t\t\t\tnuevo\n", 'the alternative "nuevo" cannot be built'),
+            (MANDARIN + "Cards.tsv", "yī\t", "yī\t\t\t一", 'Cards.tsv:2: error: the alternative "一" is never used'),
+            (MANDARIN + "Cards.tsv", "sān", "sǎn", 'Cards.tsv:4: error: 三 reads "sān", not "sǎn"'),
+            (MANDARIN + "Cards.tsv", "bā", "ba", 'Cards.tsv:9: error: 八 reads "bā", not "ba"'),
+            (MANDARIN + "Packs.tsv", "Numbers\t\t", "Numbers\t數字\t", 'Packs.tsv:2: error: "數" is a Traditional character'),
             (SPANISH + "Cards.tsv", "header\n", "", "Cards.tsv:1: error: the first line must be a header"),
             (SPANISH + "Packs.tsv", "1\t1\t1\t0", "0\t0\t0\t0", "Packs.tsv:2: error: the topic allows no exercise"),
             (SPANISH + "Units.tsv", "seedling", "Seedling", "Units.tsv:2: error: there is no icon"),
@@ -100,6 +115,30 @@ class BuildCoursesTest(unittest.TestCase):
                 self.assertIn(message, result.stderr)
                 self.assertFalse(self.out.exists())
             (self.root / name).write_bytes(original)
+
+    def test_the_reviewed_list_settles_what_a_dictionary_gets_wrong_and_no_more(self) -> None:
+        self.edit(SPANISH + "Cards.tsv", "tres", "champiñón")
+        self.edit(MANDARIN + "Cards.tsv", "bā", "bà")
+        self.assertIn('"champiñón" is not in the dictionary of hunspell-es', self.check().stderr)
+
+        write_table(self.root / SPANISH / "Reviewed.tsv", ["spelling\tchampiñón\t\thunspell-es lacks it"])
+        write_table(self.root / MANDARIN / "Reviewed.tsv", ["pinyin\t八\tbà\ta reading for the test"])
+        self.assertEqual((self.check().returncode, self.check().stderr), (0, ""))
+
+        self.edit(SPANISH + "Cards.tsv", "champiñón", "tres")
+        self.edit(MANDARIN + "Cards.tsv", "bà", "bā")
+        result = self.check()
+        self.assertIn('Reviewed.tsv:2: error: the course no longer needs "champiñón" in the list for spelling', result.stderr)
+        self.assertIn("EnglishMandarin/Reviewed.tsv:2: error: the course no longer needs", result.stderr)
+
+        write_table(self.root / SPANISH / "Reviewed.tsv", ["spelling\ttres"])
+        self.assertIn("Reviewed.tsv:2: error: an entry needs", self.check().stderr)
+
+    def test_a_missing_tool_fails_the_check_and_names_its_package(self) -> None:
+        command = [sys.executable, ROOT / "tools/build_courses.py", "--root", self.root, "--check"]
+        result = subprocess.run(command, capture_output=True, text=True, check=False, env={"PATH": str(self.root)})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("hunspell is not installed: install the Debian package hunspell", result.stderr)
 
     def test_publishes_the_forms_that_the_game_reads(self) -> None:
         self.edit(SPANISH + "Cards.tsv", "dos\t\t\n", "adio\u0301s\t\t\r\n")
@@ -139,6 +178,23 @@ class BuildCoursesTest(unittest.TestCase):
             result = self.publish()
             self.assertEqual(result.returncode, 1)
             self.assertIn("Cards.tsv:2: error: the clip is too long", result.stderr)
+
+
+class WordBuilderTest(unittest.TestCase):
+    def test_an_alternative_is_a_new_order_of_the_same_tiles(self) -> None:
+        cases = [
+            ("Me gusta cantar y bailar.", "Me gusta bailar y cantar.", True),
+            ("我今天很忙。", "今天我很忙。", True),
+            ("C'est rouge et jaune.", "C'est jaune et rouge.", True),
+            ("¿Qué tal?", "qué tal", True),
+            # The spaces follow the number of tiles placed, so a word cannot move to where a word of another length was.
+            ("Te llamo mañana.", "Mañana te llamo.", False),
+            ("el coche", "el carro", False),
+            ("quizás", "quizá", False),
+        ]
+        for target, answer, expected in cases:
+            with self.subTest(answer):
+                self.assertEqual(buildable(target, answer), expected)
 
 
 class PinyinTest(unittest.TestCase):

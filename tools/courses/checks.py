@@ -5,7 +5,8 @@ from collections import defaultdict
 from collections.abc import Callable, Hashable, Iterable
 from typing import TypeVar
 
-from . import pinyin, speech, strokes
+from . import builder, pinyin, speech, strokes
+from .language import check_languages
 from .model import Card, Course, Place, Problems, Topic, Unit
 from .reading import Project, read_definitions
 
@@ -32,6 +33,10 @@ def check_courses(project: Project, courses: list[Course], problems: Problems) -
         _check_tracing(project, course, problems)
         if course.language == "Mandarin":
             _check_pinyin(course.cards, problems)
+    # The dictionaries are slow to start, and would only repeat what is wrong with the format.
+    if not problems.messages:
+        for course in courses:
+            check_languages(project, course, problems)
 
 
 def _check_distinct(items: Iterable[Item], name: str, key: Callable[[Item], Hashable], problems: Problems) -> None:
@@ -98,16 +103,34 @@ def _check_cards(topic: Topic, cards: list[Card], problems: Problems) -> None:
     if not FEWEST_CARDS <= len(cards) <= MOST_CARDS:
         problems.add(topic.place, f"the topic has {len(cards)} cards, but needs {FEWEST_CARDS} to {MOST_CARDS}")
     _check_orders(cards, problems)
-    _check_distinct(cards, "native text", lambda card: card.native_text.lower(), problems)
-    _check_distinct(cards, "target text", lambda card: card.target_text.lower(), problems)
+    # Answer buttons show no context, and the word builder drops the marks that it makes no tiles of.
+    _check_distinct(cards, "native text", lambda card: builder.judged(card.native_text), problems)
+    _check_distinct(cards, "target text", lambda card: builder.judged(card.target_text), problems)
 
-    lines = {card.target_text.lower(): card.place.line for card in cards}
+    lines = {builder.judged(card.target_text): card.place.line for card in cards}
     for card in cards:
         for answer in card.alternatives:
-            if line := lines.get(answer.lower()):
-                problems.add(card.place, f'the alternative "{answer}" is the target text of line {line}')
+            if (line := lines.setdefault(builder.judged(answer), card.place.line)) != card.place.line:
+                problems.add(card.place, f'"{answer}" is also an answer on line {line}: a question would have two')
+            _check_reachable(topic, card, answer, problems)
         if topic.word_builder and (marks := [mark for mark in _TILE_PUNCTUATION if mark in card.target_text]):
             problems.add(card.place, f'the word builder would make a tile of "{marks[0]}"')
+
+
+def _check_reachable(topic: Topic, card: Card, answer: str, problems: Problems) -> None:
+    """Only the word builder uses an alternative, and only one that the target's tiles can spell."""
+    if not topic.word_builder:
+        problems.add(card.place, f'the alternative "{answer}" is never used: the topic has no word builder')
+    elif not builder.offered(card):
+        problems.add(card.place, f'the alternative "{answer}" is never used: the word builder skips so short a card')
+    elif not builder.buildable(card.target_text, answer):
+        tiles = builder.cut(card.target_text)
+        shown = " ".join("|".join(tiles.tiles[start:end]) for start, end in zip([0, *tiles.word_ends], tiles.word_ends))
+        problems.add(
+            card.place,
+            f'the alternative "{answer}" cannot be built from the tiles "{shown}": it must use them all, and each of '
+            "its words as many as the word of the target text in its place",
+        )
 
 
 def _check_pinyin(cards: list[Card], problems: Problems) -> None:

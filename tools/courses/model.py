@@ -34,6 +34,8 @@ class Unit:
     id: int
     order: int
     icon_key: str
+    name: str = ""
+    description: str = ""
 
 
 @dataclass
@@ -44,6 +46,8 @@ class Topic:
     order: int
     word_builder: bool
     tracing: bool
+    name: str = ""
+    description: str = ""
 
 
 @dataclass
@@ -57,6 +61,8 @@ class Card:
     second_text: str
     spoken_text: str
     alternatives: list[str]
+    native_context: str = ""
+    target_context: str = ""
 
 
 @dataclass

@@ -53,3 +53,13 @@ def _mark_position(syllable: str) -> int:
     if match := re.search("a|e|ou", syllable):
         return match.start()
     return max(syllable.rfind(vowel) for vowel in "iouv")
+
+
+def marked(syllable: str) -> str:
+    """Turns "xie4" back into "xiè"."""
+    letters, tone = syllable[:-1], int(syllable[-1])
+    if tone in _TONE_MARKS.values():
+        position = _mark_position(letters) + 1
+        mark = next(mark for mark, number in _TONE_MARKS.items() if number == tone)
+        letters = letters[:position] + mark + letters[position:]
+    return unicodedata.normalize("NFC", letters.replace("v", "u\u0308"))

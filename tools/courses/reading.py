@@ -86,12 +86,17 @@ class _Row:
 
 
 def _unit(row: _Row) -> Unit:
-    row.required(2, "name")
-    return Unit(row.place, row.number(0, "id"), row.number(1, "order"), row.required(4, "icon"))
+    return Unit(
+        row.place,
+        row.number(0, "id"),
+        row.number(1, "order"),
+        row.required(4, "icon"),
+        name=row.required(2, "name"),
+        description=row.text(3),
+    )
 
 
 def _topic(row: _Row) -> Topic:
-    row.required(3, "name")
     exercises = row.flags(5)[:4]
     if not any(exercises):
         raise _BadRow("the topic allows no exercise (columns 6 to 9)")
@@ -102,6 +107,8 @@ def _topic(row: _Row) -> Topic:
         order=row.number(2, "order"),
         word_builder=exercises[2],
         tracing=exercises[3],
+        name=row.required(3, "name"),
+        description=row.text(4),
     )
 
 
@@ -116,6 +123,8 @@ def _card(row: _Row) -> Card:
         second_text=row.text(6),
         spoken_text=row.text(8),
         alternatives=[row.text(column) for column in range(9, 13) if row.text(column)],
+        native_context=row.text(4),
+        target_context=row.text(7),
     )
 
 
