@@ -31,6 +31,8 @@ struct BackendOptions {
     std::uint64_t seed = 0;
     /// What one request may make the server do, and the players' quota.
     DocumentLimits documentLimits{};
+    /// A session unused for this long has ended.
+    TimeSpan sessionIdleLimit = TimeSpan::FromDays(60);
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.

@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "backend/ServerProcess.h"
 #include "backend/documents/PlayerInventory.h"
 #include "cloud/transport/HttpTransport.h"
 #include "protocol/FieldValue.h"
 #include "protocol/Message.h"
+#include "support/ServerProcess.h"
 #include "support/TestDatabase.h"
 
 namespace Tessal {

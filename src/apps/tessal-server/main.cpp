@@ -26,6 +26,7 @@ struct Settings {
     HttpServerOptions http;
     MailSettings mail;
     DocumentLimits documentLimits;
+    int sessionIdleDays = 60;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -83,6 +84,9 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
         ->capture_default_str();
     app.add_option("--quota-bytes", settings.documentLimits.quotaBytes, "Bytes that one player's documents may take")
         ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--session-idle-days", settings.sessionIdleDays, "A sign-in unused for this many days ends")
+        ->check(CLI::Range(1, 3650))
         ->capture_default_str();
 }
 
@@ -144,7 +148,8 @@ void Serve(Settings settings) {
                                          .mail = settings.mail,
                                          .linkOrigin = [&server] { return server.Origin(); },
                                          .seed = std::random_device()(),
-                                         .documentLimits = settings.documentLimits});
+                                         .documentLimits = settings.documentLimits,
+                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays)});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");

@@ -105,6 +105,16 @@ public:
         Run("DELETE FROM documents WHERE owner = $1 AND collection = $2", {owner, collection});
     }
 
+    std::vector<StoredDocument> ListOwnedBy(std::string_view owner, std::string_view collection) override {
+        const PostgresRows rows = Run(
+            "SELECT id, fields FROM documents WHERE owner = $1 AND collection = $2 ORDER BY id", {owner, collection});
+        std::vector<StoredDocument> documents;
+        for (int row = 0; row < rows.Count(); ++row) {
+            documents.push_back({std::string(rows.Text(row, 0)), Json::parse(rows.Text(row, 1))});
+        }
+        return documents;
+    }
+
     std::vector<StoredDocument> List(std::string_view collection, std::size_t limit, std::size_t maxBytes) override {
         return SelectDocuments(SelectFirst, collection, limit, maxBytes);
     }

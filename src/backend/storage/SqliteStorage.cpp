@@ -88,6 +88,16 @@ public:
         connection.Execute("DELETE FROM documents WHERE owner = ? AND collection = ?", owner, collection);
     }
 
+    std::vector<StoredDocument> ListOwnedBy(std::string_view owner, std::string_view collection) override {
+        std::vector<StoredDocument> documents;
+        for (SqliteRows rows = connection.Select(
+                 "SELECT id, fields FROM documents WHERE owner = ? AND collection = ? ORDER BY id", owner, collection);
+             rows.Next();) {
+            documents.push_back({std::string(rows.Text(0)), Json::parse(rows.Text(1))});
+        }
+        return documents;
+    }
+
     std::vector<StoredDocument> List(std::string_view collection, std::size_t limit, std::size_t maxBytes) override {
         return SelectDocuments("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id LIMIT ?", collection,
                                limit, maxBytes);

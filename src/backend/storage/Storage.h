@@ -39,6 +39,9 @@ public:
     virtual void DeleteOwnedBy(std::string_view owner) = 0;
     virtual void DeleteOwnedBy(std::string_view owner, std::string_view collection) = 0;
 
+    /// Every document of `owner` in `collection`, by id, read through an index.
+    virtual std::vector<StoredDocument> ListOwnedBy(std::string_view owner, std::string_view collection) = 0;
+
     /// The first `limit` documents by id. Throws `ScanTooLarge` once their fields pass `maxBytes`.
     virtual std::vector<StoredDocument> List(std::string_view collection, std::size_t limit, std::size_t maxBytes) = 0;
 

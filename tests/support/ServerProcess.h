@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -10,13 +11,14 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/Strings.h"
 
 namespace Tessal {
 
-/// The real `tessal-server`, with its output in a file.
+/// The real tessal-server, with its output in a file.
 class ServerProcess {
 public:
     ServerProcess(const std::string& dataFolder, std::vector<std::string> arguments) {
@@ -32,19 +34,31 @@ public:
         if (posix_spawn(&id, argv[0], &actions, nullptr, argv.data(), environ) != 0) id = 0;
         posix_spawn_file_actions_destroy(&actions);
     }
-    ~ServerProcess() { End(SIGKILL); }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() { End(SIGKILL); }
 
     std::string Output() const { return Files::Read(logFile); }
 
-    std::string AwaitOrigin() const {
+    /// Waits until the output has `text` in it, and gives what follows it up to the end of its line.
+    std::string AwaitOutput(const std::string& text) const {
         using namespace std::chrono_literals;
         for (int tries = 0; tries < 2000; ++tries, std::this_thread::sleep_for(10ms)) {
-            const auto found = Strings::Pattern(R"((?<=Serving at )\S+(?=\n))").FindAll(Output());
-            if (!found.empty()) return found[0];
+            const std::string output = Output();
+            const std::size_t found = output.find(text);
+            if (found == std::string::npos) continue;
+            const std::size_t start = found + text.size();
+            const std::size_t end = output.find('\n', start);
+            if (end != std::string::npos) return output.substr(start, end - start);
         }
-        throw std::runtime_error("The server did not start: " + Output());
+        throw std::runtime_error("The server never said \"" + text + "\": " + Output());
+    }
+
+    std::string AwaitOrigin() const { return AwaitOutput("Serving at "); }
+
+    /// Sends `signal` without waiting for the process to end.
+    void Signal(int signal) const {
+        if (id != 0) kill(id, signal);
     }
 
     /// Signal 0 only waits. Gives the exit code, or -1 for a process that did not end by itself.
