@@ -12,6 +12,7 @@
 #include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
 #include "base/MainQueue.h"
+#include "cloud/GameDocument.h"
 #include "cloud/transport/HttpTransport.h"
 #include "protocol/FieldValue.h"
 #include "protocol/Write.h"
@@ -28,18 +29,6 @@ double SecondsFor(Action action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// A game well under way: some 16 kB of JSON inside one text, which differs throughout from one save to the next.
-Json GameDocument(int revision) {
-    Json cards = Json::array();
-    for (int id = 0; id < 300; ++id) {
-        cards.push_back({{"id", id}, {"level", (id + revision) % 7}, {"inDeck", id % 3 == 0}, {"seen", revision}});
-    }
-    return {{"vodizoGame", DumpJson({{"cards", cards}})},
-            {"curGameId", 0},
-            {"curSfxVolume", 0.5},
-            {"timestamp", FieldValue::ServerTimestamp()}};
 }
 
 struct BenchBackend {

@@ -1,0 +1,490 @@
+// Thousands of players, and thousands of slow clients, against one real `tessal-server` on loopback.
+//
+// TESSAL_LOAD_PLAYERS and TESSAL_LOAD_SECONDS shrink the load for a quick look; PostgreSQL needs
+// TESSAL_BENCH_POSTGRES, as the other server benches do.
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <boost/asio.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "backend/storage/PostgresStorage.h"
+#include "backend/storage/SqliteStorage.h"
+#include "base/DateTime.h"
+#include "base/Files.h"
+#include "cloud/GameDocument.h"
+#include "protocol/Message.h"
+#include "protocol/QueryCriteria.h"
+#include "protocol/Secrets.h"
+#include "protocol/Write.h"
+#include "server/LoadedServer.h"
+#include "support/TestDatabase.h"
+
+namespace Tessal {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using asio::awaitable;
+using asio::ip::tcp;
+using Bench::LoadedServer;
+
+constexpr auto Tuple = asio::as_tuple(asio::use_awaitable);
+constexpr std::string_view Password = "correct horse battery";
+constexpr int NumHubs = 4;
+constexpr int VisitorsPerHub = 250;
+
+int Setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+/// Both this process and the server hold a socket for each player. Gives the limit that it could reach.
+rlim_t RaiseOpenFileLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
+}
+
+/// A loopback address of its own for each client, as players come from many places. None ends in 0 or 255.
+asio::ip::address_v4 SourceAddress(int block, int number) {
+    return asio::ip::address_v4((127u << 24) | (static_cast<unsigned>(block) << 16) |
+                                (static_cast<unsigned>(number / 254) << 8) | static_cast<unsigned>(number % 254 + 1));
+}
+
+std::string PlayerAddress(int number) {
+    return fmt::format("player{}@example.org", number);
+}
+
+/// What the game writes for an account, made straight in the store, since hashing ten thousand passwords one by
+/// one would take the bench minutes before it starts. They share one password and so one hash.
+void AddPlayers(Storage& storage, int numPlayers) {
+    const std::string hash = Secrets::HashPassword(Password);
+    const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+    const std::string month = DateTime::UtcNow().Format("yyyy-MM");
+    constexpr int PerTransaction = 500;
+    for (int first = 0; first < numPlayers; first += PerTransaction) {
+        storage.Write([&](Transaction& transaction) {
+            for (int number = first; number < std::min(numPlayers, first + PerTransaction); ++number) {
+                const std::string id = fmt::format("player{:06}", number);
+                const std::string address = PlayerAddress(number);
+                transaction.Put("accounts/" + id, id,
+                                {{"address", address}, {"passwordHash", hash}, {"createdAt", now}});
+                transaction.Put("identities/" + Secrets::Digest("password:" + address), id, {{"userId", id}});
+                transaction.Put("users/" + id, id, {{"nickname", id}, {"registrationDate", now}});
+                transaction.Put(fmt::format("challenges/{}/players/{}", month, id), id, {{"stars", number % 97}});
+                if (number < NumHubs * VisitorsPerHub) {
+                    transaction.Put(fmt::format("location_states/hub_{}/players/{}", number % NumHubs, id), id,
+                                    {{"id", id}, {"avatar", {{"hairId", number % 6}}}, {"timestamp", now + number}});
+                }
+            }
+        });
+    }
+}
+
+/// Latencies and failures of many players at once.
+class Tally {
+public:
+    void Served(std::string_view kind, Clock::duration latency) {
+        const std::scoped_lock lock(mutex);
+        latencies.push_back(std::chrono::duration<double, std::milli>(latency).count());
+        ++served[std::string(kind)];
+    }
+    void Failed(std::string_view what) {
+        const std::scoped_lock lock(mutex);
+        ++failures[std::string(what)];
+    }
+
+    int NumFailed() const {
+        int sum = 0;
+        for (const auto& [what, count] : failures) sum += count;
+        return sum;
+    }
+    std::size_t NumServed() const { return latencies.size(); }
+
+    /// Milliseconds below which `share` of the requests were answered.
+    double Percentile(double share) {
+        if (latencies.empty()) return 0;
+        std::ranges::sort(latencies);
+        return latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(share * latencies.size()))];
+    }
+    double Slowest() const { return latencies.empty() ? 0 : *std::ranges::max_element(latencies); }
+
+    std::string Describe() const {
+        std::string text;
+        for (const auto& [kind, count] : served) text += fmt::format("{} {}, ", count, kind);
+        for (const auto& [what, count] : failures) text += fmt::format("{} failed ({}), ", count, what);
+        return text.empty() ? "nothing" : text.substr(0, text.size() - 2);
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::map<std::string, int> served;
+    std::map<std::string, int> failures;
+};
+
+/// One keep-alive connection of one client, opened again if the server closes it.
+class Connection {
+public:
+    Connection(asio::any_io_executor executor, tcp::endpoint server, asio::ip::address_v4 source)
+        : stream(executor), server(server), source(source) {}
+
+    /// The reply, or an empty optional after a failure that `tally` has been told of. A kept connection that the
+    /// server has closed meanwhile is opened again, as any client of HTTP does.
+    awaitable<std::optional<http::response<http::string_body>>> Exchange(http::verb verb, std::string_view target,
+                                                                         std::string body, const std::string& token,
+                                                                         Clock::duration timeout, Tally& tally) {
+        http::request<http::string_body> request{verb, std::string(target), 11};
+        request.set(http::field::host, "127.0.0.1");
+        request.keep_alive(true);
+        if (!token.empty()) request.set(http::field::authorization, "Bearer " + token);
+        if (verb == http::verb::post) {
+            request.set(http::field::content_type, "application/json");
+            request.body() = std::move(body);
+            request.prepare_payload();
+        }
+        for (int attempt = 0;; ++attempt) {
+            const bool wasOpen = stream.socket().is_open();
+            if (!wasOpen) {
+                beast::error_code error;
+                stream.socket().open(tcp::v4(), error);
+                if (!error) stream.socket().bind({source, 0}, error);
+                stream.expires_after(timeout);
+                if (!error) std::tie(error) = co_await stream.async_connect(server, Tuple);
+                if (error) {
+                    tally.Failed("connect: " + error.message());
+                    stream.close();
+                    co_return std::nullopt;
+                }
+            }
+            stream.expires_after(timeout);
+            auto [error, written] = co_await http::async_write(stream, request, Tuple);
+            http::response_parser<http::string_body> parser;
+            parser.body_limit(std::size_t{64} << 20);
+            if (!error) std::tie(error, std::ignore) = co_await http::async_read(stream, buffer, parser, Tuple);
+            if (error) {
+                stream.close();
+                buffer.clear();
+                const bool closedWhileKept =
+                    wasOpen && attempt == 0 && !parser.got_some() &&
+                    (error == http::error::end_of_stream || error == asio::error::connection_reset ||
+                     error == asio::error::broken_pipe);
+                if (closedWhileKept) {
+                    ++reopened;
+                    continue;
+                }
+                tally.Failed(error == beast::error::timeout ? "timed out" : "connection: " + error.message());
+                co_return std::nullopt;
+            }
+            http::response<http::string_body> response = parser.release();
+            if (!response.keep_alive()) stream.close();
+            if (response.result_int() != 200) {
+                tally.Failed(fmt::format("status {}", response.result_int()));
+                co_return std::nullopt;
+            }
+            co_return response;
+        }
+    }
+
+    /// How often a kept connection had been closed by the server.
+    int reopened = 0;
+
+    void Close() { stream.close(); }
+
+private:
+    beast::tcp_stream stream;
+    beast::flat_buffer buffer;
+    tcp::endpoint server;
+    asio::ip::address_v4 source;
+};
+
+awaitable<void> SleepUntil(Clock::time_point when) {
+    asio::steady_timer timer(co_await asio::this_coro::executor, when);
+    co_await timer.async_wait(Tuple);
+}
+
+struct Crowd {
+    tcp::endpoint server;
+    int numPlayers = 0;
+    Clock::duration window{};
+    std::atomic<int> numSignedIn = 0;
+    std::atomic<int> numTried = 0;
+    /// Kept connections that the server had closed by the time of the next request.
+    std::atomic<int> numReopened = 0;
+    std::atomic<int> signInsUnderWay = 0;
+    /// Set when the last player is in; the window starts a second later.
+    std::atomic<Clock::rep> allInAt{0};
+    Tally signIns;
+    Tally play;
+};
+
+std::string SaveBody(const std::string& userId, const std::string& stream, std::int64_t sequence) {
+    const std::vector<Write> writes{{.kind = Write::Kind::Merge,
+                                     .path = "users/" + userId + "/games/tessal_saga",
+                                     .fields = GameDocument(static_cast<int>(sequence))}};
+    return DumpJson(
+        {{"batches", Json::array({{{"stream", stream}, {"sequence", sequence}, {"writes", WritesToJson(writes)}}})},
+         {"readBack", Json::array()}});
+}
+
+/// Signs in once, then saves every 10 s, reads a hub every 30 s and the leaderboard every minute, from a moment of
+/// its own in each period, until the window closes.
+awaitable<void> Play(Crowd& crowd, int number) {
+    constexpr int MostSignInsAtOnce = 64;
+    Connection connection(co_await asio::this_coro::executor, crowd.server, SourceAddress(1, number));
+    std::mt19937 random(number);
+
+    // Passwords are slow to check on purpose, so the players do not all knock at once.
+    while (crowd.signInsUnderWay.fetch_add(1) >= MostSignInsAtOnce) {
+        crowd.signInsUnderWay.fetch_sub(1);
+        co_await SleepUntil(Clock::now() + 5ms + std::chrono::milliseconds(random() % 20));
+    }
+    std::string token;
+    std::string userId;
+    for (int attempt = 0; attempt < 3 && token.empty(); ++attempt) {
+        const Clock::time_point start = Clock::now();
+        const auto reply = co_await connection.Exchange(
+            http::verb::post, Endpoint::SignIn, DumpJson({{"address", PlayerAddress(number)}, {"password", Password}}),
+            "", 120s, crowd.signIns);
+        if (!reply) continue;
+        crowd.signIns.Served("sign-in", Clock::now() - start);
+        const Json session = ParseJson(reply->body());
+        token = session.at("token");
+        userId = session.at("userId");
+    }
+    crowd.signInsUnderWay.fetch_sub(1);
+    if (!token.empty()) ++crowd.numSignedIn;
+    if (crowd.numTried.fetch_add(1) + 1 == crowd.numPlayers) crowd.allInAt = Clock::now().time_since_epoch().count();
+    if (token.empty()) co_return;
+
+    while (crowd.allInAt == 0) co_await SleepUntil(Clock::now() + 200ms);
+    const Clock::time_point start = Clock::time_point(Clock::duration(crowd.allInAt.load())) + 1s;
+    const Clock::time_point end = start + crowd.window;
+
+    struct Habit {
+        std::string_view kind;
+        Clock::duration period;
+        Clock::time_point next;
+    };
+    const auto offset = [&](Clock::duration period) {
+        return start + std::chrono::milliseconds(random() %
+                                                 std::chrono::duration_cast<std::chrono::milliseconds>(period).count());
+    };
+    std::array habits{Habit{"saves", 10s, offset(10s)}, Habit{"hub reads", 30s, offset(30s)},
+                      Habit{"leaderboards", 60s, offset(60s)}};
+    const std::string stream = Secrets::NewId();
+    const std::string hub =
+        DumpJson(QueryCriteria{.collection = fmt::format("location_states/hub_{}/players", number % NumHubs),
+                               .orderBy = "timestamp",
+                               .descending = true,
+                               .limit = 10}
+                     .ToJson());
+    std::int64_t sequence = 0;
+    for (;;) {
+        Habit& habit = *std::ranges::min_element(habits, {}, &Habit::next);
+        if (habit.next >= end) break;
+        co_await SleepUntil(habit.next);
+        habit.next += habit.period;
+        std::string_view target = Endpoint::QueryDocuments;
+        std::string body = hub;
+        if (habit.kind == "saves") {
+            target = Endpoint::Commit;
+            body = SaveBody(userId, stream, ++sequence);
+        } else if (habit.kind == "leaderboards") {
+            target = "/v1/functions/challenges-getPlayerLeaderboardV2";
+            body = R"({"offset":0})";
+        }
+        const Clock::time_point sent = Clock::now();
+        if (co_await connection.Exchange(http::verb::post, target, std::move(body), token, 30s, crowd.play)) {
+            crowd.play.Served(habit.kind, Clock::now() - sent);
+        }
+    }
+    crowd.numReopened += connection.reopened;
+    connection.Close();
+}
+
+/// Runs `work` on a few threads until it is done, sampling the server as it goes.
+template <class Start>
+void RunOnThreads(LoadedServer& server, Start start) {
+    constexpr int NumThreads = 4;
+    asio::io_context context(NumThreads);
+    start(context);
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < NumThreads; ++thread) threads.emplace_back([&] { context.run(); });
+    while (!context.stopped()) {
+        server.Sample();
+        std::this_thread::sleep_for(100ms);
+    }
+    server.Sample();
+}
+
+void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std::vector<std::string>& arguments) {
+    const rlim_t openFiles = RaiseOpenFileLimit();
+    Crowd crowd;
+    crowd.numPlayers = Setting("TESSAL_LOAD_PLAYERS", 10'000);
+    crowd.window = std::chrono::seconds(Setting("TESSAL_LOAD_SECONDS", 60));
+    if (openFiles < static_cast<rlim_t>(crowd.numPlayers) + 100) {
+        const std::string reason =
+            fmt::format("Only {} files may be open here, too few for {} players", openFiles, crowd.numPlayers);
+        state.SkipWithError(reason.c_str());
+        return;
+    }
+    LoadedServer server(dataFolder, arguments);
+    crowd.server = {asio::ip::make_address_v4(server.Host()), static_cast<unsigned short>(server.Port())};
+
+    Clock::time_point began{};
+    for (auto _ : state) {
+        began = Clock::now();
+        RunOnThreads(server, [&](asio::io_context& context) {
+            for (int number = 0; number < crowd.numPlayers; ++number) {
+                asio::co_spawn(context, Play(crowd, number), asio::detached);
+            }
+        });
+    }
+    const double secondsToSignIn =
+        crowd.allInAt
+            ? std::chrono::duration<double>(Clock::time_point(Clock::duration(crowd.allInAt.load())) - began).count()
+            : 0;
+    const double windowSeconds = std::chrono::duration<double>(crowd.window).count();
+    state.counters["players"] = crowd.numPlayers;
+    state.counters["perSecond"] = static_cast<double>(crowd.play.NumServed()) / windowSeconds;
+    state.counters["p50ms"] = crowd.play.Percentile(0.5);
+    state.counters["p99ms"] = crowd.play.Percentile(0.99);
+    state.counters["slowestMs"] = crowd.play.Slowest();
+    state.counters["errors"] = crowd.play.NumFailed() + crowd.signIns.NumFailed();
+    state.counters["peakMB"] = server.PeakMegabytes();
+    state.counters["threads"] = server.MostThreads();
+    state.SetLabel("goal: no errors, p99 under 50 ms on SQLite, under 1,000 MB, threads whatever the players");
+    fmt::print(stderr, "{} players signed in within {:.1f} s (sign-in p50 {:.0f} ms, p99 {:.0f} ms; {}).\n",
+               crowd.numSignedIn.load(), secondsToSignIn, crowd.signIns.Percentile(0.5), crowd.signIns.Percentile(0.99),
+               crowd.signIns.Describe());
+    fmt::print(stderr, "Then in {:.0f} s: {}; {} kept connections had been closed by the server.\n", windowSeconds,
+               crowd.play.Describe(), crowd.numReopened.load());
+}
+
+void PlayersOnSqlite(benchmark::State& state) {
+    const Files::TemporaryFolder data;
+    {
+        SqliteStorage storage(data.Path() + "/backend.db");
+        AddPlayers(storage, Setting("TESSAL_LOAD_PLAYERS", 10'000));
+    }
+    PlayersOn(state, data.Path(), {});
+}
+BENCHMARK(PlayersOnSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Needs a PostgreSQL that flushes its commits, such as `tools/throwaway_postgres.sh start FOLDER --durable`.
+void PlayersOnPostgres(benchmark::State& state) {
+    const TestDatabase database("TESSAL_BENCH_POSTGRES");
+    if (!database.Exists()) {
+        state.SkipWithError("Set TESSAL_BENCH_POSTGRES to the postgresql:// URL of a server to measure on");
+        return;
+    }
+    {
+        PostgresStorage storage(database.Url());
+        AddPlayers(storage, Setting("TESSAL_LOAD_PLAYERS", 10'000));
+    }
+    const Files::TemporaryFolder data;
+    PlayersOn(state, data.Path(), {"--database", database.Url()});
+}
+BENCHMARK(PlayersOnPostgres)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Sends a request's first line and then a header line every 5 s, and starts again when the server gives up on it.
+awaitable<void> DripHeaders(tcp::endpoint server, int number, Clock::time_point end, std::atomic<int>& cutOff) {
+    using namespace asio::experimental::awaitable_operators;
+    const auto executor = co_await asio::this_coro::executor;
+    while (Clock::now() < end) {
+        tcp::socket socket(executor);
+        beast::error_code error;
+        socket.open(tcp::v4(), error);
+        if (!error) socket.bind({SourceAddress(2, number), 0}, error);
+        if (!error) std::tie(error) = co_await socket.async_connect(server, Tuple);
+        std::string line = "POST /v1/documents/get HTTP/1.1\r\n";
+        bool answered = false;
+        for (int header = 0; !error && !answered && Clock::now() < end; ++header) {
+            std::tie(error, std::ignore) = co_await asio::async_write(socket, asio::buffer(line), Tuple);
+            line = fmt::format("X-Slow-{}: {}\r\n", header, number);
+            // Whatever the server sends, a refusal or its end of the connection, means that it gave up.
+            asio::steady_timer next(executor, std::min(end, Clock::now() + 5s));
+            char byte = 0;
+            answered =
+                !error &&
+                (co_await (socket.async_read_some(asio::buffer(&byte, 1), Tuple) || next.async_wait(Tuple))).index() ==
+                    0;
+        }
+        if (answered || error) ++cutOff;
+        socket.close(error);
+        co_await SleepUntil(Clock::now() + 100ms);
+    }
+}
+
+/// Asks for /health ten times a second over one keep-alive connection.
+awaitable<void> AskForHealth(tcp::endpoint server, Clock::time_point end, Tally& tally) {
+    Connection connection(co_await asio::this_coro::executor, server, SourceAddress(3, 0));
+    while (Clock::now() < end) {
+        const Clock::time_point sent = Clock::now();
+        if (co_await connection.Exchange(http::verb::get, Endpoint::Health, "", "", 10s, tally)) {
+            tally.Served("health", Clock::now() - sent);
+        }
+        co_await SleepUntil(sent + 100ms);
+    }
+    connection.Close();
+}
+
+void SlowClients(benchmark::State& state) {
+    constexpr int NumSlow = 2'000;
+    const auto duration = std::chrono::seconds(Setting("TESSAL_LOAD_SECONDS", 60) / 2);
+    RaiseOpenFileLimit();
+    const Files::TemporaryFolder data;
+    LoadedServer server(data.Path(), {});
+    const tcp::endpoint endpoint{asio::ip::make_address_v4(server.Host()), static_cast<unsigned short>(server.Port())};
+    Tally health;
+    std::atomic<int> cutOff = 0;
+    for (auto _ : state) {
+        RunOnThreads(server, [&](asio::io_context& context) {
+            const Clock::time_point end = Clock::now() + duration;
+            for (int number = 0; number < NumSlow; ++number) {
+                asio::co_spawn(context, DripHeaders(endpoint, number, end, cutOff), asio::detached);
+            }
+            // Once they have all begun.
+            asio::co_spawn(
+                context,
+                [&, end]() -> awaitable<void> {
+                    co_await SleepUntil(Clock::now() + 2s);
+                    co_await AskForHealth(endpoint, end, health);
+                },
+                asio::detached);
+        });
+    }
+    state.counters["slowClients"] = NumSlow;
+    state.counters["cutOff"] = cutOff.load();
+    state.counters["healthP99ms"] = health.Percentile(0.99);
+    state.counters["healthSlowestMs"] = health.Slowest();
+    state.counters["errors"] = health.NumFailed();
+    state.counters["threads"] = server.MostThreads();
+    state.SetLabel("goal: /health answered in under 100 ms");
+    fmt::print(stderr, "Beside {} slow clients, cut off {} times: {}.\n", NumSlow, cutOff.load(), health.Describe());
+}
+BENCHMARK(SlowClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Tessal
