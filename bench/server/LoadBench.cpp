@@ -274,7 +274,10 @@ awaitable<void> Play(Crowd& crowd, int number) {
     }
     crowd.signInsUnderWay.fetch_sub(1);
     if (!token.empty()) ++crowd.numSignedIn;
-    if (crowd.numTried.fetch_add(1) + 1 == crowd.numPlayers) crowd.allInAt = Clock::now().time_since_epoch().count();
+    if (crowd.numTried.fetch_add(1) + 1 == crowd.numPlayers) {
+        Clock::rep none = 0;
+        crowd.allInAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+    }
     if (token.empty()) co_return;
 
     while (crowd.allInAt == 0) co_await SleepUntil(Clock::now() + 200ms);
@@ -323,19 +326,21 @@ awaitable<void> Play(Crowd& crowd, int number) {
     connection.Close();
 }
 
-/// Runs `work` on a few threads until it is done, sampling the server as it goes.
+/// Runs what `start` begins on a few threads until it is done, sampling the server as it goes. Whatever is still
+/// under way at `deadline` is dropped.
 template <class Start>
-void RunOnThreads(LoadedServer& server, Start start) {
+void RunOnThreads(LoadedServer& server, Clock::time_point deadline, Start start) {
     constexpr int NumThreads = 4;
     asio::io_context context(NumThreads);
     start(context);
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < NumThreads; ++thread) threads.emplace_back([&] { context.run(); });
-    while (!context.stopped()) {
+    while (!context.stopped() && Clock::now() < deadline) {
         server.Sample();
         std::this_thread::sleep_for(100ms);
     }
     server.Sample();
+    context.stop();
 }
 
 void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std::vector<std::string>& arguments) {
@@ -352,13 +357,23 @@ void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std
     LoadedServer server(dataFolder, arguments);
     crowd.server = {asio::ip::make_address_v4(server.Host()), static_cast<unsigned short>(server.Port())};
 
+    // A server that cannot take them all in five minutes has failed; the window then opens without the rest.
+    const auto mostToSignIn = std::chrono::seconds(Setting("TESSAL_LOAD_RAMP_SECONDS", 300));
     Clock::time_point began{};
     for (auto _ : state) {
         began = Clock::now();
-        RunOnThreads(server, [&](asio::io_context& context) {
+        RunOnThreads(server, began + mostToSignIn + crowd.window + 60s, [&](asio::io_context& context) {
             for (int number = 0; number < crowd.numPlayers; ++number) {
                 asio::co_spawn(context, Play(crowd, number), asio::detached);
             }
+            asio::co_spawn(
+                context,
+                [&]() -> awaitable<void> {
+                    co_await SleepUntil(began + mostToSignIn);
+                    Clock::rep none = 0;
+                    crowd.allInAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+                },
+                asio::detached);
         });
     }
     const double secondsToSignIn =
@@ -371,7 +386,8 @@ void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std
     state.counters["p50ms"] = crowd.play.Percentile(0.5);
     state.counters["p99ms"] = crowd.play.Percentile(0.99);
     state.counters["slowestMs"] = crowd.play.Slowest();
-    state.counters["errors"] = crowd.play.NumFailed() + crowd.signIns.NumFailed();
+    state.counters["errors"] =
+        crowd.play.NumFailed() + crowd.signIns.NumFailed() + (crowd.numPlayers - crowd.numSignedIn.load());
     state.counters["peakMB"] = server.PeakMegabytes();
     state.counters["threads"] = server.MostThreads();
     state.SetLabel("goal: no errors, p99 under 50 ms on SQLite, under 1,000 MB, threads whatever the players");
@@ -460,7 +476,7 @@ void SlowClients(benchmark::State& state) {
     Tally health;
     std::atomic<int> cutOff = 0;
     for (auto _ : state) {
-        RunOnThreads(server, [&](asio::io_context& context) {
+        RunOnThreads(server, Clock::now() + duration + 30s, [&](asio::io_context& context) {
             const Clock::time_point end = Clock::now() + duration;
             for (int number = 0; number < NumSlow; ++number) {
                 asio::co_spawn(context, DripHeaders(endpoint, number, end, cutOff), asio::detached);

@@ -6,8 +6,9 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Strings.h"
 
@@ -32,12 +33,16 @@ LoadedServer::LoadedServer(const std::string& dataFolder, const std::vector<std:
     argv.push_back(nullptr);
 
     Files::Write(logFile, "");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY, 0);
-    const int failed = posix_spawn(&id, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) throw std::runtime_error(std::string("Could not start ") + TESSAL_SERVER_PROGRAM);
+    id = fork();
+    if (id == 0) {
+        // A bench that is stopped takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int log = open(logFile.c_str(), O_WRONLY);
+        dup2(log, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (id < 0) throw std::runtime_error(std::string("Could not start ") + TESSAL_SERVER_PROGRAM);
 
     using namespace std::chrono_literals;
     for (int tries = 0; tries < 3000; ++tries, std::this_thread::sleep_for(10ms)) {
