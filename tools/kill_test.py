@@ -114,7 +114,7 @@ class Server:
     def start(self) -> None:
         with open(self.log, "a") as log:
             self.process = subprocess.Popen(
-                [self.program, "--data", self.folder, "--listen", f"127.0.0.1:{self.port}", "--threads", "16",
+                [self.program, "--data", self.folder, "--listen", f"127.0.0.1:{self.port}", "--workers", "16",
                  *(["--database", self.database] if self.database else [])],
                 stdout=subprocess.DEVNULL, stderr=log)
         for _ in range(500):

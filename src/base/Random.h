@@ -21,18 +21,29 @@ const typename List::value_type& Pick(const List& list) {
     return list.at(Range(0, static_cast<int>(list.size())));
 }
 
-/// The first element whose running sum of `weight` reaches a draw from 0 to the total. Throws when the list is empty.
+/// Where a draw lands on the running sums of weights: on the first sum that reaches it, or on the first that exceeds
+/// it. They differ only for a draw exactly on a sum; so a draw of 0 lands on a leading entry of weight 0 only by the
+/// first.
+enum class Weighing { Reaching, Exceeding };
+
+/// The first element whose running sum of `weight` meets `draw` by `rule`; the first element when none does. Throws
+/// when the list is empty.
 template <class List, class Element>
-const Element& PickWeighted(const List& list, float Element::* weight) {
-    float total = 0;
-    for (const Element& element : list) total += element.*weight;
-    const float draw = Range(0.f, total);
+const Element& WeightedAt(const List& list, float Element::* weight, float draw, Weighing rule) {
     float sum = 0;
     for (const Element& element : list) {
         sum += element.*weight;
-        if (sum >= draw) return element;
+        if (rule == Weighing::Reaching ? sum >= draw : sum > draw) return element;
     }
     return list.at(0);
+}
+
+/// WeightedAt a draw from 0 to the total of the weights.
+template <class List, class Element>
+const Element& PickWeighted(const List& list, float Element::* weight, Weighing rule) {
+    float total = 0;
+    for (const Element& element : list) total += element.*weight;
+    return WeightedAt(list, weight, Range(0.f, total), rule);
 }
 
 template <class List>

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Math.h"
+#include "base/Random.h"
 #include "base/Strings.h"
 
 namespace Tessal {
@@ -13,6 +14,26 @@ using Zone = DateTime::Zone;
 TEST(Math, HalvesRoundToEven) {
     EXPECT_THAT((std::vector{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5), RoundToInt(-2.5)}),
                 ElementsAre(0, 2, 2, -2));
+}
+
+TEST(Random, AWeightedDrawOnABoundaryLandsWhereItsRuleSays) {
+    struct Odds {
+        char name;
+        float weight;
+    };
+    using enum Random::Weighing;
+    const std::vector<Odds> odds{{'a', 0}, {'b', 6}, {'c', 3}, {'d', 1}};
+    const struct {
+        float draw;
+        Random::Weighing rule;
+        char expected;
+    } cases[] = {
+        {0, Reaching, 'a'},    {0, Exceeding, 'b'},    {6, Reaching, 'b'},  {6, Exceeding, 'c'},
+        {9.5f, Reaching, 'd'}, {9.5f, Exceeding, 'd'}, {10, Reaching, 'd'}, {10, Exceeding, 'a'},
+    };
+    for (const auto& [draw, rule, expected] : cases) {
+        EXPECT_EQ(Random::WeightedAt(odds, &Odds::weight, draw, rule).name, expected) << draw;
+    }
 }
 
 TEST(Strings, WorkOnCharactersNotBytes) {

@@ -27,6 +27,29 @@ struct Settings {
     MailSettings mail;
 };
 
+void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
+    app.add_option("--workers", http.numThreads,
+                   "Requests handled at once, each on a thread of its own that may wait on the database")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1024))
+        ->capture_default_str();
+    app.add_option("--io-threads", http.ioThreads,
+                   "Threads that read and write every connection, however many there are")
+        ->type_name("N")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
+    app.add_option("--max-connections", http.maxConnections,
+                   "Connections held at once; one more is closed as soon as it is accepted")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--max-connections-per-address", http.maxConnectionsPerAddress,
+                   "Connections held at once from one IP address, such as a school behind one router")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+}
+
 void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--data", settings.dataFolder, "Folder for the SQLite database, the storage key and the mail outbox")
         ->required()
@@ -50,9 +73,7 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     certificate->needs(key);
     key->needs(certificate);
     app.add_option("--public-url", settings.http.publicOrigin, "Where players reach this server, for links in mail");
-    app.add_option("--threads", settings.http.numThreads, "Connections served at once")
-        ->check(CLI::Range(1, 4096))
-        ->capture_default_str();
+    DescribeNetworkOptions(app, settings.http);
     app.add_option("--smtp", settings.mail.smtpUrl, "smtp:// or smtps:// URL; without it, mail goes to DIR/outbox");
     app.add_option("--smtp-user", settings.mail.smtpUser, "Its password is read from TESSAL_SMTP_PASSWORD");
     app.add_option("--mail-from", settings.mail.sender, "Sender of password-reset mail")->capture_default_str();
@@ -77,6 +98,16 @@ std::unique_ptr<Storage> OpenStorage(const Settings& settings) {
     return std::make_unique<PostgresStorage>(settings.database);
 }
 
+/// Each connection holds a file, as do the database and the files being served.
+void CheckOpenFileLimit(const HttpServerOptions& http) {
+    constexpr std::size_t OtherFiles = 256;
+    const std::size_t limit = Tessal::RaiseOpenFileLimit();
+    if (limit < http.maxConnections + OtherFiles) {
+        Log::Warning("The open-file limit is {}, and --max-connections {} needs {}: raise the hard limit (ulimit -Hn)",
+                     limit, http.maxConnections, http.maxConnections + OtherFiles);
+    }
+}
+
 /// Threads inherit the mask, so these signals reach nothing but `sigwait`.
 sigset_t BlockStopSignals() {
     sigset_t signals;
@@ -92,6 +123,7 @@ void Serve(Settings settings) {
     if (!settings.http.publicOrigin.empty()) settings.http.publicOrigin = Url::Parse(settings.http.publicOrigin).origin;
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();
+    CheckOpenFileLimit(settings.http);
 
     const std::string keyFile =
         settings.storageKeyFile.empty() ? settings.dataFolder + "/storage-key" : settings.storageKeyFile;
@@ -108,6 +140,8 @@ void Serve(Settings settings) {
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");
+    Log::Info("Up to {} connections, {} from one address; {} workers, {} I/O threads", settings.http.maxConnections,
+              settings.http.maxConnectionsPerAddress, settings.http.numThreads, settings.http.ioThreads);
     Log::Info("Serving at {}", server.Origin());
 
     int signal = 0;

@@ -1,16 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "protocol/Message.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Tessal {
 
@@ -23,12 +20,24 @@ struct HttpServerOptions {
     std::filesystem::path privateKeyFile{};
     /// The origin that clients see when it is not this server's own, as behind a proxy.
     std::string publicOrigin{};
-    /// How many connections are served at once. A player who is saving holds one.
-    std::size_t numThreads = 256;
+    /// Workers: how many requests are handled at once. The handler may block on them, as on storage.
+    std::size_t numThreads = 32;
     bool logsRequests = true;
+    /// Threads that read and write every connection. A few serve any number of connections.
+    std::size_t ioThreads = 2;
+    /// Connections held at once, in all and from one address. One past either is closed as soon as it is accepted.
+    std::size_t maxConnections = 20'000;
+    std::size_t maxConnectionsPerAddress = 256;
+    /// A connection must send its first request's headers within `headerTimeout` of connecting, and a later request's
+    /// within `headerTimeout` of its first byte. A body must follow its headers within `bodyTimeout`, and a reply be
+    /// taken within it. A connection that waits for its next request is closed after `idleTimeout`.
+    std::chrono::milliseconds headerTimeout{10'000};
+    std::chrono::milliseconds bodyTimeout{30'000};
+    std::chrono::milliseconds idleTimeout{75'000};
 };
 
-/// Puts a request handler on the network.
+/// Puts a request handler on the network. Connections are read and written without a thread each; requests are
+/// handled on the workers.
 class HttpServer {
 public:
     /// Called on several threads at once.
@@ -41,19 +50,20 @@ public:
     /// Serves on threads of its own, until `Stop` or destruction. Once only.
     void Start(Handler handler);
 
-    /// Stops accepting, and waits for the requests under way to be answered.
+    /// Stops accepting, closes the connections that wait for a request, and waits for the requests under way to be
+    /// answered.
     void Stop();
 
     /// The public origin if one is set, else the address that is listened on.
     std::string Origin() const;
 
-private:
-    void InstallHandlers(Handler handler);
-    std::string Scheme() const;
+    struct State;
 
-    HttpServerOptions options;
-    std::unique_ptr<httplib::Server> server;
-    std::thread listener;
+private:
+    std::shared_ptr<State> state;
 };
+
+/// Raises this process's limit of open files to its hard limit, and gives the limit now in force.
+std::size_t RaiseOpenFileLimit();
 
 }  // namespace Tessal

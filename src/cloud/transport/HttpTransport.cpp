@@ -12,6 +12,8 @@
 namespace Tessal {
 namespace {
 
+constexpr long ConnectionMaxIdleSeconds = 60;
+
 using Handle = std::unique_ptr<CURL, void (*)(CURL*)>;
 using HeaderList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
 
@@ -88,6 +90,8 @@ Reply HttpExchange::Perform(const Request& request) {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A connection is reused only well before tessal-server closes it for idleness (75 s), never as it closes.
+    curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, ConnectionMaxIdleSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

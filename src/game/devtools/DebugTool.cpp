@@ -345,6 +345,7 @@ void DebugTool::DeleteCurrentQuestionsData() {
         for (const auto& card : category->flashCards) cardIds.push_back(card->id);
     }
     CurEducationState().RemoveFlashCardStates(cardIds);
+    CurEducation().RecountCompletedCards();
     App::save->SaveEdu();
 }
 

@@ -79,6 +79,17 @@ TEST_F(BannerTest, OnlyNewRecipesGetAPage) {
     EXPECT_TRUE(Story().inventory->HasLoot(Loot("recipe-timber-wolf").lootData));
 }
 
+TEST_F(BannerTest, AVictoryWithARecipeShowsItsPageAndHoldsItOnce) {
+    const LootInstance recipe = Loot("recipe-timber-wolf");
+    const Ref<BannerScreen> banner = Open();
+    banner->AddBattleExpContent(true, 0, {recipe});
+    EXPECT_EQ(PlayThrough(banner), 2);
+    const auto& recipes = Story().inventory->recipes;
+    const auto held = std::ranges::find(recipes, recipe.id, &LootInstance::id);
+    ASSERT_NE(held, recipes.end());
+    EXPECT_EQ(held->quantity, 1);
+}
+
 TEST_F(BannerTest, AFoundHubAndANewPackEachGetAPageAndTheHubBecomesTheCurrentOne) {
     const HubData* hub = App::assets->CurGame()->hubs.back();
     const BoosterPackData* pack = Definitions::All<BoosterPackData>().back();

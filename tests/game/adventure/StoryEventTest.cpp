@@ -344,6 +344,30 @@ TEST_F(StoryEventTest, ExactAmountsAreEnoughAndRemovalsStopAtNothing) {
     }
 }
 
+// A chest that takes the last key leaves it stored with nothing left, and nothing left is no key.
+TEST_F(StoryEventTest, ASpentKeyOpensNoTreacherousTreasure) {
+    Inventory& bag = *Story().inventory;
+    const LootData* key = &Definitions::Get<LootData>("skeleton-key");
+    bag.RemoveLoot(key, bag.GetNumLoot(key));
+    bag.AddItem({key, 1});
+    bag.RemoveKey(1);
+    ASSERT_THAT(ToJsonText(bag.items), testing::HasSubstr(R"({"id":0,"quantity":0})"));
+    const int gold = bag.GetNumGold();
+
+    const Ref<EventContentBase> event = Open("TreacherousTreasureEvent");
+    Settle();
+    const auto open = std::ranges::find_if(
+        event->Buttons(), [](const Ref<EventOptionButton>& button) { return button->mainText.GetText() == "Open it"; });
+    ASSERT_NE(open, event->Buttons().end());
+    EXPECT_EQ((*open)->subText.GetText(), "No skeleton key found");
+    EXPECT_FALSE((*open)->IsInteractable());
+    Choose(event, "Stand perfectly still");
+    Settle();
+    Choose(event, "Lose 100 gold");
+    Finish();
+    EXPECT_EQ(bag.GetNumGold(), std::max(0, gold - 100));
+}
+
 TEST_F(StoryEventTest, ThePoolsDealOrdinaryEventsOnly) {
     const auto refusal = [](const std::string& eventTemplate) -> std::string {
         EventListData pool = Definitions::Get<EventListData>("woods-events");

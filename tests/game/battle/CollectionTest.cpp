@@ -61,6 +61,15 @@ TEST_F(Collection, APackGivesItsFixedCardsUntilTheyAreOwnedAndNeverARarityWithou
     EXPECT_THAT(BoosterPack::ChooseCards(pack), testing::Each(Card("strike")));
 }
 
+TEST_F(Collection, ARollOnTheBoundaryOfTwoRaritiesGivesTheLaterOne) {
+    using enum CardData::CardRarity;
+    BoosterPackData pack;
+    pack.rarityOdds = {{Epic, 0}, {Common, 6}, {Uncommon, 3}, {Rare, 1}};
+    const std::pair<float, CardData::CardRarity> rolls[] = {{0, Common},      {5.99f, Common}, {6, Uncommon},
+                                                            {8.5f, Uncommon}, {9, Rare},       {9.99f, Rare}};
+    for (const auto [roll, rarity] : rolls) EXPECT_EQ(pack.RarityOfRoll(roll), rarity) << roll;
+}
+
 TEST_F(Collection, TheGuaranteeOfANewCardIsTwoMoreDraws) {
     constexpr int Packs = 3000;
     BoosterPackData pack;

@@ -206,11 +206,13 @@ TEST_F(AudioControllerTest, AFadeCountsFramesAndMayBringBackTheEarlierMusic) {
 }
 
 TEST_F(AudioControllerTest, ASlowFadeDoesNotStopTheMusicThatFollowsIt) {
+    const int generation = audio->BgmNumber();
     AudioEvents::FireFadeOutMusic(0.25f, 0, false);
     AudioEvents::FirePlayNewBgm(Sound("music/platform"), 0.5f);
     RunSeconds(3);
     EXPECT_EQ(Playing(), "music/platform");
     EXPECT_EQ(audio->bgmSource.Volume(), GameSaveData::MaxBgmVolume);
+    EXPECT_EQ(audio->BgmNumber(), generation + 1) << "one new tune is one generation";
 }
 
 TEST_F(AudioControllerTest, EffectsHeedRecordsThatLoadAfterTheFirstFrame) {

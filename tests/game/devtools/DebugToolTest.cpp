@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "base/Files.h"
+#include "base/Lists.h"
 #include "engine/device/Notifications.h"
 #include "engine/scene/Scenes.h"
 #include "game/adventure/world/HubData.h"
@@ -30,6 +31,7 @@
 #include "game/state/loot/LootData.h"
 #include "game/state/save/GameSaveData.h"
 #include "game/state/save/InventorySaveData.h"
+#include "game/state/save/UserSaveData.h"
 #include "support/StoryTest.h"
 
 namespace Tessal {
@@ -113,6 +115,41 @@ TEST_F(DebugToolTest, AllButOneCardOfTheFocusIsCompleted) {
     }
     Tool().DeleteCurrentQuestionsData();
     EXPECT_EQ(CurEducationState().GetFlashCardState(cards.front()->id), nullptr);
+}
+
+TEST_F(DebugToolTest, CompletingTheFocusTwiceCountsEachCardOnceAndADeleteRecountsThroughAReload) {
+    Await(CurEducation().StartLoadingCurriculum(App::CurLanguagePairData(), CurriculumManager::KeepFocus));
+    CurEducationState().SetMinCardsToComplete(2);
+    int cards = 0;
+    int firstCard = -1;
+    for (const auto& category : App::curriculumManager->allCategories) {
+        if (!Contains(CurEducationState().curCategoryIds, category->id)) continue;
+        cards += static_cast<int>(category->flashCards.size());
+        if (firstCard < 0 && !category->flashCards.empty()) firstCard = category->flashCards.front()->id;
+    }
+    ASSERT_GT(cards, 1);
+    const auto counts = [] {
+        const std::string pair = std::to_string(CurEducation().curLanguagePairId);
+        return std::vector{CurEducation().CurCurriculumSummary()->completedCards,
+                           App::save->user->numCompletedFlashCards.at(pair), CurEducationState().completedCards};
+    };
+    const auto reload = [this] {
+        Store();
+        Load();
+        RunSeconds(1);
+    };
+
+    Tool().SetAllQuestionsComplete();
+    Tool().SetAllQuestionsComplete();
+    EXPECT_THAT(counts(), testing::Each(cards));
+    reload();
+    EXPECT_THAT(counts(), testing::Each(cards));
+
+    Tool().DeleteCurrentQuestionsData();
+    EXPECT_THAT(counts(), testing::Each(0));
+    reload();
+    EXPECT_THAT(counts(), testing::Each(0));
+    EXPECT_EQ(CurEducationState().GetFlashCardState(firstCard), nullptr);
 }
 
 TEST_F(DebugToolTest, WithoutAnAdventureCommandsDoNothingAndMilestonesReadFalse) {

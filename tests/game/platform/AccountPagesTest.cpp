@@ -6,10 +6,12 @@
 #include "engine/Inspector.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
 #include "game/core/controls/RadioButton.h"
 #include "game/core/controls/ToggleButton.h"
+#include "game/core/events/AudioEvents.h"
 #include "game/core/events/PlatformEvents.h"
 #include "game/learning/curriculum/CurriculumManager.h"
 #include "game/learning/curriculum/LanguagePairData.h"
@@ -21,6 +23,7 @@
 #include "game/platform/games/GameData.h"
 #include "game/platform/home/HomeWidgets.h"
 #include "game/platform/language/LanguagePage.h"
+#include "game/platform/profile/LongStatContainer.h"
 #include "game/platform/profile/PlayerCardMenu.h"
 #include "game/platform/profile/PlayerProfile.h"
 #include "game/platform/settings/SettingsPage.h"
@@ -148,6 +151,31 @@ TEST_F(AccountPagesTest, ALanguageWhoseRecordsCannotBeReadLeavesThePreviousOneCu
     Await(LanguageCard::SwitchLanguage(1));
     EXPECT_EQ(education.curLanguagePairId, 1);
     EXPECT_EQ(changes, 1);
+}
+
+// The count starts after a second and takes one and a half for the rest, each tick timed from the start.
+TEST_F(AccountPagesTest, ACountingStatReachesItsTargetOnTime) {
+    const struct {
+        int from, to;
+        double lastTick;
+    } cases[] = {{7, 11, 1 + 1.5 * 3 / 4}, {0, 10, 2.35}, {0, 100, 2.485}, {5, 5, 0}};
+    for (const auto& [from, to, lastTick] : cases) {
+        const auto stat = Instantiate<LongStatContainer>("LongStatContainer", App::OverlayParent());
+        int ticks = 0;
+        const auto sounds =
+            AudioEvents::OnPlayPlatformSfx.Subscribe([&](SfxType type, float) { ticks += type == SfxType::Next; });
+        const double start = Time::Now();
+        stat->Initialize(to, from, true);
+        RunUntil([&] { return ticks == to - from; });
+        const double took = Time::Now() - start;
+        RunSeconds(1);
+        EXPECT_EQ(ticks, to - from);
+        EXPECT_TRUE(Shows(std::to_string(to))) << from;
+        stat->Destroy();
+        if (from == to) continue;
+        EXPECT_GE(took, lastTick - 1e-6) << from << " to " << to;
+        EXPECT_LT(took, lastTick + FrameSeconds) << from << " to " << to;
+    }
 }
 
 TEST_F(AccountPagesTest, TheProfilePassesOverEntriesThatNameNothingKnown) {

@@ -8,6 +8,7 @@
 #include "engine/Inspector.h"
 #include "game/core/App.h"
 #include "game/core/assets/AssetManager.h"
+#include "game/core/events/AudioEvents.h"
 #include "game/core/events/PlatformEvents.h"
 #include "game/devtools/PreparedAccount.h"
 #include "game/onboarding/accounts/TextField.h"
@@ -290,11 +291,18 @@ TEST_F(StorePurchases, ExactlyEnoughLudosBuyAndOnlyThatItemsTilesTurnOwned) {
     Scenes::FindComponent<ConfirmStoreSelectionMenu>()->Close();
     RunFrames(2);
 
+    std::vector<std::string> heard;
+    const auto sounds = AudioEvents::OnPlayPlatformSfx.Subscribe([&](SfxType type, float) {
+        if (type == SfxType::Good) heard.emplace_back("good sound");
+    });
+    const auto bought = PlatformEvents::OnStorePurchaseComplete.Subscribe(
+        [&](const std::shared_ptr<StoreItemInstance>&) { heard.emplace_back("purchase complete"); });
     Tap("The Entertainer | 75");
     RunSeconds(0.5);
     EXPECT_TRUE(Control("Buy").interactable);
     Tap("Buy");
     RunSeconds(3);
+    EXPECT_THAT(heard, ElementsAre("good sound", "purchase complete"));
     EXPECT_EQ(pagesOpen, 0);
     EXPECT_FALSE(Scenes::FindComponent<ConfirmStoreSelectionMenu>());
     EXPECT_EQ(Inventory().ludos, 0);

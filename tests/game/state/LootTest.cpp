@@ -52,6 +52,36 @@ TEST_F(Bag, LootStacksByKindAndLeavesTheCallersInstancesAlone) {
     EXPECT_THROW(bag.RemoveLoot(Loot("tent"), 1), std::invalid_argument);
 }
 
+TEST_F(Bag, UsedUpLootIsNotHeldAndUniqueLootIsHeldOnce) {
+    Inventory& bag = *Story().inventory;
+    bag.items.clear();
+    bag.AddItem({Loot("skeleton-key"), 1});
+    ASSERT_TRUE(bag.HasLoot(Loot("skeleton-key")));
+    bag.RemoveKey(1);
+    EXPECT_FALSE(bag.HasLoot(Loot("skeleton-key")));
+    EXPECT_EQ(ToJsonText(bag.items), R"([{"id":0,"quantity":0}])");
+    bag.AddItem({Loot("skeleton-key"), 2});
+    EXPECT_EQ(ToJsonText(bag.items), R"([{"id":0,"quantity":2}])");
+
+    const LootData* recipe = Loot("recipe-timber-wolf");
+    const LootData* collectable = Loot("tent-patchwork");
+    for (int i = 0; i < 2; ++i) {
+        bag.AddGenericLoot({{recipe, 1}, {collectable, 2}});
+        bag.AddRecipe({recipe, 1});
+        bag.AddCollectable({collectable, 1});
+    }
+    for (const auto& [list, loot] : {std::pair{&bag.recipes, recipe}, {&bag.collectables, collectable}}) {
+        EXPECT_EQ(std::ranges::count(*list, loot->id, &LootInstance::id), 1) << loot->name;
+        EXPECT_EQ(std::ranges::find(*list, loot->id, &LootInstance::id)->quantity, 1) << loot->name;
+    }
+
+    // A used-up collectable, as an old record may hold one, is not held either.
+    std::ranges::find(bag.collectables, collectable->id, &LootInstance::id)->quantity = 0;
+    EXPECT_FALSE(bag.HasLoot(collectable));
+    EXPECT_FALSE(bag.HasCollectable(collectable->id));
+    EXPECT_TRUE(bag.CanPickupLoot(collectable));
+}
+
 TEST_F(Bag, UnknownLootStaysStoredButUnknownRecipesGo) {
     Inventory bag;
     ReadJsonText(R"({"resources":[{"id":999,"quantity":4}],"items":[],"recipes":[{"id":999,"quantity":1}]})", bag);

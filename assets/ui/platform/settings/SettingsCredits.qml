@@ -40,7 +40,7 @@ Item {
                 CreditLine { name: "libsodium"; detail: "ISC License" }
                 CreditLine { name: "OpenSSL"; detail: "Apache License 2.0" }
                 CreditLine { name: "libcurl"; detail: "curl License" }
-                CreditLine { name: "cpp-httplib"; detail: "MIT License" }
+                CreditLine { name: "Boost.Beast and Asio"; detail: "Boost Software License 1.0" }
                 CreditLine { name: "JSON for Modern C++"; detail: "by Niels Lohmann. MIT License" }
                 CreditLine { name: "fmt and spdlog"; detail: "MIT License" }
                 CreditLine { name: "CLI11"; detail: "BSD 3-Clause License" }

@@ -41,7 +41,9 @@ void OpenBanner(Session& session, const Arguments& args) {
     const Ref<BannerScreen> banner = BannerScreen::Open(App::OverlayParent());
     const std::string& page = args[0];
     if (page == "victory" || page == "defeat") {
-        banner->AddBattleExpContent(page == "victory", args.Integer(1, 0), {LootInstance::GoldInstance(12)});
+        std::vector<LootInstance> loot{LootInstance::GoldInstance(12)};
+        if (args.Has(2)) loot.emplace_back(&Definitions::Get<LootData>(args[2]), 1);
+        banner->AddBattleExpContent(page == "victory", args.Integer(1, 0), loot);
     } else if (page == "rank") {
         const ChallengeManager& ranks = *App::challengeManager;
         banner->AddChallengeRankUpContent(ranks.GetPrevRank(args.Integer(1, 1)), ranks.GetRankById(args.Integer(1, 1)));
@@ -68,7 +70,10 @@ void OpenCrafting(Session& session, const Arguments&) {
 const Command commands[] = {
     {"gathering TYPE", "Opens the gathering game: Tree, Ore, DarkTree...", OpenGathering},
     {"crafting", "Opens the crafting bench", OpenCrafting},
-    {"banner PAGE [NUMBER]", "Opens the reward banner: victory, defeat, rank, story, or a prize's name", OpenBanner},
+    {"banner PAGE [NUMBER] [LOOT]",
+     "Opens the reward banner: victory or defeat (with that experience, and loot beside the gold), rank, story, or a "
+     "prize's name",
+     OpenBanner},
 };
 
 }  // namespace

@@ -120,11 +120,11 @@ const EnemyEncounter& RouteData::SelectEnemy() const {
 }
 
 const EnemyEncounter& RouteData::SelectEncounter(const std::vector<EnemyEncounter>& encounters) {
-    return Random::PickWeighted(encounters, &EnemyEncounter::appearRate);
+    return Random::PickWeighted(encounters, &EnemyEncounter::appearRate, Random::Weighing::Reaching);
 }
 
 GatheringType RouteData::GetGatheringType() const {
-    return Random::PickWeighted(gatheringTypes, &GatheringTypeOption::frequency).type;
+    return Random::PickWeighted(gatheringTypes, &GatheringTypeOption::frequency, Random::Weighing::Reaching).type;
 }
 
 int RouteData::GetCompletionExp(RouteLength length) {

@@ -2,7 +2,6 @@
 
 #include "base/Lists.h"
 #include "base/Log.h"
-#include "base/Random.h"
 #include "game/battle/collection/CardLibrary.h"
 #include "game/camp/quests/QuestData.h"
 #include "game/camp/quests/QuestLog.h"
@@ -102,8 +101,7 @@ std::vector<const CardData*> BoosterPack::ChooseCards(const BoosterPackData& pac
 }
 
 const CardData* BoosterPack::ChooseCard(const BoosterPackData& packData) {
-    const auto possible = Where(packData.rarityOdds, [](const RarityOdds& odds) { return odds.appearRate > 0; });
-    return packData.GetCardOfRarity(Random::PickWeighted(possible, &RarityOdds::appearRate).rarity);
+    return packData.GetCardOfRarity(packData.RollRarity());
 }
 
 void BoosterPack::SavePurchase(int cost, const std::vector<const CardData*>& cards) const {

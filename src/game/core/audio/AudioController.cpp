@@ -75,7 +75,7 @@ void AudioController::PlayBgm(const Sound& clip, float delay) {
 
 Routine AudioController::StartBgm(Sound clip, float delay) {
     co_await Seconds(delay);
-    ++bgmNumber;
+    ++bgmStarts;
     bgmSource.clip = clip;
     bgmSource.SetVolume(BgmVolume());
     bgmSource.Play();
@@ -101,9 +101,10 @@ Routine AudioController::StopBgm(float duration, float delay) {
 
 Routine AudioController::FadeOutVolume(float step) {
     const int fadingNumber = bgmNumber;
+    const int startsBefore = bgmStarts;
     do {
         co_await Seconds(FadeStepSeconds);
-        if (bgmNumber > fadingNumber) co_return;
+        if (bgmNumber > fadingNumber || bgmStarts > startsBefore) co_return;
         bgmSource.SetVolume(bgmSource.Volume() - step);
     } while (step > 0 && bgmSource.Volume() > 0);
 

@@ -25,6 +25,8 @@ public:
     /// Both throw for a kind that they have no sound of.
     void PlayPlatformSfx(SfxType sfxType, float delay);
     void PlayVodizoSfx(SfxType sfxType);
+    /// The music's generation.
+    int BgmNumber() const { return bgmNumber; }
 
     AudioSource bgmSource;
     AudioSource sfxSource;
@@ -44,8 +46,11 @@ private:
     Setting<std::vector<Sound>> vodizoSounds{this, "vodizoSounds"};
     Setting<std::vector<Sound>> platformSounds{this, "platformSounds"};
 
-    /// Goes up when music is asked for and when it starts. A fade ends on seeing that.
+    /// Goes up by one each time music is asked for. A fade ends on seeing that.
     int bgmNumber = 0;
+    /// Goes up when asked-for music starts, after its delay: a fade that began in the meantime ends then too, so that
+    /// it does not fade out the new music.
+    int bgmStarts = 0;
     Sound prevBgm;
     bool revertToPrevBgm = false;
 };

@@ -125,6 +125,7 @@ void EducationSaveData::Save() const {
     const DocumentReference stateDoc = StateDoc(curLanguagePairId);
     batch.Set(stateDoc, curState->GetStateSaveData());
     const CollectionReference cardDocs = stateDoc.Collection("questions");
+    for (const int removed : curState->RemovedCards()) batch.Delete(cardDocs.Document(std::to_string(removed)));
     for (const FlashCardState& card : curState->Questions()) {
         if (!card.needsToSave) continue;
         Json document;
@@ -214,6 +215,12 @@ void EducationSaveData::CountCompletedCard() {
 
 void EducationSaveData::SyncCompletedCards() const {
     if (App::save->user) App::save->user->SyncCompletedFlashCards(curLanguagePairId, curState->completedCards);
+}
+
+void EducationSaveData::RecountCompletedCards() {
+    curState->RecalculateCompletedCards();
+    StartSummary(curLanguagePairId).completedCards = curState->completedCards;
+    SyncCompletedCards();
 }
 
 CurriculumSummary& EducationSaveData::StartSummary(int id) {

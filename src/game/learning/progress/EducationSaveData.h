@@ -68,6 +68,9 @@ public:
     void CountCompletedCard();
     /// Tells the user record, if it is there, how many cards the current state has completed.
     void SyncCompletedCards() const;
+    /// Counts the current state's completed cards afresh, in the state, its summary and the user record: after card
+    /// states were removed, the cards that complete again are not counted twice.
+    void RecountCompletedCards();
 
     int curLanguagePairId = 0;
     std::shared_ptr<EducationState> curState;

@@ -49,13 +49,19 @@ const FlashCardState* EducationState::GetFlashCardState(int cardId) const {
 }
 
 void EducationState::AddFlashCardState(FlashCardState state) {
-    if (placeOfCard.try_emplace(state.id, questions.size()).second) questions.push_back(std::move(state));
+    if (!placeOfCard.try_emplace(state.id, questions.size()).second) return;
+    std::erase(removedCards, state.id);
+    questions.push_back(std::move(state));
 }
 
 void EducationState::RemoveFlashCardStates(const std::vector<int>& cardIds) {
     placeOfCard.clear();
     for (FlashCardState& state : std::exchange(questions, {})) {
-        if (!Contains(cardIds, state.id)) AddFlashCardState(std::move(state));
+        if (Contains(cardIds, state.id)) {
+            AddUnique(removedCards, state.id);
+        } else {
+            AddFlashCardState(std::move(state));
+        }
     }
 }
 

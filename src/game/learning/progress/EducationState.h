@@ -27,7 +27,9 @@ public:
     const FlashCardState* GetCardAnswerState(int cardId) const { return GetFlashCardState(cardId); }
     /// Does nothing when the card has a state already.
     void AddFlashCardState(FlashCardState state);
+    /// Every later save of the run deletes their documents, until they are met again.
     void RemoveFlashCardStates(const std::vector<int>& cardIds);
+    const std::vector<int>& RemovedCards() const { return removedCards; }
 
     /// Without `saveAnswer` the card only counts as met. Raises CommonEvents::OnFlashCardCompleted when this completes
     /// it. It queues no save.
@@ -72,6 +74,7 @@ public:
 private:
     std::vector<FlashCardState> questions;
     std::unordered_map<int, std::size_t> placeOfCard;
+    std::vector<int> removedCards;
 };
 
 }  // namespace Tessal

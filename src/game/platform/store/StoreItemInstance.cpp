@@ -40,7 +40,7 @@ void StoreItemInstance::Initialize() {
     itemData = GetItemData(static_cast<BaseItemData::ItemType>(typeId), itemId);
 }
 
-Task<> StoreItemInstance::TryBuy(std::shared_ptr<StoreItemInstance> item) {
+Task<> StoreItemInstance::TryBuy(std::shared_ptr<StoreItemInstance> item, std::function<void()> whenBought) {
     const Json argument = {
         {"typeId", static_cast<int>(item->itemData->TypeId())}, {"itemId", item->itemData->id}, {"cost", item->cost}};
     try {
@@ -56,6 +56,7 @@ Task<> StoreItemInstance::TryBuy(std::shared_ptr<StoreItemInstance> item) {
     InventorySaveData& inventory = *App::save->inventory;
     inventory.AddItemLocally(item->itemData);
     inventory.UpdateLudosLocally(-item->cost);
+    if (whenBought) whenBought();
     PlatformEvents::FireStorePurchaseComplete(item);
 }
 

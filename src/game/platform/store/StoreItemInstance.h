@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/Task.h"
@@ -14,10 +15,10 @@ class StoreItemInstance {
 public:
     /// Null for an unknown id. Throws for a kind that is not gear.
     static const BaseItemData* GetItemData(BaseItemData::ItemType itemType, int itemId);
-    /// Asks the server for the item. On success the local inventory gets it and loses the ludos, once, and
-    /// PlatformEvents::OnStorePurchaseComplete is raised, whoever still waits for the answer. A failure is logged and
-    /// rethrown.
-    static Task<> TryBuy(std::shared_ptr<StoreItemInstance> item);
+    /// Asks the server for the item. On success the local inventory gets it and loses the ludos, once, whoever still
+    /// waits for the answer; then `whenBought` runs, and PlatformEvents::OnStorePurchaseComplete is raised. A failure
+    /// is logged and rethrown.
+    static Task<> TryBuy(std::shared_ptr<StoreItemInstance> item, std::function<void()> whenBought = {});
 
     void Fields(Archive& field);
     void Initialize();

@@ -120,13 +120,17 @@ void ConfirmStoreSelectionMenu::ConfirmPurchase() {
 }
 
 Task<> ConfirmStoreSelectionMenu::Purchase() {
+    // The menu shows the success, and sounds it, before the purchase is announced; without the menu there is nothing
+    // to show, and the purchase still counts.
+    const Ref<ConfirmStoreSelectionMenu> menu = this;
+    const auto showSuccess = [menu] {
+        if (menu) menu->OnPurchaseSuccess();
+    };
     try {
-        co_await StoreItemInstance::TryBuy(storeItem);
+        co_await StoreItemInstance::TryBuy(storeItem, showSuccess);
     } catch (const std::exception&) {
         OnPurchaseFail();
-        co_return;
     }
-    OnPurchaseSuccess();
 }
 
 void ConfirmStoreSelectionMenu::OnPurchaseSuccess() {

@@ -13,6 +13,10 @@ TESSAL_DEFINITION(BoosterPackData);
 
 namespace {
 
+std::vector<RarityOdds> WithOdds(const std::vector<RarityOdds>& odds) {
+    return Where(odds, [](const RarityOdds& entry) { return entry.appearRate > 0; });
+}
+
 std::vector<const PlayerCardData*> OfRarity(const std::vector<const PlayerCardData*>& cards,
                                             CardData::CardRarity rarity) {
     return Where(cards, [rarity](const PlayerCardData* card) { return card->rarity == rarity; });
@@ -54,6 +58,14 @@ int BoosterPackData::FinalCost() const {
 const PlayerCardData* BoosterPackData::GetCardOfRarity(CardData::CardRarity rarity) const {
     const auto candidates = OfRarity(cards, rarity);
     return Random::Pick(candidates);
+}
+
+CardData::CardRarity BoosterPackData::RarityOfRoll(float roll) const {
+    return Random::WeightedAt(WithOdds(rarityOdds), &RarityOdds::appearRate, roll, Random::Weighing::Exceeding).rarity;
+}
+
+CardData::CardRarity BoosterPackData::RollRarity() const {
+    return Random::PickWeighted(WithOdds(rarityOdds), &RarityOdds::appearRate, Random::Weighing::Exceeding).rarity;
 }
 
 }  // namespace Tessal

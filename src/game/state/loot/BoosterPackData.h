@@ -32,6 +32,10 @@ public:
     bool HasHardcodedFirstCards() const { return !firstPackCards.empty(); }
     /// Throws when there is none. Loading checks that every rarity with odds has a card.
     const PlayerCardData* GetCardOfRarity(CardData::CardRarity rarity) const;
+    /// Of a roll from 0 to the sum of the odds: the first rarity whose running sum of odds is above it, so that a roll
+    /// on the boundary of two rarities gives the later one. Throws when no rarity has odds.
+    CardData::CardRarity RarityOfRoll(float roll) const;
+    CardData::CardRarity RollRarity() const;
 
     int id = 0;
     std::string packName;

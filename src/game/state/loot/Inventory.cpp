@@ -41,6 +41,11 @@ auto* FindById(List& list, int id) {
     return FindIf(list, [id](const LootInstance& instance) { return instance.id == id; });
 }
 
+/// An instance that was used up stays stored, but is not held.
+bool Holds(const LootList& list, int id) {
+    return Any(list, [id](const LootInstance& instance) { return instance.id == id && instance.quantity > 0; });
+}
+
 int QuantityOf(const LootList& list, int id) {
     const LootInstance* instance = FindById(list, id);
     return instance ? instance->quantity : 0;
@@ -100,11 +105,14 @@ void Inventory::RemoveOldRecipes() {
 }
 
 void Inventory::AddLoot(LootList& lootList, const LootInstance& newLoot) {
-    if (LootInstance* stack = FindIf(lootList, [&](const LootInstance& owned) { return owned.SameLoot(newLoot); })) {
+    LootInstance* stack = FindIf(lootList, [&](const LootInstance& owned) { return owned.SameLoot(newLoot); });
+    if (stack) {
         stack->quantity += newLoot.quantity;
     } else {
-        lootList.push_back(newLoot);
+        stack = &lootList.emplace_back(newLoot);
     }
+    // However many ways it comes by, unique loot is held once.
+    if (newLoot.HasData() && newLoot.lootData->IsUnique()) stack->quantity = std::min(stack->quantity, 1);
     App::save->SaveGame();
 }
 
@@ -171,13 +179,13 @@ bool Inventory::CanPickupLoot(const LootData* lootData) const {
 }
 
 bool Inventory::HasLoot(const LootData* lootData) const {
-    if (const auto list = ListFor(lootData)) return FindById(this->*list, lootData->id) != nullptr;
+    if (const auto list = ListFor(lootData)) return Holds(this->*list, lootData->id);
     Log::Error("HasLoot: can't find type: {}", TypeName(lootData));
     return false;
 }
 
 bool Inventory::HasCollectable(int id) const {
-    return FindById(collectables, id) != nullptr;
+    return Holds(collectables, id);
 }
 
 int Inventory::GetNumLoot(const LootData* lootData) const {

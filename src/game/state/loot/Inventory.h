@@ -17,7 +17,7 @@ public:
     void Initialize();
     void RemoveOldRecipes();
 
-    /// Stacks onto the same loot, or else appends a copy.
+    /// Stacks onto the same loot, or else appends a copy. Unique loot stays at one.
     void AddLoot(std::vector<LootInstance>& lootList, const LootInstance& newLoot);
     void AddResource(const LootInstance& newLoot) { AddLoot(resources, newLoot); }
     void AddItem(const LootInstance& item) { AddLoot(items, item); }
@@ -37,6 +37,7 @@ public:
 
     /// False for unique loot that is already owned.
     bool CanPickupLoot(const LootData* lootData) const;
+    /// Whether some of it is left: an instance used up to 0 stays in its list, but does not count.
     bool HasLoot(const LootData* lootData) const;
     bool HasCollectable(int id) const;
     /// Of a resource or an item.

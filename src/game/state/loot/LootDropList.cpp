@@ -50,7 +50,7 @@ std::vector<LootInstance> LootDropList::GetLootDrop(int minLoot) const {
 std::vector<LootInstance> LootDropList::GetLootComparatively(int numLoot) const {
     std::vector<LootInstance> loot;
     for (int round = 0; round < numLoot && !lootDrops.empty(); ++round) {
-        const LootDrop& drop = Random::PickWeighted(lootDrops, &LootDrop::dropRate);
+        const LootDrop& drop = Random::PickWeighted(lootDrops, &LootDrop::dropRate, Random::Weighing::Reaching);
         loot.emplace_back(drop.lootData, Random::Range(drop.minQuantity, drop.maxQuantity + 1));
     }
     return loot;
