@@ -85,6 +85,7 @@ public:
             repainted.pop_back();
         }
         const Ref<CardSelectPhase> turn = encounter->GetBattleManager()->cardSelectPhase;
+        watchedTurn = turn;
 
         int answers = 0;
         while (!encounter->IsOver() && frames.size() < 200000) {
@@ -114,6 +115,7 @@ public:
         }
         for (int frame = 0; frame < 150; ++frame) Step();
         won = encounter->encounterSuccess;
+        watchedTurn = {};
         encounter->Destroy();
         Step();
     }
@@ -124,6 +126,9 @@ public:
     /// With FrameTrace on, a line for each frame: its times, logic, events and drawing's parts, what it repainted,
     /// and what happened in it.
     std::vector<std::string> traces;
+    /// The frames in which cards joined the hand, and how many joined in each.
+    std::vector<double> dealFrames;
+    std::vector<int> dealtInFrame;
     double setUp = 0;
     bool won = false;
 
@@ -132,6 +137,7 @@ private:
 
     void Step() {
         MainQueue::WaitForWorkers();
+        const std::size_t handBefore = watchedTurn ? watchedTurn->cardControllers.size() : 0;
         const auto start = Clock::now();
         game.engine.Step(FrameSeconds);
         const auto stepped = Clock::now();
@@ -145,6 +151,10 @@ private:
         }
         const auto end = Clock::now();
         frames.push_back(Ms(end - start));
+        if (watchedTurn && watchedTurn->cardControllers.size() > handBefore) {
+            dealFrames.push_back(frames.back());
+            dealtInFrame.push_back(static_cast<int>(watchedTurn->cardControllers.size() - handBefore));
+        }
         if (drawn) repainted.push_back(game.engine.DrawCount() == draws ? 0 : game.engine.RepaintedShare());
         if (FrameTrace::IsOn()) {
             const FrameTrace::Frame trace = game.engine.TraceOfFrame();
@@ -170,6 +180,7 @@ private:
     std::unique_ptr<Cloud> cloud = OpenCloud({.dataFolder = folder.Path()});
     Game game{{.dataFolder = folder.Path(), .headless = !drawn, .width = 540, .height = 960}, *cloud};
     Ref<BattleCardController> cardInPlay;
+    Ref<CardSelectPhase> watchedTurn;
     int idleFrames = 0;
     std::string action;
 };
@@ -189,13 +200,27 @@ void WriteTraces(const std::vector<std::string>& traces) {
     for (const std::string& line : traces) file << line << '\n';
 }
 
+/// The frames in which cards joined the hand: how many, the most cards in one, their median and their slowest.
+void CountDeals(benchmark::State& state, const BusiestBattle& battle) {
+    std::vector<double> deals = battle.dealFrames;
+    if (deals.empty()) return;
+    std::ranges::sort(deals);
+    state.counters["deal_frames"] = static_cast<double>(deals.size());
+    state.counters["most_dealt_in_a_frame"] = *std::ranges::max_element(battle.dealtInFrame);
+    state.counters["deal_median_ms"] = deals[deals.size() / 2];
+    state.counters["deal_max_ms"] = deals.back();
+}
+
 /// Goals: 99% of frames under 2 ms and none over 16 ms, dealing a hand included; at least 100 times real time.
 void PlayTheBusiestBattle(benchmark::State& state) {
     BusiestBattle battle;
     for (auto _ : state) {
         battle.frames.clear();
+        battle.dealFrames.clear();
+        battle.dealtInFrame.clear();
         battle.Play();
     }
+    CountDeals(state, battle);
     std::vector<double> frames = battle.frames;
     state.counters["slowest_frame"] = static_cast<double>(std::ranges::max_element(frames) - frames.begin());
     std::ranges::sort(frames);
@@ -227,9 +252,12 @@ void DrawTheBusiestBattle(benchmark::State& state) {
         battle.frames.clear();
         battle.repainted.clear();
         battle.traces.clear();
+        battle.dealFrames.clear();
+        battle.dealtInFrame.clear();
         battle.Play();
     }
     WriteTraces(battle.traces);
+    CountDeals(state, battle);
     // A late frame that repaints much of the screen was costly to draw; one that repaints little waited for a core.
     constexpr double Late = 1000.0 / 60;
     constexpr double Much = 0.3;

@@ -369,7 +369,9 @@ void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std
             asio::co_spawn(
                 context,
                 [&]() -> awaitable<void> {
-                    co_await SleepUntil(began + mostToSignIn);
+                    while (crowd.allInAt == 0 && Clock::now() < began + mostToSignIn) {
+                        co_await SleepUntil(Clock::now() + 1s);
+                    }
                     Clock::rep none = 0;
                     crowd.allInAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
                 },

@@ -18,9 +18,9 @@ struct Backend::Services {
         : storage(std::move(ownedStorage)),
           config(options.configFile),
           mailer(options.mail, options.outboxFolder),
-          accounts(*storage),
+          accounts(*storage, options.sessionIdleLimit),
           passwordReset(accounts, mailer),
-          documents(*storage),
+          documents(*storage, options.documentLimits),
           functions(*storage, config, options.seed),
           objects(options.bucketsFolder, options.storageKey) {}
 
@@ -61,7 +61,7 @@ Reply Backend::Handle(const Request& request, DateTime now) {
 
 Reply Backend::HandleGet(std::string_view path, const Request& request) {
     if (path == Endpoint::Health) {
-        services->storage->Read([](Transaction& transaction) { transaction.List("accounts", 1); });
+        services->storage->Read([](Transaction& transaction) { transaction.List("accounts", 1, AnyBytes); });
         return Reply::FromJson({{"status", "ok"}});
     }
     if (path == Endpoint::Config) return Reply::FromJson({{"values", services->config.AsTexts()}});
@@ -75,6 +75,9 @@ Reply Backend::HandleGet(std::string_view path, const Request& request) {
 Json Backend::HandlePost(std::string_view path, const Request& request, DateTime now) {
     Json body = ParseRequestBody(request.body);
     const std::string_view token = request.SessionToken();
+    const bool needsSession = path == Endpoint::Commit || path == Endpoint::GetDocument ||
+                              path == Endpoint::QueryDocuments || path.starts_with(Endpoint::FunctionPrefix);
+    if (needsSession) services->accounts.KeepSessionAlive(token, now);
 
     if (path == Endpoint::Commit) return services->documents.Commit(token, std::move(body), now);
     if (path == Endpoint::GetDocument) return services->documents.Get(token, body);
@@ -87,7 +90,8 @@ Json Backend::HandlePost(std::string_view path, const Request& request, DateTime
         return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"), now);
     }
     if (path == Endpoint::SignIn) {
-        return services->accounts.SignIn(RequireText(body, "address"), RequireText(body, "password"), now);
+        return services->accounts.SignIn(RequireText(body, "address"), RequireText(body, "password"),
+                                         request.peerAddress, now);
     }
     if (path == Endpoint::SignInWithProvider) return SignInWithProvider(body, now);
     if (path == Endpoint::SignOut) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "backend/accounts/Mailer.h"
+#include "backend/documents/DocumentLimits.h"
 #include "protocol/Message.h"
 #include "protocol/StorageKey.h"
 
@@ -28,6 +29,10 @@ struct BackendOptions {
     bool acceptsLocalProvider = false;
     /// Decides the training loot. Secrets never come from it.
     std::uint64_t seed = 0;
+    /// What one request may make the server do, and the players' quota.
+    DocumentLimits documentLimits{};
+    /// A session unused for this long has ended.
+    TimeSpan sessionIdleLimit = TimeSpan::FromDays(60);
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.

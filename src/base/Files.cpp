@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tessal::Files {
@@ -58,9 +59,22 @@ std::string Read(const std::string& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+void MakeFolders(const std::string& folder, Access access) {
+    if (access == Access::Everyone) {
+        fs::create_directories(folder);
+        return;
+    }
+    // One by one, so that none is open to others even for a moment.
+    fs::path made;
+    for (const fs::path& part : fs::absolute(folder)) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) Fail(made);
+    }
+}
+
 void Write(const std::string& path, std::string_view content, Access access) {
     const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
+    MakeFolders(folder, access);
 
     const std::string draft = path + ".new";
     unlink(draft.c_str());

@@ -11,7 +11,11 @@ enum class Access { Everyone, OwnerOnly };
 
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
-/// Makes the folders on the way. After a crash or a power cut the file holds the old content or the new, never a part.
+/// Makes `folder` and the missing ones on the way. Those made for `OwnerOnly` are the owner's alone; folders that are
+/// already there keep their access.
+void MakeFolders(const std::string& folder, Access access = Access::Everyone);
+/// Makes the folders on the way, as `MakeFolders` does. After a crash or a power cut the file holds the old content or
+/// the new, never a part.
 void Write(const std::string& path, std::string_view content, Access access = Access::Everyone);
 /// The paths of the files in and below `folder` whose names end so, sorted. None when there is no such folder.
 std::vector<std::string> List(const std::string& folder, std::string_view ending);

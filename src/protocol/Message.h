@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Json.h"
 #include "protocol/Status.h"
@@ -48,6 +50,8 @@ struct Request {
     std::string path{};
     std::string authorization{};
     std::string body{};
+    /// The address that the request came from, as the network saw it; empty when it crossed no network.
+    std::string peerAddress{};
     std::chrono::milliseconds timeout{10'000};
     /// A longer reply is cut at this length.
     std::size_t maxReplyBytes = std::size_t{64} << 20;
@@ -62,6 +66,8 @@ struct Reply {
     int status = 200;
     std::string contentType{};
     std::string body{};
+    /// Sent with the reply beside the network layer's own, such as a page's security policy.
+    std::vector<std::pair<std::string, std::string>> headers{};
 
     static Reply FromJson(const Json& body);
     static Reply FromError(const CloudError& error);

@@ -1,7 +1,14 @@
 #include "sqlite/SqliteConnection.h"
 
+#include <filesystem>
+
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "base/Log.h"
 
 namespace Tessal {
 namespace {
@@ -12,6 +19,22 @@ void Check(sqlite3* database, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         const char* file = sqlite3_db_filename(database, "main");
         throw SqliteError(fmt::format("{}: {}", file != nullptr ? file : "Database", sqlite3_errmsg(database)));
+    }
+}
+
+/// Makes the database file readable by its owner alone before SQLite opens it, since SQLite gives its journals the
+/// file's own access. A file made by an older version, or by the sqlite3 tool, is tightened, and so are its journals.
+void RestrictToOwner(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    Files::MakeFolders(file.parent_path(), Files::Access::OwnerOnly);
+    if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) close(made);
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path path = file.string() + ending;
+        std::error_code error;
+        if (!fs::exists(path, error)) continue;
+        if (fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error); error) {
+            Log::Warning("Could not make {} readable by its owner alone: {}", path.string(), error.message());
+        }
     }
 }
 
@@ -48,7 +71,7 @@ void SqliteRows::Bind(int index, std::optional<std::int64_t> value) {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::span<const char* const> schema)
     : database(nullptr, sqlite3_close_v2) {
-    std::filesystem::create_directories(file.parent_path());
+    RestrictToOwner(file);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

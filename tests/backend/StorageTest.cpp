@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "backend/storage/SqliteStorage.h"
 #include "base/Files.h"
 #include "protocol/WireJson.h"
+#include "sqlite/SqliteConnection.h"
 #include "support/TestDatabase.h"
 
 namespace Tessal {
@@ -91,9 +93,10 @@ TEST_P(StorageTest, OrdersIdsByTheirBytesAndRanksTiesById) {
         return ids;
     };
     storage->Read([&](Transaction& transaction) {
-        EXPECT_THAT(ids(transaction.List("challenges/2026-03/players", 10)),
+        EXPECT_THAT(ids(transaction.List("challenges/2026-03/players", 10, AnyBytes)),
                     testing::ElementsAre("B", "Z", "a", "b", "unranked", "é"));
-        EXPECT_THAT(ids(transaction.Top("challenges/2026-03/players", 3)), testing::ElementsAre("b", "B", "Z"));
+        EXPECT_THAT(ids(transaction.Top("challenges/2026-03/players", 3, AnyBytes)),
+                    testing::ElementsAre("b", "B", "Z"));
     });
 }
 
@@ -112,6 +115,92 @@ TEST_P(StorageTest, TheTopOfACollectionIsReadThroughAnIndexWithoutSorting) {
     });
     PostgresConnection(database.Url()).ExecuteScript("ANALYZE documents");
     EXPECT_THAT(ExplainTop(), AllOf(HasSubstr("Index Scan using documents_by_ranking"), Not(HasSubstr("Sort"))));
+}
+
+TEST_P(StorageTest, CountsWhatEachOwnerKeepsInTheTransactionThatChangesIt) {
+    // Three bytes in UTF-8 and one character, so that its document takes 14 bytes in 12 characters.
+    const Json euro{{"text", "\u20ac"}};
+    const auto bytes = [](const Json& fields) { return static_cast<std::int64_t>(DumpJson(fields).size()); };
+    const auto usage = [&](Storage& server, const char* owner) {
+        StoredUsage found;
+        server.Read([&](Transaction& transaction) { found = transaction.UsageOf(owner); });
+        return std::pair(found.documents, found.bytes);
+    };
+    storage->Write([&](Transaction& transaction) {
+        transaction.Put("games/a", "ann", euro);
+        transaction.Put("games/b", "ann", {{"n", 1}});
+        transaction.Put("games/c", "bo", {{"n", 1}});
+        EXPECT_EQ(transaction.UsageOf("ann").documents, 2);
+    });
+    EXPECT_EQ(usage(*storage, "ann"), std::pair(std::int64_t{2}, bytes(euro) + bytes({{"n", 1}})));
+    EXPECT_EQ(bytes(euro), 14);
+
+    // An overwrite counts the difference, a delete takes its document away, and a refused write changes nothing.
+    storage->Write([&](Transaction& transaction) {
+        transaction.Put("games/a", "ann", {{"n", 22}});
+        transaction.Delete("games/b");
+    });
+    EXPECT_THROW(storage->Write([](Transaction& transaction) {
+        transaction.Put("games/d", "ann", {{"n", 1}});
+        throw std::domain_error("refused");
+    }),
+                 std::domain_error);
+    EXPECT_EQ(usage(*Open(), "ann"), std::pair(std::int64_t{1}, bytes({{"n", 22}})));
+
+    storage->Write([](Transaction& transaction) { transaction.DeleteOwnedBy("ann"); });
+    EXPECT_EQ(usage(*storage, "ann"), std::pair(std::int64_t{0}, std::int64_t{0}));
+    EXPECT_EQ(usage(*storage, "bo"), std::pair(std::int64_t{1}, bytes({{"n", 1}})));
+}
+
+TEST_P(StorageTest, ADatabaseFromBeforeTheCountIsCountedWhenItIsUpdated) {
+    constexpr const char* FirstSchema =
+        "CREATE TABLE documents (collection TEXT NOT NULL, id TEXT NOT NULL, owner TEXT NOT NULL, ranking INTEGER, "
+        "fields TEXT NOT NULL, PRIMARY KEY (collection, id));";
+    constexpr const char* Rows =
+        "INSERT INTO documents VALUES ('games', 'a', 'ann', NULL, '{\"n\":1}'), ('games', 'b', 'ann', NULL, '{}'), "
+        "('games', 'c', 'bo', NULL, '{}');";
+    const Files::TemporaryFolder olderFolder;
+    std::optional<TestDatabase> olderDatabase;
+    std::unique_ptr<Storage> updated;
+    if (GetParam() == Kind::Sqlite) {
+        // The rows come in as part of the old schema's one step.
+        const std::string firstStep = std::string(FirstSchema) + Rows;
+        const char* const schema[] = {firstStep.c_str()};
+        SqliteConnection(olderFolder.Path() + "/backend.db", schema);
+        updated = std::make_unique<SqliteStorage>(olderFolder.Path() + "/backend.db");
+    } else {
+        olderDatabase.emplace();
+        PostgresConnection(olderDatabase->Url())
+            .ExecuteScript(
+                (std::string(FirstSchema) + Rows +
+                 "CREATE TABLE tessal_schema (version INTEGER NOT NULL); INSERT INTO tessal_schema VALUES (1);")
+                    .c_str());
+        updated = std::make_unique<PostgresStorage>(olderDatabase->Url());
+    }
+    updated->Read([](Transaction& transaction) {
+        EXPECT_EQ(transaction.UsageOf("ann").documents, 2);
+        EXPECT_EQ(transaction.UsageOf("ann").bytes, 9);
+        EXPECT_EQ(transaction.UsageOf("bo").documents, 1);
+    });
+}
+
+TEST_P(StorageTest, AScanStopsAtTheBytesThatItMayRead) {
+    const Json fields{{"text", std::string(90, 'x')}};
+    const auto size = DumpJson(fields).size();
+    storage->Write([&](Transaction& transaction) {
+        for (int i = 0; i < 5; ++i) {
+            transaction.Put("challenges/2026-03/players/" + std::to_string(i), "p", {{"stars", i}, {"text", "x"}});
+            transaction.Put("games/" + std::to_string(i), "p", fields);
+        }
+    });
+    storage->Read([&](Transaction& transaction) {
+        EXPECT_EQ(transaction.List("games", 10, 5 * size).size(), 5u);
+        EXPECT_EQ(transaction.List("games", 3, 3 * size).size(), 3u);
+        EXPECT_THROW(transaction.List("games", 10, 5 * size - 1), ScanTooLarge);
+        const std::size_t rowSize = DumpJson(Json{{"stars", 4}, {"text", "x"}}).size();
+        EXPECT_EQ(transaction.Top("challenges/2026-03/players", 2, 2 * rowSize).at(0).id, "4");
+        EXPECT_THROW(transaction.Top("challenges/2026-03/players", 5, 3 * rowSize), ScanTooLarge);
+    });
 }
 
 /// What only a database server has: servers that start together, connections that it drops, versions.
@@ -188,7 +277,8 @@ TEST_F(PostgresStorageTest, RefusesATextThatAZeroByteWouldCutShort) {
     using namespace std::string_literals;
     EXPECT_THROW(storage.Write([](Transaction& transaction) { transaction.Put("games/g\0h"s, "owner", {{"n", 1}}); }),
                  std::invalid_argument);
-    storage.Read([](Transaction& transaction) { EXPECT_THAT(transaction.List("games", 10), testing::IsEmpty()); });
+    storage.Read(
+        [](Transaction& transaction) { EXPECT_THAT(transaction.List("games", 10, AnyBytes), testing::IsEmpty()); });
 }
 
 TEST_F(PostgresStorageTest, RefusesANewerDatabaseAndLeavesItAlone) {

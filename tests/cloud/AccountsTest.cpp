@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/Strings.h"
 #include "cloud/CloudFixture.h"
@@ -75,7 +77,12 @@ TEST_P(AccountContract, AResetLinkWorksOnceAndExpires) {
     TestDevice& ann = NewPlayer("ann");
     TestDevice& other = NewDevice();
     const auto askForLink = [&] {
+        // The mail is sent after the reply, off the request's way.
+        const std::size_t numSent = Files::List(PathOf("outbox"), ".eml").size();
         Wait(other->auth.SendPasswordResetEmail("ann@example.org"));
+        for (int tries = 0; tries < 1000 && Files::List(PathOf("outbox"), ".eml").size() == numSent; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         const std::string mail = Files::Read(Files::List(PathOf("outbox"), ".eml").back());
         return Url::Parse(Strings::Pattern(R"(http://\S+)").FindAll(mail).at(0));
     };

@@ -4,7 +4,6 @@
 #include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
 #include "cloud/transport/HttpTransport.h"
-#include "sqlite/SqliteConnection.h"
 
 namespace Tessal {
 namespace {
@@ -117,14 +116,7 @@ void CloudFixture::Configure(const std::string& key, const Json& value) {
 
 std::string CloudFixture::StoredText() const {
     if (GetParam() == Via::Postgres) return PostgresStorage(database.Url()).Dump();
-    constexpr const char* AlreadyMade[] = {""};
-    SqliteConnection database(PathOf("backend.db"), AlreadyMade);
-    std::string text;
-    for (auto rows = database.Select("SELECT collection || '/' || id || ' ' || owner || fields FROM documents");
-         rows.Next();) {
-        text.append(rows.Text(0)).append("\n");
-    }
-    return text;
+    return SqliteStorage(PathOf("backend.db")).Dump();
 }
 
 CloudError ErrorOf(const AnyTask& task) {

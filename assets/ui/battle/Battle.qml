@@ -12,6 +12,9 @@ Item {
         type: "BattleEncounter"
         property string enemyTemplate: "EnemyRunner"
         property var battleManager: battle
+        // The tutorial battle's meter comes with its tutorial, after the battle's own.
+        property var battleTutorial: battleTutorials.first
+        property var adrenalineTutorial: battleTutorials.adrenaline
     }
     Script {
         type: "BattleManager"
@@ -175,7 +178,7 @@ Item {
                     }
                 }
 
-                // Only the adrenaline meter: the tutorial battle hides it, and keeps the energy and End Turn.
+                // Only the adrenaline meter: the tutorial battle hides it until its tutorial, and keeps the energy and End Turn.
                 // It ends short of the quick-draw button where there is one; the meter shrinks to fit.
                 Item {
                     id: combatSystemContainerContainerCg
@@ -237,6 +240,9 @@ Item {
         tone: "gold"
         opacity: 0
     }
+
+    // Hand cards made ahead, so that a hand is dealt in one frame.
+    Item { id: cardStock; visible: false }
 
     Item { id: enemyCardParent; anchors.fill: parent }
     Item { id: uiContentContainer; anchors.fill: parent }

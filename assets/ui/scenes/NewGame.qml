@@ -9,7 +9,7 @@ SceneFrame {
 
     Script {
         type: "NewGameManager"
-        property var tutorialEnemies: ["puffling"]
+        property var tutorialEnemies: ["gnarling"]
         property string tutorialRouteData: "emerald-acres"
         property string battleTemplate: "Battle"
         property string sfxEncounterStart: "sfx/encounter-start"

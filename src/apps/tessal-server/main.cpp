@@ -25,6 +25,8 @@ struct Settings {
     std::string contentFolder = Files::InProject("build/content");
     HttpServerOptions http;
     MailSettings mail;
+    DocumentLimits documentLimits;
+    int sessionIdleDays = 60;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -77,6 +79,15 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--smtp", settings.mail.smtpUrl, "smtp:// or smtps:// URL; without it, mail goes to DIR/outbox");
     app.add_option("--smtp-user", settings.mail.smtpUser, "Its password is read from TESSAL_SMTP_PASSWORD");
     app.add_option("--mail-from", settings.mail.sender, "Sender of password-reset mail")->capture_default_str();
+    app.add_option("--quota-documents", settings.documentLimits.quotaDocuments, "Documents that one player may keep")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--quota-bytes", settings.documentLimits.quotaBytes, "Bytes that one player's documents may take")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--session-idle-days", settings.sessionIdleDays, "A sign-in unused for this many days ends")
+        ->check(CLI::Range(1, 3650))
+        ->capture_default_str();
 }
 
 void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
@@ -136,7 +147,9 @@ void Serve(Settings settings) {
                                          .outboxFolder = settings.dataFolder + "/outbox",
                                          .mail = settings.mail,
                                          .linkOrigin = [&server] { return server.Origin(); },
-                                         .seed = std::random_device()()});
+                                         .seed = std::random_device()(),
+                                         .documentLimits = settings.documentLimits,
+                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays)});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");

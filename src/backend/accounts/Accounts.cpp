@@ -1,6 +1,8 @@
 #include "backend/accounts/Accounts.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,11 +21,15 @@ constexpr std::size_t MaxPasswordBytes = 1024;
 constexpr std::size_t MaxAddressBytes = 254;
 constexpr std::int64_t FreeAttempts = 5;
 constexpr TimeSpan LongestLockout = TimeSpan::FromMinutes(15);
+/// A record of failures that has not grown for this long is dropped at the account's next sign-in.
+constexpr TimeSpan FailureMemory = TimeSpan::FromDays(1);
+constexpr TimeSpan SessionUseInterval = TimeSpan::FromDays(1);
 constexpr TimeSpan ResetLifetime = TimeSpan::FromHours(1);
 constexpr TimeSpan ResetInterval = TimeSpan::FromMinutes(1);
 
 constexpr std::string_view Sessions = "sessions";
 constexpr std::string_view ResetCodes = "reset_codes";
+constexpr std::string_view Failures = "sign_in_failures";
 
 std::string AccountPath(const std::string& userId) {
     return "accounts/" + userId;
@@ -74,32 +80,76 @@ std::string AddAccount(Transaction& transaction, const std::string& identityPath
     return userId;
 }
 
+/// What an older version counted for the whole account.
 void ClearFailures(Json& account) {
     account.erase("attempts");
     account.erase("lockedUntil");
 }
 
-/// Counts an attempt before its password is checked, so that guesses made side by side are slowed too.
-void CountAttempt(Json& account, DateTime now) {
-    if (now.ToUnixMilliseconds() < IntegerOr(account, "lockedUntil")) {
+/// The failures of one account from one address.
+std::string FailuresPath(const std::string& userId, std::string_view caller) {
+    return HashedPath(Failures, fmt::format("{}\n{}", userId, caller));
+}
+
+void RefuseIfLocked(const Json& failures, DateTime now) {
+    if (now.ToUnixMilliseconds() < IntegerOr(failures, "lockedUntil")) {
         throw CloudError(StatusCode::ResourceExhausted, "Too many failed attempts; try again later");
-    }
-    const std::int64_t attempts = IntegerOr(account, "attempts") + 1;
-    account["attempts"] = attempts;
-    if (attempts >= FreeAttempts) {
-        const TimeSpan doubling = TimeSpan::FromSeconds(1 << std::min<std::int64_t>(attempts - FreeAttempts, 20));
-        account["lockedUntil"] = (now + std::min(doubling, LongestLockout)).ToUnixMilliseconds();
     }
 }
 
-Json OpenSession(Transaction& transaction, const std::string& userId, DateTime now) {
+/// From the fifth failure on, the next attempt waits a second, then twice as long each time, up to 15 minutes.
+void CountFailure(Transaction& transaction, const std::string& userId, const std::string& path, DateTime now) {
+    Json failures = transaction.GetOrEmpty(path);
+    const std::int64_t count = IntegerOr(failures, "count") + 1;
+    failures["count"] = count;
+    failures["lastAt"] = now.ToUnixMilliseconds();
+    if (count >= FreeAttempts) {
+        const TimeSpan doubling = TimeSpan::FromSeconds(1 << std::min<std::int64_t>(count - FreeAttempts, 20));
+        failures["lockedUntil"] = (now + std::min(doubling, LongestLockout)).ToUnixMilliseconds();
+    }
+    transaction.Put(path, userId, failures);
+}
+
+/// After a sign-in from `path`: its failures go, and so do the records of other addresses that have gone quiet.
+void ForgetFailures(Transaction& transaction, const std::string& userId, const std::string& path, DateTime now) {
+    transaction.Delete(path);
+    const std::int64_t quietSince = (now - FailureMemory).ToUnixMilliseconds();
+    for (const StoredDocument& record : transaction.ListOwnedBy(userId, Failures)) {
+        if (IntegerOr(record.fields, "lastAt") < quietSince) {
+            transaction.Delete(fmt::format("{}/{}", Failures, record.id));
+        }
+    }
+}
+
+/// Leaves room for one more session: drops those idle too long, then the oldest. Sessions made before their times
+/// were kept count as the oldest.
+void MakeRoomForSession(Transaction& transaction, const std::string& userId, DateTime now, TimeSpan idleLimit) {
+    std::vector<StoredDocument> sessions = transaction.ListOwnedBy(userId, Sessions);
+    std::ranges::sort(sessions, {}, [](const StoredDocument& session) {
+        return std::pair(IntegerOr(session.fields, "createdAt"), session.id);
+    });
+    const std::int64_t idleSince = (now - idleLimit).ToUnixMilliseconds();
+    std::size_t numKept = sessions.size();
+    for (const StoredDocument& session : sessions) {
+        const bool isIdle = IntegerOr(session.fields, "usedAt", idleSince) < idleSince;
+        if (isIdle || numKept >= Accounts::MaxSessions) {
+            transaction.Delete(fmt::format("{}/{}", Sessions, session.id));
+            --numKept;
+        }
+    }
+}
+
+Json OpenSession(Transaction& transaction, const std::string& userId, DateTime now, TimeSpan idleLimit) {
     Json account = transaction.GetOrEmpty(AccountPath(userId));
     account["lastSignInAt"] = now.ToUnixMilliseconds();
     ClearFailures(account);
     transaction.Put(AccountPath(userId), userId, account);
 
+    MakeRoomForSession(transaction, userId, now, idleLimit);
     const std::string token = Secrets::NewToken();
-    transaction.Put(HashedPath(Sessions, token), userId, {{"userId", userId}});
+    transaction.Put(
+        HashedPath(Sessions, token), userId,
+        {{"userId", userId}, {"createdAt", now.ToUnixMilliseconds()}, {"usedAt", now.ToUnixMilliseconds()}});
     return {{"token", token},
             {"userId", userId},
             {"createdAt", account["createdAt"]},
@@ -114,6 +164,71 @@ std::string UserIdOfResetCode(Transaction& transaction, std::string_view code, D
 
 }  // namespace
 
+/// Holds a place among the sign-ins of one record of failures whose password is being checked. As many may be checked
+/// at once as there are free attempts left, and one at a time past them, so that guesses sent side by side are slowed
+/// as much as guesses sent one after another. A correct sign-in waits for its turn, but is never refused for it.
+class Accounts::AttemptSlot {
+public:
+    /// Throws ResourceExhausted while the record is locked.
+    AttemptSlot(Accounts& accounts, std::string path, DateTime now)
+        : accounts(accounts), path(std::move(path)), lock(accounts.attemptsMutex) {
+        Attempts& attempts = accounts.attempts[this->path];
+        ++attempts.numWaiting;
+        try {
+            WaitForTurn(attempts, now);
+        } catch (...) {
+            if (!lock.owns_lock()) lock.lock();
+            --attempts.numWaiting;
+            ForgetIfUnused();
+            throw;
+        }
+        --attempts.numWaiting;
+        ++attempts.numChecking;
+        lock.unlock();
+    }
+    AttemptSlot(const AttemptSlot&) = delete;
+    AttemptSlot& operator=(const AttemptSlot&) = delete;
+
+    ~AttemptSlot() {
+        lock.lock();
+        Attempts& attempts = accounts.attempts[path];
+        --attempts.numChecking;
+        ++attempts.numEnded;
+        ForgetIfUnused();
+        lock.unlock();
+        accounts.attemptEnded.notify_all();
+    }
+
+private:
+    void WaitForTurn(Attempts& attempts, DateTime now) {
+        for (;;) {
+            const std::uint64_t numEnded = attempts.numEnded;
+            lock.unlock();
+            Json failures;
+            accounts.storage.Read([&](Transaction& transaction) { failures = transaction.GetOrEmpty(path); });
+            lock.lock();
+            // A check that ended meanwhile may have stored its failure after the record was read.
+            if (attempts.numEnded != numEnded) continue;
+            RefuseIfLocked(failures, now);
+            if (attempts.numChecking < std::max<std::int64_t>(FreeAttempts - IntegerOr(failures, "count"), 1)) return;
+            accounts.attemptEnded.wait(lock);
+        }
+    }
+
+    void ForgetIfUnused() {
+        const auto found = accounts.attempts.find(path);
+        if (found->second.numChecking == 0 && found->second.numWaiting == 0) accounts.attempts.erase(found);
+    }
+
+    Accounts& accounts;
+    std::string path;
+    std::unique_lock<std::mutex> lock;
+};
+
+void Accounts::CheckAddress(std::string_view address) {
+    AddressPath(address);
+}
+
 Json Accounts::Create(std::string_view address, std::string_view password, DateTime now) {
     const std::string identityPath = AddressPath(address);
     const Json account{{"address", address}, {"passwordHash", HashNewPassword(password)}};
@@ -122,31 +237,37 @@ Json Accounts::Create(std::string_view address, std::string_view password, DateT
         if (transaction.Get(identityPath)) {
             throw CloudError(StatusCode::AlreadyExists, "An account with this email already exists");
         }
-        session = OpenSession(transaction, AddAccount(transaction, identityPath, account, now), now);
+        session = OpenSession(transaction, AddAccount(transaction, identityPath, account, now), now, sessionIdleLimit);
     });
     return session;
 }
 
-Json Accounts::SignIn(std::string_view address, std::string_view password, DateTime now) {
+Json Accounts::SignIn(std::string_view address, std::string_view password, std::string_view caller, DateTime now) {
     const auto refusal = [] { return CloudError(StatusCode::Unauthenticated, "Wrong address or password"); };
     const std::string identityPath = AddressPath(address);
     std::string userId;
     std::string hash;
-    storage.Write([&](Transaction& transaction) {
+    storage.Read([&](Transaction& transaction) {
         userId = UserIdAt(transaction, identityPath);
-        if (userId.empty()) return;
-        Json account = transaction.GetOrEmpty(AccountPath(userId));
-        CountAttempt(account, now);
-        transaction.Put(AccountPath(userId), userId, account);
-        hash = TextOr(account, "passwordHash");
+        if (!userId.empty()) hash = TextOr(transaction.GetOrEmpty(AccountPath(userId)), "passwordHash");
     });
-    if (!Secrets::VerifyPassword(userId.empty() ? DecoyHash() : hash, password) || userId.empty()) throw refusal();
+    if (userId.empty()) {
+        Secrets::VerifyPassword(DecoyHash(), password);
+        throw refusal();
+    }
 
+    const std::string failuresPath = FailuresPath(userId, caller);
+    const AttemptSlot slot(*this, failuresPath, now);
+    if (!Secrets::VerifyPassword(hash, password)) {
+        storage.Write([&](Transaction& transaction) { CountFailure(transaction, userId, failuresPath, now); });
+        throw refusal();
+    }
     Json session;
     storage.Write([&](Transaction& transaction) {
-        // The account may have been reset or deleted while the password was being checked.
+        // The account may have been reset or deleted since its hash was read.
         if (TextOr(transaction.GetOrEmpty(AccountPath(userId)), "passwordHash") != hash) throw refusal();
-        session = OpenSession(transaction, userId, now);
+        ForgetFailures(transaction, userId, failuresPath, now);
+        session = OpenSession(transaction, userId, now, sessionIdleLimit);
     });
     return session;
 }
@@ -157,7 +278,7 @@ Json Accounts::SignInAs(std::string_view provider, std::string_view subject, Dat
     storage.Write([&](Transaction& transaction) {
         std::string userId = UserIdAt(transaction, identityPath);
         if (userId.empty()) userId = AddAccount(transaction, identityPath, {{"provider", provider}}, now);
-        session = OpenSession(transaction, userId, now);
+        session = OpenSession(transaction, userId, now, sessionIdleLimit);
     });
     return session;
 }
@@ -172,8 +293,32 @@ std::string Accounts::Authenticate(Transaction& transaction, std::string_view to
     return userId;
 }
 
+void Accounts::KeepSessionAlive(std::string_view token, DateTime now) {
+    if (token.empty()) return;
+    const std::string path = HashedPath(Sessions, token);
+    std::optional<Json> session;
+    storage.Read([&](Transaction& transaction) { session = transaction.Get(path); });
+    if (!session) return;
+
+    // A session from before its use was kept counts as used now.
+    const std::int64_t usedAt = IntegerOr(*session, "usedAt", 0);
+    if (usedAt != 0 && usedAt < (now - sessionIdleLimit).ToUnixMilliseconds()) {
+        storage.Write([&](Transaction& transaction) { transaction.Delete(path); });
+        throw CloudError(StatusCode::Unauthenticated, "The session has ended after a long time unused; sign in again");
+    }
+    if (usedAt != 0 && usedAt >= (now - SessionUseInterval).ToUnixMilliseconds()) return;
+    storage.Write([&](Transaction& transaction) {
+        std::optional<Json> current = transaction.Get(path);
+        if (!current) return;
+        (*current)["usedAt"] = now.ToUnixMilliseconds();
+        transaction.Put(path, TextOr(*current, "userId"), *current);
+    });
+}
+
 std::optional<std::string> Accounts::BeginReset(std::string_view address, DateTime now) {
     const std::string identityPath = AddressPath(address);
+    // Made whether or not the address is known, so that both take as long.
+    const std::string newCode = Secrets::NewToken();
     std::optional<std::string> code;
     storage.Write([&](Transaction& transaction) {
         code.reset();
@@ -184,7 +329,7 @@ std::optional<std::string> Accounts::BeginReset(std::string_view address, DateTi
         account["nextResetAt"] = (now + ResetInterval).ToUnixMilliseconds();
         transaction.Put(AccountPath(userId), userId, account);
 
-        code = Secrets::NewToken();
+        code = newCode;
         transaction.DeleteOwnedBy(userId, ResetCodes);
         transaction.Put(HashedPath(ResetCodes, *code), userId,
                         {{"userId", userId}, {"expiresAt", (now + ResetLifetime).ToUnixMilliseconds()}});
@@ -209,6 +354,7 @@ void Accounts::CompleteReset(std::string_view code, std::string_view password, D
         transaction.Put(AccountPath(userId), userId, account);
         transaction.DeleteOwnedBy(userId, ResetCodes);
         transaction.DeleteOwnedBy(userId, Sessions);
+        transaction.DeleteOwnedBy(userId, Failures);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "backend/accounts/Mailer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include <curl/curl.h>
@@ -36,6 +37,9 @@ void Mailer::Send(const Mail& mail, DateTime now) const {
         SendBySmtp(mail.recipient, message);
         return;
     }
+    // The mail holds a secret link, so nobody else may even list the folder, whoever made it.
+    Files::MakeFolders(outbox, Files::Access::OwnerOnly);
+    std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
     const auto file = outbox / fmt::format("{}-{}.eml", now.ToUnixMilliseconds(), Secrets::NewId());
     Files::Write(file, message, Files::Access::OwnerOnly);
     Log::Info("No mail server is set, so a mail was left in {}", file.string());

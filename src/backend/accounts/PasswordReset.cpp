@@ -7,6 +7,8 @@
 #include "backend/accounts/Accounts.h"
 #include "backend/accounts/Mailer.h"
 #include "base/Log.h"
+#include "base/Strings.h"
+#include "protocol/Secrets.h"
 
 namespace Tessal {
 namespace {
@@ -37,38 +39,64 @@ std::string FormValue(std::string_view Form, std::string_view name) {
     return DecodeFormValue(std::string_view(fields).substr(start, fields.find('&', start) - start));
 }
 
+constexpr std::string_view Style =
+    "body { font: 18px sans-serif; max-width: 26em; margin: 3em auto; padding: 0 1em } "
+    "input, button { font: inherit; padding: .4em }";
+
+/// The page may use its own style sheet and post its form to itself, and nothing else; no other site may frame it.
+const std::string& SecurityPolicy() {
+    static const std::string policy = [] {
+        const std::string digest = Secrets::Sha256(Style);
+        std::string bytes;
+        for (std::size_t i = 0; i < digest.size(); i += 2) {
+            bytes.push_back(static_cast<char>(std::stoi(digest.substr(i, 2), nullptr, 16)));
+        }
+        return fmt::format(
+            "default-src 'none'; style-src 'sha256-{}'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'",
+            Strings::ToBase64(bytes));
+    }();
+    return policy;
+}
+
 /// Nothing that a visitor sent is ever put into a page: the form posts to its own address, which holds the code.
 Reply Page(int status, std::string_view message, bool withForm) {
     constexpr std::string_view Form = R"(<form method="post">
 <p><label>New password<br><input name="password" type="password" minlength="8" autocomplete="new-password" required></label>
 <p><button>Set password</button>
 </form>)";
-    return {status, "text/html; charset=utf-8",
-            fmt::format(R"(<!doctype html>
+    return {.status = status,
+            .contentType = "text/html; charset=utf-8",
+            .body = fmt::format(R"(<!doctype html>
 <html lang="en">
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta name="referrer" content="no-referrer">
 <title>Tessal Saga: reset your password</title>
-<style>body {{ font: 18px sans-serif; max-width: 26em; margin: 3em auto; padding: 0 1em }} input, button {{ font: inherit; padding: .4em }}</style>
+<style>{}</style>
 <h1>Reset your password</h1>
 <p>{}.
 {}
 </html>
 )",
-                        message, withForm ? Form : "")};
+                                Style, message, withForm ? Form : ""),
+            .headers = {{"Content-Security-Policy", SecurityPolicy()}, {"X-Frame-Options", "DENY"}}};
 }
 
 }  // namespace
 
 void PasswordReset::MailLink(const std::string& address, const std::string& linkOrigin, DateTime now) {
-    const auto code = accounts.BeginReset(address, now);
-    if (!code) return;
-    const std::string text = fmt::format(
-        "Open this link within an hour to choose a new password:\n\n{}{}?code={}\n\n"
-        "If you did not ask for this, ignore it. Your password stays as it is.\n",
-        linkOrigin, Endpoint::ResetForm, *code);
+    Accounts::CheckAddress(address);
+    queue.Add([this, address, linkOrigin, now] { SendLink(address, linkOrigin, now); });
+}
+
+void PasswordReset::SendLink(const std::string& address, const std::string& linkOrigin, DateTime now) {
     try {
+        const auto code = accounts.BeginReset(address, now);
+        if (!code) return;
+        const std::string text = fmt::format(
+            "Open this link within an hour to choose a new password:\n\n{}{}?code={}\n\n"
+            "If you did not ask for this, ignore it. Your password stays as it is.\n",
+            linkOrigin, Endpoint::ResetForm, *code);
         mailer.Send({address, "Reset your Tessal Saga password", text}, now);
     } catch (const std::exception& error) {
         Log::Error("Could not send a password-reset mail: {}", error.what());

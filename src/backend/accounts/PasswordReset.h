@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/accounts/MailQueue.h"
 #include "base/DateTime.h"
 #include "protocol/Message.h"
 
@@ -15,15 +16,20 @@ class PasswordReset {
 public:
     PasswordReset(Accounts& accounts, const Mailer& mailer) : accounts(accounts), mailer(mailer) {}
 
-    /// Ends the same way whether or not the address is known and the mail could be sent.
+    /// Ends the same way, and as soon, whether or not the address is known and the mail can be sent: all but the check
+    /// of the address happens on the queue's thread.
     void MailLink(const std::string& address, const std::string& linkOrigin, DateTime now);
 
     /// Shows the form for a GET and takes it in for a POST.
     Reply ServeForm(const Request& request, DateTime now);
 
 private:
+    void SendLink(const std::string& address, const std::string& linkOrigin, DateTime now);
+
     Accounts& accounts;
     const Mailer& mailer;
+    /// Last, so that it has done its work before the rest goes.
+    MailQueue queue;
 };
 
 }  // namespace Tessal

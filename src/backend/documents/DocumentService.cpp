@@ -4,6 +4,7 @@
 #include "backend/documents/AccessRules.h"
 #include "backend/documents/Triggers.h"
 #include "backend/storage/Storage.h"
+#include "base/Strings.h"
 #include "protocol/DocumentPath.h"
 #include "protocol/Message.h"
 #include "protocol/WireJson.h"
@@ -20,12 +21,51 @@ struct Batch {
     std::string stream;
     std::int64_t sequence;
     std::vector<Write> writes;
+    /// Its writes as UTF-8 JSON, as the device measures them before it sends them.
+    std::size_t bytes;
 };
 
 Batch ReadBatch(Json& json) {
     const std::string stream = RequireText(json, "stream");
     DocumentPath::CheckSegment(stream);
-    return {stream, RequireInteger(json, "sequence"), WritesFromJson(std::move(json["writes"]))};
+    const std::int64_t sequence = RequireInteger(json, "sequence");
+    const std::size_t bytes = json.contains("writes") ? DumpJson(json["writes"]).size() : 0;
+    return {stream, sequence, WritesFromJson(std::move(json["writes"])), bytes};
+}
+
+/// "8 MiB", or "300,000 bytes" where that would not be whole.
+std::string BytesText(std::size_t bytes) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    if (bytes % MiB == 0) return Strings::WithThousands(static_cast<std::int64_t>(bytes / MiB)) + " MiB";
+    return Strings::WithThousands(static_cast<std::int64_t>(bytes)) + " bytes";
+}
+
+std::string CountText(std::size_t count, std::string_view what) {
+    return Strings::WithThousands(static_cast<std::int64_t>(count)) + " " + std::string(what);
+}
+
+/// Refuses a batch that passes the limits of one, before any work is done for it.
+void CheckSize(const Batch& batch, const DocumentLimits& limits) {
+    if (batch.writes.size() > limits.batchWrites) {
+        throw CloudError(StatusCode::InvalidArgument,
+                         "A batch may hold no more than " + CountText(limits.batchWrites, "writes"));
+    }
+    if (batch.bytes > limits.batchBytes) {
+        throw CloudError(StatusCode::InvalidArgument, "A batch may take no more than " + BytesText(limits.batchBytes));
+    }
+}
+
+/// Refuses what a batch adds past the quota; a batch that only frees room is never refused.
+void CheckQuota(const StoredUsage& before, const StoredUsage& after, const DocumentLimits& limits) {
+    const auto refuse = [](std::string limit) {
+        throw CloudError(StatusCode::ResourceExhausted, "The player's data would pass its quota of " + limit);
+    };
+    if (after.documents > limits.quotaDocuments && after.documents > before.documents) {
+        refuse(CountText(static_cast<std::size_t>(limits.quotaDocuments), "documents"));
+    }
+    if (after.bytes > limits.quotaBytes && after.bytes > before.bytes) {
+        refuse(BytesText(static_cast<std::size_t>(limits.quotaBytes)));
+    }
 }
 
 CloudError Denied(std::string_view action, std::string_view path) {
@@ -43,11 +83,39 @@ std::size_t SizeOf(const Json& value) {
     return size;
 }
 
-void ApplyWrite(Transaction& transaction, const std::string& userId, const Write& write, DateTime now) {
+/// A batch of the game's holds one round of play at most, which is all that the rules on stars and on the frontier
+/// trust a device with. A battle, or a training round, ends with one result, whose stars are held to 10 however many
+/// questions it asked; a won frontier battle raises the total once, by 1 to 3. The game writes each of them in a batch
+/// of its own, and a device that played offline sends several such batches in one request, each counted alone.
+class RoundOfPlay {
+public:
+    void Count(const std::string& userId, const DocumentChange& change) {
+        if (!change.after) return;
+        if (PathMatches("users/<uid>/education/flash_cards/results/*", change.path, userId) && ++numResults > 1) {
+            throw Refused(change.path, "a batch may record one result, as one round of play does");
+        }
+        if (PathMatches("ombervale/frontier/leaderboard/<uid>", change.path, userId) && ++numWins > 1) {
+            throw Refused(change.path, "a batch may raise the frontier total once, as one won battle does");
+        }
+    }
+
+private:
+    static CloudError Refused(std::string_view path, std::string_view reason) {
+        return {StatusCode::PermissionDenied,
+                std::string("Not allowed to write ").append(path).append(": ").append(reason)};
+    }
+
+    int numResults = 0;
+    int numWins = 0;
+};
+
+void ApplyWrite(Transaction& transaction, const std::string& userId, const Write& write, DateTime now,
+                RoundOfPlay& round) {
     const std::optional<Json> before = transaction.Get(write.path);
     const std::optional<Json> after = write.Apply(before, now.ToUnixMilliseconds());
     const DocumentChange change{write.path, before, after};
     if (!AccessRules::MayWrite(userId, change)) throw Denied("write", write.path);
+    round.Count(userId, change);
     if (after && (after->size() > MaxKeysInMap || SizeOf(*after) > MaxDocumentBytes)) {
         throw CloudError(StatusCode::InvalidArgument, write.path + " would be too large");
     }
@@ -60,27 +128,50 @@ void ApplyWrite(Transaction& transaction, const std::string& userId, const Write
     RunTriggers(transaction, userId, change, now);
 }
 
-void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch& batch, DateTime now) {
+void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch& batch, DateTime now,
+               const DocumentLimits& limits) {
     const std::string streamPath = "accounts/" + userId + "/write_streams/" + batch.stream;
     if (const auto stream = transaction.Get(streamPath); stream && batch.sequence <= IntegerOr(*stream, "applied")) {
         return;
     }
-    for (const Write& write : batch.writes) ApplyWrite(transaction, userId, write, now);
+    const StoredUsage before = transaction.UsageOf(userId);
+    RoundOfPlay round;
+    for (const Write& write : batch.writes) ApplyWrite(transaction, userId, write, now, round);
     transaction.Put(streamPath, userId, {{"applied", batch.sequence}});
+    CheckQuota(before, transaction.UsageOf(userId), limits);
 }
 
-std::vector<StoredDocument> RunQuery(Transaction& transaction, const QueryCriteria& query) {
+/// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit.
+std::vector<StoredDocument> RunQuery(Transaction& transaction, const QueryCriteria& query,
+                                     const DocumentLimits& limits) {
     const bool usesIndex = query.descending && query.equal.empty() && !query.orderBy.empty() &&
                            query.orderBy == RankingField(query.collection);
-    if (usesIndex && query.limit && *query.limit <= MaxDocumentsRead) {
-        return transaction.Top(query.collection, *query.limit);
-    }
+    const bool byIdAlone = query.equal.empty() && query.orderBy.empty();
+    // One more than the reply may hold tells that it would hold too many.
+    const std::size_t wanted = query.limit ? std::min(*query.limit, limits.queryDocuments + 1) : 0;
 
-    std::vector<StoredDocument> all = transaction.List(query.collection, MaxDocumentsRead + 1);
-    if (all.size() > MaxDocumentsRead) {
-        throw CloudError(StatusCode::ResourceExhausted, query.collection + " is too large for this query");
+    std::vector<StoredDocument> documents;
+    try {
+        if (usesIndex && query.limit) {
+            documents = transaction.Top(query.collection, wanted, limits.queryBytes);
+        } else if (byIdAlone && query.limit) {
+            documents = transaction.List(query.collection, wanted, limits.queryBytes);
+        } else {
+            documents = transaction.List(query.collection, MaxDocumentsRead + 1, limits.queryBytes);
+            if (documents.size() > MaxDocumentsRead) {
+                throw CloudError(StatusCode::ResourceExhausted, query.collection + " is too large for this query");
+            }
+            documents = query.Apply(std::move(documents));
+        }
+    } catch (const ScanTooLarge&) {
+        throw CloudError(StatusCode::ResourceExhausted,
+                         "A query may read no more than " + BytesText(limits.queryBytes) + " of documents");
     }
-    return query.Apply(std::move(all));
+    if (documents.size() > limits.queryDocuments) {
+        throw CloudError(StatusCode::ResourceExhausted,
+                         "A query may answer no more than " + CountText(limits.queryDocuments, "documents"));
+    }
+    return documents;
 }
 
 std::vector<std::string> ReadPaths(const Json& list) {
@@ -116,7 +207,7 @@ Json DocumentService::Query(std::string_view token, const Json& request) {
         if (!AccessRules::MayList(Accounts::Authenticate(transaction, token), query.collection)) {
             throw Denied("query", query.collection);
         }
-        for (StoredDocument& document : RunQuery(transaction, query)) {
+        for (StoredDocument& document : RunQuery(transaction, query, limits)) {
             documents.push_back({{"id", std::move(document.id)}, {"fields", std::move(document.fields)}});
         }
     });
@@ -135,7 +226,9 @@ Json DocumentService::Commit(std::string_view token, Json request, DateTime now)
     for (const Batch& batch : batches) {
         try {
             storage.Write([&](Transaction& transaction) {
-                ApplyOnce(transaction, Accounts::Authenticate(transaction, token), batch, now);
+                const std::string userId = Accounts::Authenticate(transaction, token);
+                CheckSize(batch, limits);
+                ApplyOnce(transaction, userId, batch, now, limits);
             });
             errors.push_back(nullptr);
         } catch (const CloudError& error) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "backend/documents/DocumentLimits.h"
 #include "base/DateTime.h"
 #include "base/Json.h"
 
@@ -13,17 +14,19 @@ class Storage;
 /// and the request's body, and returns the reply's body. Safe on any thread.
 class DocumentService {
 public:
-    explicit DocumentService(Storage& storage) : storage(storage) {}
+    explicit DocumentService(Storage& storage, DocumentLimits limits = {}) : storage(storage), limits(limits) {}
 
     Json Get(std::string_view token, const Json& request);
     Json Query(std::string_view token, const Json& request);
 
     /// Applies batches in order, each whole or not at all, and none that it has applied before. A refused batch gets
-    /// an error of its own in the reply and does not stop the rest.
+    /// an error of its own in the reply and does not stop the rest: one that passes the limits of a batch, one that
+    /// would take the player past the quota, and one that does more than one round of play does.
     Json Commit(std::string_view token, Json request, DateTime now);
 
 private:
     Storage& storage;
+    DocumentLimits limits;
 };
 
 }  // namespace Tessal

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,13 @@ struct RewardItem {
     static std::optional<RewardItem> Parse(std::string_view text);
 
     bool IsGear() const { return kind >= Kind::Headgear && kind <= Kind::Offhand; }
+
+    /// Whether the game asks for this through a request, which it does for the gear that it grants itself.
+    bool MayBeRequested() const;
+    /// Every piece of gear that `MayBeRequested`, by kind and id.
+    static std::vector<RewardItem> Requestable();
+
+    bool operator==(const RewardItem&) const = default;
 };
 
 /// A player's ludos and gear, with the starting values filled in where the document lacks them.

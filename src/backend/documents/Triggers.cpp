@@ -42,7 +42,12 @@ void GrantRequestedGear(Transaction& transaction, const std::string& userId, con
     PlayerInventory inventory(transaction, userId);
     for (const Json& item : items) {
         const auto reward = item.is_string() ? RewardItem::Parse(item.get_ref<const std::string&>()) : std::nullopt;
-        if (!reward || !reward->IsGear()) throw CloudError(StatusCode::InvalidArgument, "Only gear can be requested");
+        if (!reward || !reward->IsGear() || !reward->MayBeRequested()) {
+            constexpr std::size_t LongestShown = 40;
+            const std::string shown = item.is_string() ? item.get<std::string>().substr(0, LongestShown) : "An item";
+            throw CloudError(StatusCode::InvalidArgument,
+                             shown + " cannot be requested: only crafted or found gear can");
+        }
         inventory.Grant(*reward);
     }
     inventory.Save();

@@ -54,7 +54,7 @@ std::string Leaderboards::Serve(Board& board, const std::string& collection, Mak
     }
 
     Json rows = Json::array();
-    for (const StoredDocument& score : call.transaction.Top(collection, NumRows)) {
+    for (const StoredDocument& score : call.transaction.Top(collection, NumRows, AnyBytes)) {
         Json row = makeRow(score.id, score.fields, call.transaction.GetOrEmpty(Paths::User(score.id)));
         row["placement"] = rows.size();
         rows.push_back(std::move(row));

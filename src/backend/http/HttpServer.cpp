@@ -384,6 +384,7 @@ private:
                              : options.publicOrigin;
         request.path = path + std::string(target.substr(std::min(target.find('?'), target.size())));
         request.authorization = message[http::field::authorization];
+        request.peerAddress = address;
         request.body = std::move(parser.get().body());
         const bool keepsAlive = message.keep_alive() && !isLast;
         const bool isHead = isMethod(http::verb::head);
@@ -405,6 +406,7 @@ private:
         response.version(version);
         response.result(static_cast<unsigned>(reply.status));
         if (!reply.contentType.empty()) response.set(http::field::content_type, reply.contentType);
+        for (const auto& [name, value] : reply.headers) response.set(name, value);
         response.set(http::field::cache_control, "no-store");
         response.set("X-Content-Type-Options", "nosniff");
         response.keep_alive(staysOpen);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -23,14 +24,48 @@ constexpr std::array Schema{R"(
         PRIMARY KEY (collection, id));
     CREATE INDEX documents_by_owner ON documents (owner, collection);
     CREATE INDEX documents_by_ranking ON documents (collection, ranking DESC, id) WHERE ranking IS NOT NULL;
+)",
+                            // What each owner keeps, counted by the database itself in the transaction that changes
+                            // it, so that no way of writing can miss it. Bytes are those of the fields in UTF-8.
+                            R"(
+    CREATE TABLE usage (
+        owner     TEXT COLLATE "C" PRIMARY KEY,
+        documents BIGINT NOT NULL,
+        bytes     BIGINT NOT NULL);
+    INSERT INTO usage SELECT owner, count(*), sum(octet_length(fields)) FROM documents GROUP BY owner;
+    CREATE FUNCTION count_usage() RETURNS trigger LANGUAGE plpgsql AS $$
+    BEGIN
+        IF TG_OP = 'INSERT' THEN
+            INSERT INTO usage VALUES (NEW.owner, 1, octet_length(NEW.fields))
+                ON CONFLICT (owner) DO UPDATE
+                SET documents = usage.documents + 1, bytes = usage.bytes + excluded.bytes;
+        ELSIF TG_OP = 'UPDATE' THEN
+            UPDATE usage SET bytes = bytes + octet_length(NEW.fields) - octet_length(OLD.fields)
+                WHERE owner = OLD.owner;
+        ELSE
+            UPDATE usage SET documents = documents - 1, bytes = bytes - octet_length(OLD.fields)
+                WHERE owner = OLD.owner;
+            DELETE FROM usage WHERE owner = OLD.owner AND documents = 0;
+        END IF;
+        RETURN NULL;
+    END $$;
+    CREATE TRIGGER documents_usage AFTER INSERT OR UPDATE OF fields OR DELETE ON documents
+        FOR EACH ROW EXECUTE FUNCTION count_usage();
 )"};
 
 /// Held while a server checks or updates the schema, so that servers starting together take turns.
 constexpr const char* LockSchema = "SELECT pg_advisory_xact_lock(7306231)";
 
+/// Both give the documents whose fields before them take no more than $3 bytes, so that no more than those bytes and
+/// one document come across, however large the collection's documents are.
 constexpr const char* SelectTop =
-    "SELECT id, fields FROM documents WHERE collection = $1 AND ranking IS NOT NULL "
-    "ORDER BY ranking DESC, id LIMIT $2";
+    "SELECT id, fields FROM (SELECT id, ranking, fields, "
+    "sum(octet_length(fields)) OVER (ORDER BY ranking DESC, id) - octet_length(fields) AS before FROM documents "
+    "WHERE collection = $1 AND ranking IS NOT NULL ORDER BY ranking DESC, id LIMIT $2) AS top "
+    "WHERE before <= $3 ORDER BY ranking DESC, id";
+constexpr const char* SelectFirst =
+    "SELECT id, fields FROM (SELECT id, fields, sum(octet_length(fields)) OVER (ORDER BY id) - octet_length(fields) "
+    "AS before FROM documents WHERE collection = $1 ORDER BY id LIMIT $2) AS first WHERE before <= $3 ORDER BY id";
 
 constexpr const char* BeginWrite = "BEGIN ISOLATION LEVEL SERIALIZABLE";
 constexpr const char* BeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
@@ -70,13 +105,28 @@ public:
         Run("DELETE FROM documents WHERE owner = $1 AND collection = $2", {owner, collection});
     }
 
-    std::vector<StoredDocument> List(std::string_view collection, std::size_t limit) override {
-        return SelectDocuments("SELECT id, fields FROM documents WHERE collection = $1 ORDER BY id LIMIT $2",
-                               collection, limit);
+    std::vector<StoredDocument> ListOwnedBy(std::string_view owner, std::string_view collection) override {
+        const PostgresRows rows = Run(
+            "SELECT id, fields FROM documents WHERE owner = $1 AND collection = $2 ORDER BY id", {owner, collection});
+        std::vector<StoredDocument> documents;
+        for (int row = 0; row < rows.Count(); ++row) {
+            documents.push_back({std::string(rows.Text(row, 0)), Json::parse(rows.Text(row, 1))});
+        }
+        return documents;
     }
 
-    std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit) override {
-        return SelectDocuments(SelectTop, collection, limit);
+    std::vector<StoredDocument> List(std::string_view collection, std::size_t limit, std::size_t maxBytes) override {
+        return SelectDocuments(SelectFirst, collection, limit, maxBytes);
+    }
+
+    std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit, std::size_t maxBytes) override {
+        return SelectDocuments(SelectTop, collection, limit, maxBytes);
+    }
+
+    StoredUsage UsageOf(std::string_view owner) override {
+        const PostgresRows rows = Run("SELECT documents, bytes FROM usage WHERE owner = $1", {owner});
+        if (rows.Count() == 0) return {};
+        return {std::stoll(std::string(rows.Text(0, 0))), std::stoll(std::string(rows.Text(0, 1)))};
     }
 
 private:
@@ -89,10 +139,17 @@ private:
         }
     }
 
-    std::vector<StoredDocument> SelectDocuments(const char* sql, std::string_view collection, std::size_t limit) {
-        const PostgresRows rows = Run(sql, {collection, static_cast<std::int64_t>(limit)});
+    std::vector<StoredDocument> SelectDocuments(const char* sql, std::string_view collection, std::size_t limit,
+                                                std::size_t maxBytes) {
+        const auto asInteger = [](std::size_t value) {
+            return static_cast<std::int64_t>(std::min<std::size_t>(value, std::numeric_limits<std::int64_t>::max()));
+        };
+        const PostgresRows rows = Run(sql, {collection, asInteger(limit), asInteger(maxBytes)});
         std::vector<StoredDocument> documents;
+        std::size_t bytes = 0;
         for (int row = 0; row < rows.Count(); ++row) {
+            bytes += rows.Text(row, 1).size();
+            if (bytes > maxBytes) throw ScanTooLarge();
             documents.push_back({std::string(rows.Text(row, 0)), Json::parse(rows.Text(row, 1))});
         }
         return documents;
@@ -241,7 +298,8 @@ void PostgresStorage::Run(const char* begin, const Work& work) {
 std::string PostgresStorage::ExplainTop() {
     const Lease connection(*this);
     const std::string sql = std::string("EXPLAIN ") + SelectTop;
-    const PostgresRows rows = (*connection).Execute(sql.c_str(), {"challenges/2026-03/players", std::int64_t{50}});
+    const PostgresRows rows =
+        (*connection).Execute(sql.c_str(), {"challenges/2026-03/players", std::int64_t{50}, std::int64_t{1} << 30});
     std::string plan;
     for (int row = 0; row < rows.Count(); ++row) plan.append(rows.Text(row, 0)).append("\n");
     return plan;

@@ -20,6 +20,28 @@ constexpr std::array Schema{R"(
         PRIMARY KEY (collection, id));
     CREATE INDEX documents_by_owner ON documents (owner, collection);
     CREATE INDEX documents_by_ranking ON documents (collection, ranking DESC, id) WHERE ranking IS NOT NULL;
+)",
+                            // What each owner keeps, counted by the database itself in the transaction that changes
+                            // it, so that no way of writing can miss it. Bytes are those of the fields in UTF-8.
+                            R"(
+    CREATE TABLE usage (
+        owner     TEXT PRIMARY KEY,
+        documents INTEGER NOT NULL,
+        bytes     INTEGER NOT NULL) WITHOUT ROWID;
+    INSERT INTO usage SELECT owner, count(*), sum(length(CAST(fields AS BLOB))) FROM documents GROUP BY owner;
+    CREATE TRIGGER usage_of_added AFTER INSERT ON documents BEGIN
+        INSERT INTO usage VALUES (new.owner, 1, length(CAST(new.fields AS BLOB)))
+            ON CONFLICT DO UPDATE SET documents = documents + 1, bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER usage_of_changed AFTER UPDATE OF fields ON documents BEGIN
+        UPDATE usage SET bytes = bytes + length(CAST(new.fields AS BLOB)) - length(CAST(old.fields AS BLOB))
+            WHERE owner = old.owner;
+    END;
+    CREATE TRIGGER usage_of_removed AFTER DELETE ON documents BEGIN
+        UPDATE usage SET documents = documents - 1, bytes = bytes - length(CAST(old.fields AS BLOB))
+            WHERE owner = old.owner;
+        DELETE FROM usage WHERE owner = old.owner AND documents = 0;
+    END;
 )"};
 
 constexpr const char* SelectTop =
@@ -66,19 +88,40 @@ public:
         connection.Execute("DELETE FROM documents WHERE owner = ? AND collection = ?", owner, collection);
     }
 
-    std::vector<StoredDocument> List(std::string_view collection, std::size_t limit) override {
-        return SelectDocuments("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id LIMIT ?", collection,
-                               limit);
+    std::vector<StoredDocument> ListOwnedBy(std::string_view owner, std::string_view collection) override {
+        std::vector<StoredDocument> documents;
+        for (SqliteRows rows = connection.Select(
+                 "SELECT id, fields FROM documents WHERE owner = ? AND collection = ? ORDER BY id", owner, collection);
+             rows.Next();) {
+            documents.push_back({std::string(rows.Text(0)), Json::parse(rows.Text(1))});
+        }
+        return documents;
     }
 
-    std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit) override {
-        return SelectDocuments(SelectTop, collection, limit);
+    std::vector<StoredDocument> List(std::string_view collection, std::size_t limit, std::size_t maxBytes) override {
+        return SelectDocuments("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id LIMIT ?", collection,
+                               limit, maxBytes);
+    }
+
+    std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit, std::size_t maxBytes) override {
+        return SelectDocuments(SelectTop, collection, limit, maxBytes);
+    }
+
+    StoredUsage UsageOf(std::string_view owner) override {
+        SqliteRows rows = connection.Select("SELECT documents, bytes FROM usage WHERE owner = ?", owner);
+        if (!rows.Next()) return {};
+        return {rows.Integer(0), rows.Integer(1)};
     }
 
 private:
-    std::vector<StoredDocument> SelectDocuments(const char* sql, std::string_view collection, std::size_t limit) {
+    /// Rows come one at a time, so the scan stops at the first that passes `maxBytes`.
+    std::vector<StoredDocument> SelectDocuments(const char* sql, std::string_view collection, std::size_t limit,
+                                                std::size_t maxBytes) {
         std::vector<StoredDocument> documents;
+        std::size_t bytes = 0;
         for (SqliteRows rows = connection.Select(sql, collection, static_cast<std::int64_t>(limit)); rows.Next();) {
+            bytes += rows.Text(1).size();
+            if (bytes > maxBytes) throw ScanTooLarge();
             documents.push_back({std::string(rows.Text(0)), Json::parse(rows.Text(1))});
         }
         return documents;
@@ -151,6 +194,17 @@ std::string SqliteStorage::ExplainTop() const {
         plan.append(plan.empty() ? "" : "; ").append(rows.Text(3));
     }
     return plan;
+}
+
+std::string SqliteStorage::Dump() const {
+    const auto connection = Connect();
+    std::string text;
+    for (SqliteRows rows = connection->Select(
+             "SELECT collection || '/' || id || ' ' || owner || fields FROM documents ORDER BY collection, id");
+         rows.Next();) {
+        text.append(rows.Text(0)).append("\n");
+    }
+    return text;
 }
 
 std::unique_ptr<SqliteConnection> SqliteStorage::Connect() const {

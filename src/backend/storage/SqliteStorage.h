@@ -48,6 +48,9 @@ public:
     /// How SQLite answers `Transaction::Top`, in its own words.
     std::string ExplainTop() const;
 
+    /// Every document, as "path owner fields" lines, for tests that look for what should not be kept.
+    std::string Dump() const;
+
 private:
     struct WriteJob {
         const Work& work;

@@ -3,12 +3,26 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "protocol/QueryCriteria.h"
 
 namespace Tessal {
+
+/// What one owner keeps: the number of its documents and the bytes of their fields, as stored.
+struct StoredUsage {
+    std::int64_t documents = 0;
+    std::int64_t bytes = 0;
+};
+
+/// Thrown by a scan whose documents would pass the bytes that it may read. It stops there, so that a large collection
+/// is never read whole for nothing.
+class ScanTooLarge : public std::runtime_error {
+public:
+    ScanTooLarge() : std::runtime_error("The documents pass the bytes that the scan may read") {}
+};
 
 /// A consistent view of everything that the backend keeps. Accounts, sessions and nicknames are documents too, in
 /// collections that no access rule opens.
@@ -18,22 +32,32 @@ public:
 
     virtual std::optional<Json> Get(std::string_view path) = 0;
 
-    /// Stores a document that is removed with the account `owner`.
+    /// Stores a document that is removed with the account `owner`. A document keeps the owner that it was made with.
     virtual void Put(std::string_view path, std::string_view owner, const Json& fields) = 0;
 
     virtual void Delete(std::string_view path) = 0;
     virtual void DeleteOwnedBy(std::string_view owner) = 0;
     virtual void DeleteOwnedBy(std::string_view owner, std::string_view collection) = 0;
 
-    /// The first `limit` documents by id.
-    virtual std::vector<StoredDocument> List(std::string_view collection, std::size_t limit) = 0;
+    /// Every document of `owner` in `collection`, by id, read through an index.
+    virtual std::vector<StoredDocument> ListOwnedBy(std::string_view owner, std::string_view collection) = 0;
 
-    /// The `limit` documents with the highest `RankingField`, ties by id, read through an index.
-    virtual std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit) = 0;
+    /// The first `limit` documents by id. Throws `ScanTooLarge` once their fields pass `maxBytes`.
+    virtual std::vector<StoredDocument> List(std::string_view collection, std::size_t limit, std::size_t maxBytes) = 0;
+
+    /// The `limit` documents with the highest `RankingField`, ties by id, read through an index. Throws `ScanTooLarge`
+    /// once their fields pass `maxBytes`.
+    virtual std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit, std::size_t maxBytes) = 0;
+
+    /// What `owner` keeps, counted as its documents change, in the same transaction.
+    virtual StoredUsage UsageOf(std::string_view owner) = 0;
 
     /// The document, or an empty map when there is none.
     Json GetOrEmpty(std::string_view path) { return Get(path).value_or(Json::object()); }
 };
+
+/// For a scan whose documents are known to be few and small.
+inline constexpr std::size_t AnyBytes = SIZE_MAX;
 
 /// Where the backend keeps its documents. Safe on any thread.
 class Storage {

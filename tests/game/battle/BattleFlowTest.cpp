@@ -145,6 +145,34 @@ TEST_F(BattleFlow, ThreeEnemiesComeOneAfterAnotherAndTheirRewardsAddUp) {
     EXPECT_TRUE(CardAdventureState::OnAdventure());
 }
 
+TEST_F(BattleFlow, TheRightAnswersOfEveryFightOfAnEncounterAreCountedOnceEach) {
+    Open({Enemy("gnarling"), Enemy("puffling")});
+    const Ref<QuestionManager> questions = manager->questionAnswerPhase->questionManager;
+    int right = 0;
+    int asked = 0;
+    for (int step = 0; step < 200 && !encounter->IsOver(); ++step) {
+        RunUntil([&] { return encounter->IsOver() || (turn->TurnActive() && turn->HandSize() > 0); }, 60);
+        if (encounter->IsOver()) break;
+        RunSeconds(0.6);
+        const Ref<BattleCardController> card =
+            FirstOrNull(turn->cardControllers, [](const auto& each) { return each->EnoughResources(); });
+        if (!card) {
+            turn->EndPlayerTurn();
+            RunUntil([&] { return encounter->IsOver() || !turn->TurnActive(); }, 60);
+            continue;
+        }
+        // Two right, one wrong.
+        const bool answer = ++asked % 3 != 0;
+        right += answer ? 1 : 0;
+        Play(card, answer);
+        RunSeconds(2);
+    }
+    ASSERT_TRUE(encounter->IsOver());
+    ASSERT_THAT(results, testing::ElementsAre(true, true));
+    EXPECT_GT(asked, 6);
+    EXPECT_EQ(questions->numQuestionsCorrect, right);
+}
+
 TEST_F(BattleFlow, TheTestersLethalHitsKillTheHeroUnlessNeverDieIsOn) {
     // Both battles go alike, so the enemy turn that kills in the first is survived in the second.
     int lethalTurn = 0;
@@ -397,14 +425,37 @@ TEST_F(BattleFlow, TheQuickDrawWaitsUntilTheHandIsInFocusAndNoLonger) {
     EXPECT_FALSE(quickDraw->button.IsInteractable());
 }
 
-TEST_F(BattleFlow, ACardLiftedWhileTheHandIsDealtIsTheOnlyOneThatCanBe) {
+TEST_F(BattleFlow, AHandIsDealtInOneFrameFromCardsMadeAhead) {
+    Open({Enemy("gnarling")});
+    // Made under the cover.
+    EXPECT_EQ(turn->StockedCards(), CardSelectPhase::CardsPerTurn);
+    RunUntil([this] { return turn->TurnActive(); }, 60);
+    EXPECT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    EXPECT_EQ(turn->StockedCards(), 0);
+    std::set<int> slots;
+    for (const Ref<BattleCardController>& card : turn->cardControllers) {
+        ASSERT_TRUE(card && card->cardState);
+        EXPECT_TRUE(card->self.IsActiveInHierarchy());
+        slots.insert(card->slotNumber);
+    }
+    EXPECT_EQ(slots.size(), static_cast<std::size_t>(CardSelectPhase::CardsPerTurn));
+    // The stock fills again, a card a frame, before the next turn.
+    RunFrames(CardSelectPhase::CardsPerTurn);
+    EXPECT_EQ(turn->StockedCards(), CardSelectPhase::CardsPerTurn);
+
+    // A draw of more than the stock holds is dealt at once all the same.
+    turn->DrawCards(CardSelectPhase::CardsPerTurn + 2);
+    EXPECT_EQ(Count(turn->cardControllers), 2 * CardSelectPhase::CardsPerTurn + 2);
+    EXPECT_EQ(turn->StockedCards(), 0);
+}
+
+TEST_F(BattleFlow, ACardLiftedWhileTheHandFansInIsTheOnlyOneThatCanBe) {
     Open({Enemy("gnarling")});
     RunUntil([this] { return turn->TurnActive() && !turn->cardControllers.empty(); }, 60);
-    ASSERT_LT(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
+    ASSERT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
     const Ref<BattleCardController> lifted = turn->cardControllers.front();
     lifted->OnTap();
     RunSeconds(1);
-    ASSERT_EQ(Count(turn->cardControllers), CardSelectPhase::CardsPerTurn);
     for (const Ref<BattleCardController>& card : turn->cardControllers) {
         if (card == lifted) continue;
         EXPECT_LT(card->self.Alpha(), 0.01f) << card->slotNumber;

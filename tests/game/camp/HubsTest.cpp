@@ -1,4 +1,5 @@
 #include "base/Lists.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/world/Skeleton.h"
 #include "game/adventure/run/AdventureState.h"
@@ -154,6 +155,48 @@ TEST_F(HubsTest, StoryConversationsComeInOrderAndSmallTalkChangesNothing) {
     const auto logged = Story().conversationLog->GetSpeakerLog(marlow.id).completedConversations;
     play(next);
     EXPECT_EQ(Story().conversationLog->GetSpeakerLog(marlow.id).completedConversations, logged);
+}
+
+/// The item of that id inside `object`, or none.
+SceneObject Inside(const SceneObject& object, std::string_view id) {
+    for (const SceneObject& child : object.Children()) {
+        if (child.Name() == id) return child;
+        if (const SceneObject found = Inside(child, id)) return found;
+    }
+    return {};
+}
+
+TEST_F(HubsTest, ATapOnTheSpeechBoxItsArrowOrTheSceneAboveRevealsOrGoesOn) {
+    const Conversation* conversation = Marlow().GetConversation(false);
+    ASSERT_NE(conversation, nullptr);
+    ASSERT_GE(conversation->dialogue.size(), 4u);
+    const Ref<ConversationController> overlay =
+        Instantiate<ConversationController>("ConversationOverlay", App::OverlayParent());
+    overlay->Initialize(&Marlow(), std::shared_ptr<const Conversation>(std::shared_ptr<void>(), conversation));
+    const SceneObject box = Inside(overlay->self, "conversationContainer");
+    const SceneObject arrow = Inside(overlay->self, "nextIcon");
+    ASSERT_TRUE(box && arrow);
+    RunUntil([&] { return overlay->dialogueRevealInProgress; });
+
+    const auto line = [&] { return overlay->dialogueIndex; };
+    // Each place: a tap while the line types shows it whole, and the next goes on.
+    const Vec2 above = {box.ScreenRect().Center().x, box.ScreenRect().min.y / 2};
+    for (const auto& [place, tap] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"the box", [&] { Tap(box); }}, {"its arrow", [&] { Tap(arrow); }}, {"the scene above", [&] {
+                                                                                      Pointer::Press(above);
+                                                                                      Pointer::Release(above);
+                                                                                      RunFrames();
+                                                                                  }}}) {
+        const int before = line();
+        RunSeconds(0.2);
+        ASSERT_TRUE(overlay->dialogueRevealInProgress) << place;
+        tap();
+        EXPECT_FALSE(overlay->dialogueRevealInProgress) << place;
+        EXPECT_EQ(line(), before) << place;
+        tap();
+        EXPECT_EQ(line(), before + 1) << place;
+        RunUntil([&] { return overlay->dialogueRevealInProgress; });
+    }
 }
 
 TEST_F(HubsTest, TheHandInIsOfferedOnceTheQuestIsReady) {

@@ -3,6 +3,11 @@
 #include "game/adventure/run/AdventureState.h"
 #include "game/battle/collection/CardLibrary.h"
 #include "game/battle/encounter/BattleEncounter.h"
+#include "game/battle/enemies/EnemyData.h"
+#include "game/battle/hand/BattleCardController.h"
+#include "game/battle/turns/AdrenalineSystem.h"
+#include "game/battle/turns/BattleManager.h"
+#include "game/battle/turns/CardSelectPhase.h"
 #include "game/camp/cutscenes/CutsceneController.h"
 #include "game/core/App.h"
 #include "game/core/events/CommonEvents.h"
@@ -65,6 +70,46 @@ TEST_F(NewGameTest, TheIntroPlaysOnceAndTheBattleWaitsForTheCourse) {
     EXPECT_FALSE(Intro());
     RunSeconds(0.5);
     EXPECT_TRUE(Battle());
+}
+
+/// Its own opacity times that of everything around it.
+float ShownAlpha(SceneObject object) {
+    float alpha = 1;
+    for (; object; object = object.Parent()) alpha *= object.Alpha();
+    return alpha;
+}
+
+TEST_F(NewGameTest, TheFirstBattleIsTheIntrosStumpAndShowsTheMeterBeforeItsFinisher) {
+    Story().milestones->SetMilestoneComplete(Milestone::IntroCutsceneComplete);
+    LoadCourse();
+    EnterNewGame();
+    RunUntil([] { return Battle() && Battle()->GetBattleManager()->cardSelectPhase->TurnActive(); }, 30);
+    // The intro ends as a stump stands up.
+    ASSERT_EQ(Battle()->enemies.size(), 1u);
+    EXPECT_EQ(Battle()->enemies.front().data, &Definitions::Get<EnemyData>("gnarling"));
+
+    const Ref<AdrenalineSystem> meter = Battle()->GetBattleManager()->adrenalineSystem;
+    ASSERT_TRUE(meter);
+    EXPECT_LT(ShownAlpha(meter->self), 0.01f);
+    RunUntilShown("In Tessal Saga, you will learn");
+    for (int step = 0; step < 6; ++step) {
+        RunSeconds(0.5);
+        Tap(step < 5 ? "Next" : "Close");
+    }
+    RunSeconds(1.5);
+    // The deck holds a finisher: the meter and what adrenaline is come before any card can be tapped.
+    EXPECT_TRUE(Shows("use an ability that deals damage, you'll gain adrenaline"));
+    EXPECT_NEAR(ShownAlpha(meter->self), 1, 0.01f);
+    const Ref<BattleCardController> card = Battle()->GetBattleManager()->cardSelectPhase->cardControllers.front();
+    Tap(card->self);
+    EXPECT_FALSE(card->selected);
+    for (int step = 0; step < 3; ++step) {
+        RunSeconds(0.5);
+        Tap(step < 2 ? "Next" : "Close");
+    }
+    RunSeconds(1.5);
+    EXPECT_TRUE(Story().milestones->IsMilestoneComplete(Milestone::BattleSystemTutorialComplete));
+    EXPECT_NEAR(ShownAlpha(meter->self), 1, 0.01f);
 }
 
 TEST_F(NewGameTest, ClosingTheBannerEndsTheRunBeforeTheCamp) {

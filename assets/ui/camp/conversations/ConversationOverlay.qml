@@ -12,7 +12,6 @@ Item {
     }
 
     Scrim { id: overlay; color: Theme.night; opacity: 0 }
-    TapArea { id: tapArea; anchors.fill: parent }
     Item {
         id: centreContainerTransform
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
@@ -46,4 +45,7 @@ Item {
             }
         }
     }
+    // Over the box and the portraits, so that a tap anywhere, on the box and its arrow too, reveals or goes on: the box is
+    // a panel, which keeps the taps that reach it.
+    TapArea { id: tapArea; anchors.fill: parent }
 }

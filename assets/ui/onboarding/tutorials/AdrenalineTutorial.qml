@@ -6,6 +6,8 @@ Tutorial {
     prereqMilestone: "BattleTutorialComplete"
     completionMilestone: "BattleSystemTutorialComplete"
     stepDataList: [{arrow: "Adrenaline"}, {}, {arrow: "Adrenaline"}]
-    arrows: TutorialArrow { pointsAt: "Adrenaline"; direction: "Left" }
-    panelY: 0.3
+    // From above the meter: to its right, it would lie over End Turn.
+    arrows: TutorialArrow { pointsAt: "Adrenaline"; direction: "Down" }
+    // Below the enemy's name and health.
+    panelY: 0.34
 }

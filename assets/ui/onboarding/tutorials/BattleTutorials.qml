@@ -5,6 +5,8 @@ import Tessal
 Item {
     // Tried in this order when it starts.
     readonly property var atStart: [battle, timberking, crawdaddy, odys, adrenaline]
+    readonly property alias first: battle
+    readonly property alias adrenaline: adrenaline
     readonly property alias weaponAbility: weaponAbility
     readonly property alias wounds: wounds
 

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/Engine.h"
+#include "engine/input/SwallowedTaps.h"
 #include "engine/scene/Scenes.h"
 
 namespace Tessal::Drive {
@@ -55,6 +56,11 @@ void CheckTemplates(Session& session, const Arguments&) {
             const SceneObject made = Inspector::InstantiateInert(name, Scenes::Root());
             Scenes::ForceLayout();
             engine.Draw();
+            // A tap anywhere on a button that fills the screen must reach it, or some control over it.
+            for (const SwallowedTap& fault : FindSwallowedTaps(made)) {
+                faults.push_back(fmt::format("{}: a tap on {} does not reach {}", name, Inspector::PathAt(fault.point),
+                                             fault.button.Name()));
+            }
             made.Destroy();
         });
         engine.Step(0);
@@ -68,7 +74,9 @@ const Command commands[] = {
     {"show TEMPLATE", "Makes a template for looking at: none of its code runs", Show},
     {"scene NAME", "Loads a scene", LoadScene},
     {"set ID PROPERTY VALUE", "Sets an item's property, to try a look or a long text", Set},
-    {"check-templates", "Makes and draws every template, and binds all its fields", CheckTemplates},
+    {"check-templates",
+     "Makes and draws every template, binds all its fields, and taps every button that fills the screen all over",
+     CheckTemplates},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "game/learning/progress/EducationState.h"
 #include "game/learning/questions/QuestionCard.h"
 #include "game/learning/questions/QuestionManager.h"
+#include "game/onboarding/tutorials/TutorialController.h"
 #include "game/state/adventure/CardAdventureState.h"
 #include "game/state/adventure/Milestones.h"
 #include "game/state/save/SaveData.h"
@@ -50,6 +51,9 @@ constexpr float NextEnemyDistance = 8;
 constexpr float EndDelay = 1;
 constexpr float PrewarmSeconds = 5;
 constexpr const char* QuitNoticeId = "quit-confirm";
+/// As the battle's tutorial fades away.
+constexpr float AdrenalineShowDelay = 0.75f;
+constexpr float AdrenalineFadeSeconds = 0.25f;
 
 }  // namespace
 
@@ -167,6 +171,20 @@ void BattleEncounter::InitializeTutorialBattle(std::vector<LootInstance> loot) {
     runButton.SetActive(false);
     combatSystemContainerContainerCg.SetAlpha(0);
     SetForcedLoot(std::move(loot));
+    if (battleTutorial && adrenalineTutorial) {
+        Subscribe(battleTutorial->onCompleteCallback, &BattleEncounter::ShowAdrenalineAfterTheBattleTutorial);
+    }
+}
+
+void BattleEncounter::ShowAdrenalineAfterTheBattleTutorial() {
+    // The battle's tutorial sets its milestone, which the adrenaline's waits for, as it ends in this same call; a
+    // finisher in the first hand needs the meter before any card can be tapped.
+    DelayFrames(1, [this] {
+        if (!adrenalineTutorial || !adrenalineTutorial->ShouldBeShown()) return;
+        combatSystemContainerContainerCg.FadeTo(1, AdrenalineFadeSeconds).SetDelay(AdrenalineShowDelay);
+        adrenalineTutorial->Initialize();
+        adrenalineTutorial->Show(AdrenalineShowDelay);
+    });
 }
 
 void BattleEncounter::SetForcedLoot(std::vector<LootInstance> loot) {

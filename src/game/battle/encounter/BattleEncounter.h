@@ -24,6 +24,7 @@ class PlayerRunner;
 class RegionNodeData;
 class RouteData;
 class RunnerHud;
+class TutorialController;
 
 /// The root of every battle, whatever started it: it sets the battle up, sends the enemies in one after another, and
 /// closes it with the reward banner and the run's record. It ends either by its banner or by a quit, never both.
@@ -72,6 +73,7 @@ private:
     void OnGotLoot(const std::vector<LootInstance>& lootList);
     void OnQuitNoticeButtonSelect(const std::string& noticeId, NoticeButton button);
     void OnEnemyDefeated(const Ref<EnemyRunner>& enemy);
+    void ShowAdrenalineAfterTheBattleTutorial();
 
     SceneObject enemyContainer{this, "enemyContainer"};
     Setting<std::string> enemyTemplate{this, "enemyTemplate"};
@@ -85,6 +87,10 @@ private:
     CanvasGroup overlayCg{this, "overlayCg"};
     Button runButton{this, "runButton"};
     CanvasGroup combatSystemContainerContainerCg{this, "combatSystemContainerContainerCg"};
+    /// The tutorial battle hides the adrenaline meter until the first of these has ended, and then shows it with the
+    /// second: its deck holds a finisher.
+    Link<TutorialController> battleTutorial{this, "battleTutorial", Need::Optional};
+    Link<TutorialController> adrenalineTutorial{this, "adrenalineTutorial", Need::Optional};
     SceneObject shaderPrewarmer{this, "shaderPrewarmer"};
 
     const RegionNodeData* nodeData = nullptr;

@@ -64,6 +64,8 @@ void CardSelectPhase::Initialize() {
     weaponAbilityShown = unlocked;
     weaponAbilityButton->self.SetActive(unlocked);
     if (unlocked) weaponAbilityButton->Initialize(ability);
+    // A hand's cards are made under the battle's cover, and each dealt hand's again in the frames after it.
+    while (Count(stockedCards) < CardsPerTurn) StockCard();
 }
 
 void CardSelectPhase::StartPhase(std::shared_ptr<ActiveDeck> battleDeck) {
@@ -87,7 +89,7 @@ void CardSelectPhase::DrawCards(int numCards) {
     for (int i = 0; i < numCards; ++i) {
         std::shared_ptr<BattleCardState> card = deck->DrawCard();
         if (!card) break;
-        cardsToDeal.push_back(std::move(card));
+        AddCardToHand(std::move(card));
     }
 
     const auto all = deck->AllCards();
@@ -95,18 +97,29 @@ void CardSelectPhase::DrawCards(int numCards) {
     std::vector<std::string> names;
     for (const auto& card : all) names.push_back(card->cardData->cardName);
     Log::Info("Cards in deck + discard: {}", Strings::Join(names, ","));
-    if (!dealing.IsRunning()) dealing = StartRoutine(DealCards());
+    ShowWoundTutorialIfDue();
+    if (!restocking.IsRunning()) restocking = StartRoutine(Restock());
 }
 
-Routine CardSelectPhase::DealCards() {
-    // A card a frame: each is slower to make than a frame should be with all of them. They begin to slide in later.
-    while (!cardsToDeal.empty()) {
-        std::shared_ptr<BattleCardState> card = cardsToDeal.front();
-        cardsToDeal.erase(cardsToDeal.begin());
-        AddCardToHand(std::move(card));
-        if (!cardsToDeal.empty()) co_await NextFrame();
+void CardSelectPhase::StockCard() {
+    stockedCards.push_back(Instantiate<BattleCardController>(*cardTemplate, cardStock));
+}
+
+Routine CardSelectPhase::Restock() {
+    // One a frame, after the frame that dealt them: making a card costs more than the rest of a frame.
+    while (Count(stockedCards) < CardsPerTurn) {
+        co_await NextFrame();
+        StockCard();
     }
-    ShowWoundTutorialIfDue();
+}
+
+Ref<BattleCardController> CardSelectPhase::TakeCard() {
+    if (stockedCards.empty()) return Instantiate<BattleCardController>(*cardTemplate, cardList);
+    const Ref<BattleCardController> card = stockedCards.front();
+    stockedCards.erase(stockedCards.begin());
+    // Out of the hidden stock, its components start.
+    card->self.SetParent(cardList);
+    return card;
 }
 
 void CardSelectPhase::ShowWoundTutorialIfDue() {
@@ -123,12 +136,10 @@ void CardSelectPhase::ShowWoundTutorialIfDue() {
 
 void CardSelectPhase::AddCardToHand(std::shared_ptr<BattleCardState> cardState) {
     const int slot = Count(cardControllers);
-    const Ref<BattleCardController> card = Instantiate<BattleCardController>(*cardTemplate, cardList);
+    const Ref<BattleCardController> card = TakeCard();
     cardControllers.push_back(card);
     card->Initialize(std::move(cardState), App::AdventurerLevel(), BattleCardController::Source::Hand);
     card->SetCardSelectPhase(this);
-    // Dealt after another was lifted, it waits with the rest.
-    if (liftedCard) card->StandAside();
     card->SetSlotPosition(slot);
     const float delay = SlotStagger * static_cast<float>(slot);
     card->SlideToSlotPosition(SlotSlide, delay);
@@ -229,10 +240,6 @@ void CardSelectPhase::OnEndTurnClick() {
 
 void CardSelectPhase::EndPlayerTurn() {
     if (!std::exchange(turnActive, false)) return;
-    // Cards still to be dealt were drawn all the same.
-    dealing.Stop();
-    for (auto& card : cardsToDeal) deck->AddToDiscard(std::move(card));
-    cardsToDeal.clear();
     // A card lifted but not yet played goes back to the deck with the rest, and takes its dimming with it.
     if (liftedCard && liftedCard != chosenCard) AdventureEvents::FireToggleOverlay(false);
     for (const auto& card : cardControllers) {

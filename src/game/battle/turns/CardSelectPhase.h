@@ -39,7 +39,7 @@ public:
     void OnEndTurnClick();
     void OnWeaponAbilitySelect();
 
-    /// Draws no more than the piles hold. The cards join the hand one a frame.
+    /// Draws no more than the piles hold, and adds them all to the hand at once.
     void DrawCards(int numCards);
     void SetCardSelectUiActive(bool active, float fadeDuration, float delay);
     void MakeCardSelectUiVisible(bool visible, float fadeDuration, float delay);
@@ -51,8 +51,9 @@ public:
     bool TurnActive() const { return turnActive; }
     /// The card lifted from the hand, or the quick-draw card, until it is put back or its question is over.
     const Ref<BattleCardController>& LiftedCard() const { return liftedCard; }
-    /// Cards drawn but not yet dealt count too.
-    int HandSize() const { return static_cast<int>(cardControllers.size() + cardsToDeal.size()); }
+    int HandSize() const { return static_cast<int>(cardControllers.size()); }
+    /// Hand cards made ahead, not yet dealt.
+    int StockedCards() const { return static_cast<int>(stockedCards.size()); }
 
     /// The hand card's template, and those of the parts that a card makes when it first needs them: the buttons
     /// under a lifted card, and the question across a turned one.
@@ -73,7 +74,10 @@ private:
     void OnCardDeselect();
     void OnCardsDiscard(const std::vector<Ref<BattleCardController>>& cards);
 
-    Routine DealCards();
+    void StockCard();
+    Routine Restock();
+    /// A card from the stock, or a new one when it is empty, in the hand's row.
+    Ref<BattleCardController> TakeCard();
     void AddCardToHand(std::shared_ptr<BattleCardState> cardState);
     void RemoveCardFromHand(const Ref<BattleCardController>& card);
     Routine ShowHand(float delay);
@@ -85,6 +89,8 @@ private:
     Setting<Sound> sfxEndTurn{this, "sfxEndTurn"};
     SceneObject uiContentContainer{this, "uiContentContainer"};
     SceneObject uiContainer{this, "uiContainer"};
+    /// Hidden: what is made under it waits there to be dealt.
+    SceneObject cardStock{this, "cardStock"};
     Setting<std::string> cardHandTemplate{this, "cardHandTemplate"};
     Setting<std::string> cardTemplate{this, "cardTemplate"};
     Setting<std::string> cardChoiceTemplate{this, "cardChoiceTemplate"};
@@ -100,8 +106,8 @@ private:
     SceneObject cardHandObj;
     SceneObject cardList;
     ScrollView handScrollRect;
-    std::vector<std::shared_ptr<BattleCardState>> cardsToDeal;
-    RoutineHandle dealing;
+    std::vector<Ref<BattleCardController>> stockedCards;
+    RoutineHandle restocking;
     RoutineHandle pendingWeaponAbility;
     Ref<BattleCardController> liftedCard;
     /// The card whose question is on: its own phase discards it.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Tessal {
+
+/// What one request may make the server do, and what one player may keep. docs/cloud.md gives what the game needs of
+/// each: a whole story, played in one sitting, keeps 732 documents of 94 KiB in all.
+struct DocumentLimits {
+    /// A query's reply. The largest that the game asks for is the card states of a course, up to 667 documents of about
+    /// 150 bytes.
+    std::size_t queryDocuments = 5'000;
+    /// The fields that a query reads, as stored; its reply holds no more.
+    std::size_t queryBytes = std::size_t{8} << 20;
+
+    /// One batch of writes, measured as its writes in UTF-8 JSON, as the device measures it before sending. The
+    /// largest that the game makes is a learning save, which writes every card met since the game started: up to the
+    /// 667 cards of the largest course, and two documents more.
+    std::size_t batchWrites = 1'000;
+    std::size_t batchBytes = std::size_t{4} << 20;
+
+    /// Everything that is removed with a player's account, as stored.
+    std::int64_t quotaDocuments = 100'000;
+    std::int64_t quotaBytes = std::int64_t{64} << 20;
+};
+
+}  // namespace Tessal

@@ -1,0 +1,458 @@
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "backend/Backend.h"
+#include "backend/accounts/Accounts.h"
+#include "backend/storage/PostgresStorage.h"
+#include "backend/storage/SqliteStorage.h"
+#include "protocol/Secrets.h"
+#include "protocol/WireJson.h"
+#include "support/ServerProcess.h"
+#include "support/TestDatabase.h"
+
+namespace Tessal {
+
+void PrintTo(StatusCode code, std::ostream* out) {
+    *out << ToString(code);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+using enum StatusCode;
+
+constexpr const char* Password = "correct horse";
+
+/// What a plain HTTP client sees of one exchange. A status of 0 means that no reply came in time.
+struct Answer {
+    long status = 0;
+    /// By lower-case name.
+    std::map<std::string, std::string> headers;
+    std::string body;
+
+    /// Empty when there is none.
+    std::string Header(const std::string& name) const {
+        const auto found = headers.find(name);
+        return found == headers.end() ? "" : found->second;
+    }
+
+    StatusCode Code() const {
+        try {
+            Reply{.status = static_cast<int>(status), .body = body}.ThrowIfFailed();
+        } catch (const CloudError& error) {
+            return error.Code();
+        }
+        return Ok;
+    }
+    Json Fields() const { return ParseJson(body); }
+};
+
+struct Call {
+    std::string url;
+    /// Posted as JSON when there is one.
+    std::optional<Json> body{};
+    std::string token{};
+    /// The address that the request comes from: any of loopback's will do.
+    std::string from = "127.0.0.1";
+    std::chrono::milliseconds timeout = 10s;
+};
+
+/// One request, made as curl would make it from outside.
+Answer Fetch(const Call& call) {
+    Answer answer;
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    const std::string posted = call.body ? call.body->dump() : "";
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    if (!call.token.empty()) headers = curl_slist_append(headers, ("Authorization: Bearer " + call.token).c_str());
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerList(headers, curl_slist_free_all);
+    const std::string from = "host!" + call.from;
+
+    using Sink = std::size_t (*)(char*, std::size_t, std::size_t, void*);
+    const Sink toBody = [](char* data, std::size_t size, std::size_t count, void* target) {
+        static_cast<Answer*>(target)->body.append(data, size * count);
+        return size * count;
+    };
+    const Sink toHeaders = [](char* data, std::size_t size, std::size_t count, void* target) {
+        const std::string_view line(data, size * count);
+        if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            static_cast<Answer*>(target)->headers[Strings::ToLower(line.substr(0, colon))] =
+                Strings::Trim(line.substr(colon + 1));
+        }
+        return size * count;
+    };
+    curl_easy_setopt(curl.get(), CURLOPT_URL, call.url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
+    curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, from.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout.count()));
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headerList.get());
+    if (call.body) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, posted.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, toBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, toHeaders);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &answer);
+    if (curl_easy_perform(curl.get()) != CURLE_OK) return {};
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.status);
+    return answer;
+}
+
+/// A mail server on loopback that holds every mail until it is let go, and tells what it was sent.
+class HeldMailServer {
+public:
+    HeldMailServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(listener, 8);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    HeldMailServer(const HeldMailServer&) = delete;
+    HeldMailServer& operator=(const HeldMailServer&) = delete;
+    ~HeldMailServer() {
+        Release();
+        shutdown(listener, SHUT_RDWR);
+        close(listener);
+        thread.join();
+    }
+
+    std::string Url() const { return "smtp://127.0.0.1:" + std::to_string(port); }
+
+    void Release() {
+        std::call_once(releasedOnce, [&] { released.set_value(); });
+    }
+
+    /// What the sender said in each mail that it completed, within 20 s.
+    std::vector<std::string> AwaitMails(std::size_t count) {
+        std::unique_lock lock(mutex);
+        received.wait_for(lock, 20s, [&] { return mails.size() >= count; });
+        return mails;
+    }
+
+private:
+    void Serve() {
+        const std::shared_future<void> letGo = released.get_future().share();
+        for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+            letGo.wait();
+            std::string heard = Converse(connection);
+            const std::lock_guard lock(mutex);
+            mails.push_back(std::move(heard));
+            received.notify_all();
+        }
+    }
+
+    static std::string Converse(int connection) {
+        FILE* input = fdopen(connection, "r");
+        const auto say = [&](const char* line) { dprintf(connection, "%s\r\n", line); };
+        say("220 ready");
+        std::string heard;
+        bool isInMessage = false;
+        for (char buffer[1000]; std::fgets(buffer, sizeof buffer, input) != nullptr;) {
+            const std::string_view line = buffer;
+            heard += line;
+            if (isInMessage && line != ".\r\n") continue;
+            isInMessage = line == "DATA\r\n";
+            say(isInMessage ? "354 go on" : line.starts_with("QUIT") ? "221 bye" : "250 ok");
+        }
+        std::fclose(input);
+        return heard;
+    }
+
+    int listener;
+    int port = 0;
+    std::promise<void> released;
+    std::once_flag releasedOnce;
+    std::mutex mutex;
+    std::condition_variable received;
+    std::vector<std::string> mails;
+    std::thread thread;
+};
+
+/// Such as "600".
+std::string ModeOf(const std::string& path) {
+    return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::mask));
+}
+
+/// The mails in a server's outbox once there are `count`, waiting up to 10 s.
+std::vector<std::string> AwaitOutbox(const std::string& outbox, std::size_t count) {
+    for (int tries = 0; tries < 1000 && Files::List(outbox, ".eml").size() < count; ++tries) {
+        std::this_thread::sleep_for(10ms);
+    }
+    return Files::List(outbox, ".eml");
+}
+
+std::string LinkIn(const std::string& mail) {
+    const auto links = Strings::Pattern(R"(http://\S+)").FindAll(mail);
+    return links.empty() ? "" : links[0];
+}
+
+enum class Database { Sqlite, Postgres };
+
+/// A real tessal-server on loopback, on the database that the parameter names, attacked from outside.
+class AccountAttack : public testing::TestWithParam<Database> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Database::Postgres && !database.Exists()) GTEST_FAIL() << TestDatabase::Missing;
+    }
+
+    std::vector<std::string> ServerArguments(std::vector<std::string> more = {}) const {
+        std::vector<std::string> arguments{"--listen", "127.0.0.1:0"};
+        if (GetParam() == Database::Postgres) arguments.insert(arguments.end(), {"--database", database.Url()});
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+
+    Files::TemporaryFolder data;
+    TestDatabase database;
+};
+
+/// What an attacker has: the server's address, and accounts of its own to try things on.
+struct Attacker {
+    std::string origin;
+
+    Answer Post(std::string_view path, const Json& body, const std::string& from = "127.0.0.1") const {
+        return Fetch({.url = origin + std::string(path), .body = body, .from = from});
+    }
+    Answer SignIn(const std::string& name, const std::string& password, const std::string& from = "127.0.0.1") const {
+        return Post(Endpoint::SignIn, {{"address", name + "@example.org"}, {"password", password}}, from);
+    }
+    Json Create(const std::string& name) const {
+        return Post(Endpoint::CreateAccount, {{"address", name + "@example.org"}, {"password", Password}}).Fields();
+    }
+    /// What the server makes of a session: Ok while it is open.
+    StatusCode Use(const Json& session) const {
+        const std::string path = "users/" + session["userId"].get<std::string>();
+        return Fetch({.url = origin + std::string(Endpoint::GetDocument),
+                      .body = Json{{"path", path}},
+                      .token = session["token"]})
+            .Code();
+    }
+    /// The codes of `count` sign-ins sent side by side.
+    std::multiset<StatusCode> SignInsAtOnce(const std::string& name, const std::string& password, int count) const {
+        std::vector<std::future<Answer>> answers;
+        for (int i = 0; i < count; ++i) {
+            answers.push_back(std::async(std::launch::async, [=, this] { return SignIn(name, password); }));
+        }
+        std::multiset<StatusCode> codes;
+        for (auto& answer : answers) codes.insert(answer.get().Code());
+        return codes;
+    }
+};
+
+TEST_P(AccountAttack, EachAttackOnAccountsIsRefusedOrBounded) {
+    ServerProcess server(data.Path(), ServerArguments());
+    const Attacker attacker{server.AwaitOrigin()};
+    const struct {
+        const char* attack;
+        std::function<void()> replay;
+    } attacks[] = {
+        {"signing in without end keeps 20 sessions, and drops the oldest",
+         [&] {
+             std::vector<Json> sessions{attacker.Create("many")};
+             for (int i = 0; i < 24; ++i) sessions.push_back(attacker.SignIn("many", Password).Fields());
+             for (std::size_t i = 0; i < sessions.size(); ++i) {
+                 EXPECT_EQ(attacker.Use(sessions[i]), i < 5 ? Unauthenticated : Ok) << "session " << i;
+             }
+         }},
+        {"guessing from one address leaves the owner's other addresses open",
+         [&] {
+             attacker.Create("guessed");
+             for (int i = 0; i < 5; ++i) EXPECT_EQ(attacker.SignIn("guessed", "a wrong guess").Code(), Unauthenticated);
+             EXPECT_EQ(attacker.SignIn("guessed", Password).Code(), ResourceExhausted);
+             EXPECT_EQ(attacker.SignIn("guessed", Password, "127.0.0.2").Code(), Ok);
+         }},
+        {"twelve correct sign-ins at once are all let in",
+         [&] {
+             attacker.Create("busy");
+             const std::multiset<StatusCode> codes = attacker.SignInsAtOnce("busy", Password, 12);
+             EXPECT_EQ(codes.count(Ok), 12u);
+             EXPECT_EQ(attacker.SignIn("busy", "a wrong guess").Code(), Unauthenticated);
+         }},
+        {"twelve guesses at once are slowed as much as twelve one after another",
+         [&] {
+             attacker.Create("raced");
+             const std::multiset<StatusCode> codes = attacker.SignInsAtOnce("raced", "a wrong guess", 12);
+             EXPECT_EQ(codes.count(Unauthenticated), 5u);
+             EXPECT_EQ(codes.count(ResourceExhausted), 7u);
+             EXPECT_EQ(attacker.SignIn("raced", Password).Code(), ResourceExhausted);
+             EXPECT_EQ(attacker.SignIn("raced", Password, "127.0.0.3").Code(), Ok);
+         }},
+        {"the reset form cannot be framed and runs nothing but its own style",
+         [&] {
+             attacker.Create("framed");
+             EXPECT_EQ(attacker.Post(Endpoint::RequestReset, {{"address", "framed@example.org"}}).status, 200);
+             const std::vector<std::string> mails = AwaitOutbox(data.Path() + "/outbox", 1);
+             ASSERT_EQ(mails.size(), 1u);
+             const Answer live = Fetch({.url = LinkIn(Files::Read(mails[0]))});
+             const Answer dead = Fetch({.url = attacker.origin + "/reset-password?code=guessed"});
+             EXPECT_EQ(live.status, 200);
+             EXPECT_EQ(dead.status, 404);
+             for (const Answer& page : {live, dead}) {
+                 const std::string style =
+                     Strings::Pattern(R"((?<=<style>)[^<]*(?=</style>))").FindAll(page.body).at(0);
+                 std::string digest;
+                 for (std::size_t i = 0; i < 64; i += 2) {
+                     digest.push_back(static_cast<char>(std::stoi(Secrets::Sha256(style).substr(i, 2), nullptr, 16)));
+                 }
+                 EXPECT_EQ(page.Header("content-security-policy"),
+                           "default-src 'none'; style-src 'sha256-" + Strings::ToBase64(digest) +
+                               "'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
+                 EXPECT_EQ(page.Header("x-frame-options"), "DENY");
+                 EXPECT_THAT(page.body, AllOf(Not(HasSubstr("<script")), Not(ContainsRegex(R"(\son[a-z]+=)"))));
+             }
+         }},
+    };
+    for (const auto& [attack, replay] : attacks) {
+        SCOPED_TRACE(attack);
+        replay();
+    }
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+TEST_P(AccountAttack, AResetAnswersAtOnceForAnyAddressAndItsMailOutlastsAStop) {
+    HeldMailServer mailServer;
+    ServerProcess server(data.Path(), ServerArguments({"--smtp", mailServer.Url()}));
+    const Attacker attacker{server.AwaitOrigin()};
+    attacker.Create("ann");
+    attacker.Create("bo");
+
+    // The mail server holds the known address's mail, so its reply can only come first if it does not wait for it.
+    const auto askForReset = [&](const std::string& address) {
+        return Fetch({.url = attacker.origin + std::string(Endpoint::RequestReset),
+                      .body = Json{{"address", address}},
+                      .timeout = 5s});
+    };
+    Answer unknown = askForReset("nobody@example.org");
+    Answer known = askForReset("ann@example.org");
+    EXPECT_EQ(known.status, 200);
+    EXPECT_EQ(known.body, unknown.body);
+    known.headers.erase("date");
+    unknown.headers.erase("date");
+    EXPECT_EQ(known.headers, unknown.headers);
+    EXPECT_EQ(askForReset("bo@example.org").status, 200);
+
+    // Both mails wait while the server is told to stop.
+    server.Signal(SIGTERM);
+    server.AwaitOutput("Finishing the requests under way");
+    mailServer.Release();
+    EXPECT_EQ(server.End(0), 0);
+    const std::vector<std::string> mails = mailServer.AwaitMails(2);
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_THAT(mails[0], AllOf(HasSubstr("RCPT TO:<ann@example.org>"), HasSubstr("/reset-password?code=")));
+    EXPECT_THAT(mails[1], AllOf(HasSubstr("RCPT TO:<bo@example.org>"), HasSubstr("/reset-password?code=")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, AccountAttack, testing::Values(Database::Sqlite, Database::Postgres),
+                         [](const auto& info) { return info.param == Database::Sqlite ? "Sqlite" : "Postgres"; });
+
+TEST(AccountFiles, AreTheServersAloneFromTheStartAndAfterAnOlderVersion) {
+    const Files::TemporaryFolder parent;
+    const std::string data = parent.Path() + "/data";
+    const std::string names[] = {"backend.db", "backend.db-wal", "backend.db-shm", "storage-key"};
+    const auto expectOwnerOnly = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(ModeOf(data), "700");
+        for (const std::string& name : names) EXPECT_EQ(ModeOf(data + "/" + name), "600") << name;
+        EXPECT_EQ(ModeOf(data + "/outbox"), "700");
+        for (const std::string& mail : Files::List(data + "/outbox", ".eml")) EXPECT_EQ(ModeOf(mail), "600");
+    };
+    const auto writeAndMail = [&](const std::string& name, std::size_t numMails) {
+        ServerProcess server(data, {"--listen", "127.0.0.1:0"});
+        const Attacker attacker{server.AwaitOrigin()};
+        attacker.Create(name);
+        attacker.Post(Endpoint::RequestReset, {{"address", name + "@example.org"}});
+        EXPECT_EQ(AwaitOutbox(data + "/outbox", numMails).size(), numMails);
+        expectOwnerOnly("while " + name + " is served");
+        EXPECT_EQ(server.End(SIGTERM), 0);
+    };
+
+    writeAndMail("ann", 1);
+    // As an older version, or a copy, would have left them. The data folder keeps the access that it has.
+    fs::permissions(data + "/outbox", fs::perms(0755));
+    for (const std::string& file : {data + "/backend.db", data + "/storage-key"})
+        fs::permissions(file, fs::perms(0644));
+    writeAndMail("bo", 2);
+}
+
+/// The clock of sessions is the backend's own, so their expiry is shown on the backend itself.
+TEST_P(AccountAttack, ASessionEndsAfterLongIdlenessAndItsUseIsStoredOnceADay) {
+    const DateTime start{DateTime::Zone::Utc, 2026, 3, 10, 12};
+    Files::Write(data.Path() + "/config.json", "{}");
+    const auto openBackend = [&](TimeSpan idleLimit, Storage*& storage) {
+        std::unique_ptr<Storage> owned;
+        if (GetParam() == Database::Postgres) {
+            owned = std::make_unique<PostgresStorage>(database.Url());
+        } else {
+            owned = std::make_unique<SqliteStorage>(data.Path() + "/backend.db");
+        }
+        storage = owned.get();
+        return std::make_unique<Backend>(std::move(owned), BackendOptions{.configFile = data.Path() + "/config.json",
+                                                                          .outboxFolder = data.Path() + "/outbox",
+                                                                          .sessionIdleLimit = idleLimit});
+    };
+    Storage* storage = nullptr;
+    const auto usedAt = [&](const std::string& userId) {
+        std::int64_t time = 0;
+        storage->Read([&](Transaction& transaction) {
+            for (const StoredDocument& session : transaction.ListOwnedBy(userId, "sessions")) {
+                time = IntegerOr(session.fields, "usedAt");
+            }
+        });
+        return time;
+    };
+
+    const struct {
+        const char* name;
+        TimeSpan idleLimit;
+    } settings[] = {{"default", Accounts::DefaultSessionIdleLimit}, {"set", TimeSpan::FromDays(7)}};
+    for (const auto& [name, idleLimit] : settings) {
+        SCOPED_TRACE(name);
+        const auto backend = openBackend(idleLimit, storage);
+        const Json session =
+            backend
+                ->Handle(Request::Post(Endpoint::CreateAccount,
+                                       {{"address", std::string(name) + "@example.org"}, {"password", Password}}),
+                         start)
+                .ToJson();
+        const std::string userId = session["userId"];
+        const auto use = [&](DateTime now) {
+            const Request read = Request::Post(Endpoint::GetDocument, {{"path", "users/" + userId}},
+                                               session["token"].get<std::string>());
+            try {
+                backend->Handle(read, now).ThrowIfFailed();
+            } catch (const CloudError& error) {
+                return error.Code();
+            }
+            return Ok;
+        };
+        const TimeSpan almost = TimeSpan::FromDays(idleLimit.TotalDays() - 0.5);
+
+        EXPECT_EQ(use(start + TimeSpan::FromHours(23)), Ok);
+        EXPECT_EQ(usedAt(userId), start.ToUnixMilliseconds());
+        EXPECT_EQ(use(start + almost), Ok);
+        EXPECT_EQ(usedAt(userId), (start + almost).ToUnixMilliseconds());
+        EXPECT_EQ(use(start + almost + almost), Ok);
+        const DateTime lastUse = start + almost + almost;
+        EXPECT_EQ(use(lastUse + idleLimit + TimeSpan::FromHours(1)), Unauthenticated);
+        EXPECT_EQ(use(lastUse), Unauthenticated);
+    }
+}
+
+}  // namespace
+}  // namespace Tessal
