@@ -106,8 +106,9 @@ class Tally {
 public:
     void Served(std::string_view kind, Clock::duration latency) {
         const std::scoped_lock lock(mutex);
-        latencies.push_back(std::chrono::duration<double, std::milli>(latency).count());
-        ++served[std::string(kind)];
+        const double milliseconds = std::chrono::duration<double, std::milli>(latency).count();
+        latencies.push_back(milliseconds);
+        served[std::string(kind)].push_back(milliseconds);
     }
     void Failed(std::string_view what) {
         const std::scoped_lock lock(mutex);
@@ -129,9 +130,12 @@ public:
     }
     double Slowest() const { return latencies.empty() ? 0 : *std::ranges::max_element(latencies); }
 
-    std::string Describe() const {
+    std::string Describe() {
         std::string text;
-        for (const auto& [kind, count] : served) text += fmt::format("{} {}, ", count, kind);
+        for (auto& [kind, times] : served) {
+            std::ranges::sort(times);
+            text += fmt::format("{} {} (p99 {:.1f} ms), ", times.size(), kind, times[times.size() * 99 / 100]);
+        }
         for (const auto& [what, count] : failures) text += fmt::format("{} failed ({}), ", count, what);
         return text.empty() ? "nothing" : text.substr(0, text.size() - 2);
     }
@@ -139,7 +143,7 @@ public:
 private:
     std::mutex mutex;
     std::vector<double> latencies;
-    std::map<std::string, int> served;
+    std::map<std::string, std::vector<double>> served;
     std::map<std::string, int> failures;
 };
 
