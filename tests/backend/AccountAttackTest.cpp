@@ -375,6 +375,8 @@ TEST(AccountFiles, AreTheServersAloneFromTheStartAndAfterAnOlderVersion) {
     const auto writeAndMail = [&](const std::string& name, std::size_t numMails) {
         ServerProcess server(data, {"--listen", "127.0.0.1:0"});
         const Attacker attacker{server.AwaitOrigin()};
+        // The mail already there holds a link that still works.
+        if (numMails > 1) expectOwnerOnly("when " + name + " starts");
         attacker.Create(name);
         attacker.Post(Endpoint::RequestReset, {{"address", name + "@example.org"}});
         EXPECT_EQ(AwaitOutbox(data + "/outbox", numMails).size(), numMails);
@@ -385,6 +387,7 @@ TEST(AccountFiles, AreTheServersAloneFromTheStartAndAfterAnOlderVersion) {
     writeAndMail("ann", 1);
     // As an older version, or a copy, would have left them. The data folder keeps the access that it has.
     fs::permissions(data + "/outbox", fs::perms(0755));
+    for (const std::string& mail : Files::List(data + "/outbox", ".eml")) fs::permissions(mail, fs::perms(0644));
     for (const std::string& file : {data + "/backend.db", data + "/storage-key"})
         fs::permissions(file, fs::perms(0644));
     writeAndMail("bo", 2);
