@@ -17,7 +17,6 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "base/Log.h"
 #include "protocol/Url.h"
@@ -529,17 +528,6 @@ std::string HttpServer::Origin() const {
     if (!options.publicOrigin.empty()) return options.publicOrigin;
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     return fmt::format("{}://{}:{}", state->Scheme(), isIpv6 ? "[" + options.host + "]" : options.host, options.port);
-}
-
-std::size_t RaiseOpenFileLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
-    if (limit.rlim_cur < limit.rlim_max) {
-        rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max;
-        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
-    }
-    return static_cast<std::size_t>(limit.rlim_cur);
 }
 
 }  // namespace Tessal
