@@ -19,7 +19,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
@@ -53,16 +52,6 @@ constexpr int VisitorsPerHub = 250;
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
-}
-
-/// Both this process and the server hold a socket for each player. Gives the limit that it could reach.
-rlim_t RaiseOpenFileLimit() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-    getrlimit(RLIMIT_NOFILE, &limit);
-    return limit.rlim_cur;
 }
 
 /// A loopback address of its own for each client, as players come from many places. None ends in 0 or 255.
@@ -348,11 +337,12 @@ void RunOnThreads(LoadedServer& server, Clock::time_point deadline, Start start)
 }
 
 void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std::vector<std::string>& arguments) {
-    const rlim_t openFiles = RaiseOpenFileLimit();
+    // Both this process and the server hold a socket for each player.
+    const std::size_t openFiles = Files::RaiseOpenFileLimit();
     Crowd crowd;
     crowd.numPlayers = Setting("TESSAL_LOAD_PLAYERS", 10'000);
     crowd.window = std::chrono::seconds(Setting("TESSAL_LOAD_SECONDS", 60));
-    if (openFiles < static_cast<rlim_t>(crowd.numPlayers) + 100) {
+    if (openFiles < static_cast<std::size_t>(crowd.numPlayers) + 100) {
         const std::string reason =
             fmt::format("Only {} files may be open here, too few for {} players", openFiles, crowd.numPlayers);
         state.SkipWithError(reason.c_str());
@@ -475,7 +465,7 @@ awaitable<void> AskForHealth(tcp::endpoint server, Clock::time_point end, Tally&
 void SlowClients(benchmark::State& state) {
     constexpr int NumSlow = 2'000;
     const auto duration = std::chrono::seconds(Setting("TESSAL_LOAD_SECONDS", 60) / 2);
-    RaiseOpenFileLimit();
+    Files::RaiseOpenFileLimit();
     const Files::TemporaryFolder data;
     LoadedServer server(data.Path(), {});
     const tcp::endpoint endpoint{asio::ip::make_address_v4(server.Host()), static_cast<unsigned short>(server.Port())};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,8 @@ public:
 private:
     std::string path;
 };
+
+/// Raises this process's limit of open files to its hard limit, and gives the limit now in force. A socket counts too.
+std::size_t RaiseOpenFileLimit();
 
 }  // namespace Tessal::Files

@@ -19,6 +19,10 @@ struct Url {
     static Url Parse(std::string_view text);
 
     bool IsLoopback() const;
+
+    /// "%2F" to "/", and with `plusIsSpace`, as in a form's values, "+" to " ". A "%" without two hex digits after it
+    /// stays as it is.
+    static std::string Decode(std::string_view encoded, bool plusIsSpace = false);
 };
 
 }  // namespace Tessal

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "backend/http/HttpServer.h"
+#include "base/Files.h"
 #include "base/Strings.h"
 
 // Attacks on the server's connections, made over loopback as an outsider would: each must be refused or cut off
@@ -118,7 +119,7 @@ protected:
 TEST_F(ConnectionAttack, ThreeHundredSlowClientsLeaveHealthAnswering) {
     constexpr int SlowClients = 300;
     constexpr int Addresses = 10;
-    if (RaiseOpenFileLimit() < 4 * SlowClients) GTEST_SKIP() << "The open-file limit is too low for this test";
+    if (Files::RaiseOpenFileLimit() < 4 * SlowClients) GTEST_SKIP() << "The open-file limit is too low for this test";
     Serve({});
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < SlowClients; ++i) {

@@ -120,7 +120,8 @@ TEST_P(StorageTest, TheTopOfACollectionIsReadThroughAnIndexWithoutSorting) {
 TEST_P(StorageTest, CountsWhatEachOwnerKeepsInTheTransactionThatChangesIt) {
     // Three bytes in UTF-8 and one character, so that its document takes 14 bytes in 12 characters.
     const Json euro{{"text", "\u20ac"}};
-    const auto bytes = [](const Json& fields) { return static_cast<std::int64_t>(DumpJson(fields).size()); };
+    // A document's path counts too: "games" and "a" take 6 bytes.
+    const auto bytes = [](const Json& fields) { return 6 + static_cast<std::int64_t>(DumpJson(fields).size()); };
     const auto usage = [&](Storage& server, const char* owner) {
         StoredUsage found;
         server.Read([&](Transaction& transaction) { found = transaction.UsageOf(owner); });
@@ -133,7 +134,7 @@ TEST_P(StorageTest, CountsWhatEachOwnerKeepsInTheTransactionThatChangesIt) {
         EXPECT_EQ(transaction.UsageOf("ann").documents, 2);
     });
     EXPECT_EQ(usage(*storage, "ann"), std::pair(std::int64_t{2}, bytes(euro) + bytes({{"n", 1}})));
-    EXPECT_EQ(bytes(euro), 14);
+    EXPECT_EQ(bytes(euro), 6 + 14);
 
     // An overwrite counts the difference, a delete takes its document away, and a refused write changes nothing.
     storage->Write([&](Transaction& transaction) {
@@ -179,7 +180,8 @@ TEST_P(StorageTest, ADatabaseFromBeforeTheCountIsCountedWhenItIsUpdated) {
     }
     updated->Read([](Transaction& transaction) {
         EXPECT_EQ(transaction.UsageOf("ann").documents, 2);
-        EXPECT_EQ(transaction.UsageOf("ann").bytes, 9);
+        // Its fields' 9 bytes, and its paths' 12.
+        EXPECT_EQ(transaction.UsageOf("ann").bytes, 21);
         EXPECT_EQ(transaction.UsageOf("bo").documents, 1);
     });
 }

@@ -170,6 +170,17 @@ const Attack Attacks[] = {
          return refusal;
      },
      "quota of 300,000 bytes"},
+    {"documents whose paths pass the quota's bytes",
+     true,
+     {"--quota-bytes", "300000"},
+     [](Player& player) {
+         // Empty documents under a path of over 3,000 bytes, which is all that they keep.
+         std::string deep = player.Path("/education");
+         for (int level = 0; level < 12; ++level) deep += "/" + std::string(250, 'a' + level);
+         EXPECT_EQ(player.Commit(Documents(deep, 0, 50, Json::object())), "");
+         return player.Commit(Documents(deep, 50, 50, Json::object()));
+     },
+     "quota of 300,000 bytes"},
     {"many frontier wins in one batch",
      false,
      {},

@@ -112,7 +112,7 @@ std::unique_ptr<Storage> OpenStorage(const Settings& settings) {
 /// Each connection holds a file, as do the database and the files being served.
 void CheckOpenFileLimit(const HttpServerOptions& http) {
     constexpr std::size_t OtherFiles = 256;
-    const std::size_t limit = Tessal::RaiseOpenFileLimit();
+    const std::size_t limit = Files::RaiseOpenFileLimit();
     if (limit < http.maxConnections + OtherFiles) {
         Log::Warning("The open-file limit is {}, and --max-connections {} needs {}: raise the hard limit (ulimit -Hn)",
                      limit, http.maxConnections, http.maxConnections + OtherFiles);

@@ -29,7 +29,20 @@ std::string Compose(const std::string& sender, const Mail& mail, DateTime now) {
 }  // namespace
 
 Mailer::Mailer(MailSettings settings, std::filesystem::path outbox)
-    : settings(std::move(settings)), outbox(std::move(outbox)) {}
+    : settings(std::move(settings)), outbox(std::move(outbox)) {
+    // Mail left by an older version, or copied over, may have come with everyone's access, and its links still work.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(this->outbox, error)) return;
+    fs::permissions(this->outbox, fs::perms::owner_all, error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(this->outbox, error)) {
+        if (!error)
+            fs::permissions(entry.path(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                            error);
+    }
+    if (error)
+        Log::Warning("Could not make {} readable by its owner alone: {}", this->outbox.string(), error.message());
+}
 
 void Mailer::Send(const Mail& mail, DateTime now) const {
     const std::string message = Compose(settings.sender, mail, now);

@@ -1,7 +1,5 @@
 #include "backend/accounts/PasswordReset.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "backend/accounts/Accounts.h"
@@ -9,25 +7,10 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "protocol/Secrets.h"
+#include "protocol/Url.h"
 
 namespace Tessal {
 namespace {
-
-std::string DecodeFormValue(std::string_view encoded) {
-    std::string value;
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = encoded.data() + i + 1;
-        if (encoded[i] == '%' && i + 2 < encoded.size() &&
-            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            value.push_back(static_cast<char>(byte));
-            i += 2;
-        } else {
-            value.push_back(encoded[i] == '+' ? ' ' : encoded[i]);
-        }
-    }
-    return value;
-}
 
 /// The value of `name` in "a=1&b=2".
 std::string FormValue(std::string_view Form, std::string_view name) {
@@ -36,7 +19,7 @@ std::string FormValue(std::string_view Form, std::string_view name) {
     const std::size_t found = fields.find(prefix);
     if (found == std::string::npos) return {};
     const std::size_t start = found + prefix.size();
-    return DecodeFormValue(std::string_view(fields).substr(start, fields.find('&', start) - start));
+    return Url::Decode(std::string_view(fields).substr(start, fields.find('&', start) - start), true);
 }
 
 constexpr std::string_view Style =

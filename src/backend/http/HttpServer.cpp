@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <charconv>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -18,9 +17,9 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "base/Log.h"
+#include "protocol/Url.h"
 
 namespace Tessal {
 
@@ -55,21 +54,8 @@ Reply Refusal(std::string_view message) {
 }
 
 /// "%2F" to "/", as routes and file names are compared decoded. "+" stays itself in a path.
-std::string DecodePath(std::string_view encoded) {
-    std::string path;
-    path.reserve(encoded.size());
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = encoded.data() + i + 1;
-        if (encoded[i] == '%' && i + 2 < encoded.size() &&
-            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            path.push_back(static_cast<char>(byte));
-            i += 2;
-        } else {
-            path.push_back(encoded[i]);
-        }
-    }
-    return path;
+std::string DecodePath(std::string_view target) {
+    return Url::Decode(target.substr(0, target.find('?')));
 }
 
 bool IsParseError(const ErrorCode& error) {
@@ -328,8 +314,7 @@ private:
             // A client that is past its deadline or gone gets no answer.
             const auto& line = parser.get();
             const std::string_view method = line.method_string().empty() ? "-" : line.method_string();
-            const std::string path =
-                line.target().empty() ? "-" : DecodePath(line.target().substr(0, line.target().find('?')));
+            const std::string path = line.target().empty() ? "-" : DecodePath(line.target());
             if (error == http::error::body_limit) {
                 co_await Refuse(Refusal("The request is too large or incomplete"), method, path);
             } else if (IsParseError(error)) {
@@ -340,7 +325,7 @@ private:
 
         const auto& header = parser.get();
         const std::string_view target = header.target();
-        const std::string path = DecodePath(target.substr(0, target.find('?')));
+        const std::string path = DecodePath(target);
         const std::string_view method = header.method_string();
         const bool hasLength = header.count(http::field::content_length) > 0;
         const bool hasEncoding = header.count(http::field::transfer_encoding) > 0;
@@ -543,17 +528,6 @@ std::string HttpServer::Origin() const {
     if (!options.publicOrigin.empty()) return options.publicOrigin;
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     return fmt::format("{}://{}:{}", state->Scheme(), isIpv6 ? "[" + options.host + "]" : options.host, options.port);
-}
-
-std::size_t RaiseOpenFileLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
-    if (limit.rlim_cur < limit.rlim_max) {
-        rlimit raised = limit;
-        raised.rlim_cur = limit.rlim_max;
-        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
-    }
-    return static_cast<std::size_t>(limit.rlim_cur);
 }
 
 }  // namespace Tessal

@@ -63,7 +63,4 @@ private:
     std::shared_ptr<State> state;
 };
 
-/// Raises this process's limit of open files to its hard limit, and gives the limit now in force.
-std::size_t RaiseOpenFileLimit();
-
 }  // namespace Tessal

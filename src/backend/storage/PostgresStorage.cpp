@@ -51,6 +51,30 @@ constexpr std::array Schema{R"(
     END $$;
     CREATE TRIGGER documents_usage AFTER INSERT OR UPDATE OF fields OR DELETE ON documents
         FOR EACH ROW EXECUTE FUNCTION count_usage();
+)",
+                            // A document's path takes room too, and can be far longer than its fields.
+                            R"(
+    CREATE OR REPLACE FUNCTION count_usage() RETURNS trigger LANGUAGE plpgsql AS $$
+    BEGIN
+        IF TG_OP = 'INSERT' THEN
+            INSERT INTO usage
+                VALUES (NEW.owner, 1, octet_length(NEW.collection) + octet_length(NEW.id) + octet_length(NEW.fields))
+                ON CONFLICT (owner) DO UPDATE
+                SET documents = usage.documents + 1, bytes = usage.bytes + excluded.bytes;
+        ELSIF TG_OP = 'UPDATE' THEN
+            UPDATE usage SET bytes = bytes + octet_length(NEW.fields) - octet_length(OLD.fields)
+                WHERE owner = OLD.owner;
+        ELSE
+            UPDATE usage SET documents = documents - 1,
+                             bytes = bytes - octet_length(OLD.collection) - octet_length(OLD.id) - octet_length(OLD.fields)
+                WHERE owner = OLD.owner;
+            DELETE FROM usage WHERE owner = OLD.owner AND documents = 0;
+        END IF;
+        RETURN NULL;
+    END $$;
+    DELETE FROM usage;
+    INSERT INTO usage SELECT owner, count(*), sum(octet_length(collection) + octet_length(id) + octet_length(fields))
+        FROM documents GROUP BY owner;
 )"};
 
 /// Held while a server checks or updates the schema, so that servers starting together take turns.

@@ -42,6 +42,26 @@ constexpr std::array Schema{R"(
             WHERE owner = old.owner;
         DELETE FROM usage WHERE owner = old.owner AND documents = 0;
     END;
+)",
+                            // A document's path takes room too, and can be far longer than its fields.
+                            R"(
+    DROP TRIGGER usage_of_added;
+    DROP TRIGGER usage_of_removed;
+    DELETE FROM usage;
+    INSERT INTO usage SELECT owner, count(*),
+        sum(length(CAST(collection AS BLOB)) + length(CAST(id AS BLOB)) + length(CAST(fields AS BLOB)))
+        FROM documents GROUP BY owner;
+    CREATE TRIGGER usage_of_added AFTER INSERT ON documents BEGIN
+        INSERT INTO usage VALUES (new.owner, 1, length(CAST(new.collection AS BLOB)) + length(CAST(new.id AS BLOB)) +
+                                                length(CAST(new.fields AS BLOB)))
+            ON CONFLICT DO UPDATE SET documents = documents + 1, bytes = bytes + excluded.bytes;
+    END;
+    CREATE TRIGGER usage_of_removed AFTER DELETE ON documents BEGIN
+        UPDATE usage SET documents = documents - 1, bytes = bytes - length(CAST(old.collection AS BLOB)) -
+                                                    length(CAST(old.id AS BLOB)) - length(CAST(old.fields AS BLOB))
+            WHERE owner = old.owner;
+        DELETE FROM usage WHERE owner = old.owner AND documents = 0;
+    END;
 )"};
 
 constexpr const char* SelectTop =

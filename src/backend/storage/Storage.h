@@ -11,7 +11,7 @@
 
 namespace Tessal {
 
-/// What one owner keeps: the number of its documents and the bytes of their fields, as stored.
+/// What one owner keeps: the number of its documents and the bytes of their paths and fields, as stored.
 struct StoredUsage {
     std::int64_t documents = 0;
     std::int64_t bytes = 0;
