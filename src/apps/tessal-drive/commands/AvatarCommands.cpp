@@ -66,7 +66,8 @@ void RandomAvatars(Session& session, const Arguments& args) {
 
 const Command commands[] = {
     {"customize PAGE", "Opens the avatar customizer at its appearance or gear page", Customize},
-    {"give-gear ITEM...", "Adds gear such as headgear:4 to the player's inventory, as crafting or finding it does", GiveGear},
+    {"give-gear ITEM...", "Adds gear such as headgear:4 to the player's inventory, as crafting or finding it does",
+     GiveGear},
     {"expect-avatar FIELD VALUE", "Checks the player's avatar record", ExpectAvatar},
     {"expect-slot FIGURE SLOT STATE", "Checks that a figure's slot is empty or filled", ExpectSlot},
     {"random-avatars ID LOOK", "Gives every avatar in that item a random look, plain or geared", RandomAvatars},
