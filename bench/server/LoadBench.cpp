@@ -481,7 +481,8 @@ void SlowClients(benchmark::State& state) {
         RunOnThreads(server, Clock::now() + duration + 30s, [&](asio::io_context& context) {
             const Clock::time_point end = Clock::now() + duration;
             for (int number = 0; number < NumSlow; ++number) {
-                asio::co_spawn(context, DripHeaders(endpoint, number, end, cutOff), asio::detached);
+                // On a strand: the read and the timer that race for the next line must not finish on two threads.
+                asio::co_spawn(asio::make_strand(context), DripHeaders(endpoint, number, end, cutOff), asio::detached);
             }
             // Once they have all begun.
             asio::co_spawn(

@@ -33,10 +33,7 @@ def check_courses(project: Project, courses: list[Course], problems: Problems) -
         _check_tracing(project, course, problems)
         if course.language == "Mandarin":
             _check_pinyin(course.cards, problems)
-    # The dictionaries are slow to start, and would only repeat what is wrong with the format.
-    if not problems.messages:
-        for course in courses:
-            check_languages(project, course, problems)
+        check_languages(project, course, problems)
 
 
 def _check_distinct(items: Iterable[Item], name: str, key: Callable[[Item], Hashable], problems: Problems) -> None:
