@@ -40,8 +40,9 @@ Item {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
                 width: 64; height: 64
                 source: "ui/next"
-                color: Theme.wood
-                opacity: 0.4
+                // Plain on the parchment before it pulses (3.7 to 1), and plainer at the top of the pulse.
+                color: Theme.ink
+                opacity: 0.6
             }
         }
     }

@@ -8,6 +8,8 @@ Tutorial {
     stepDataList: [{arrow: "Adrenaline"}, {}, {arrow: "Adrenaline"}]
     // From above the meter: to its right, it would lie over End Turn.
     arrows: TutorialArrow { pointsAt: "Adrenaline"; direction: "Down" }
-    // Below the enemy's name and health.
-    panelY: 0.34
+    // Between the enemy's name and health, which keep to the top of the screen, and the two figures' heads. A
+    // tablet has no room between them.
+    panelTop: 410
+    panelHeight: 440
 }

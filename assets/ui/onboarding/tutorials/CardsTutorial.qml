@@ -8,4 +8,6 @@ Tutorial {
     completionMilestone: "CardTutorialComplete"
     stepDataList: [{}, {}, {}, {arrow: "CardsButton", hideButton: true}]
     arrows: TutorialArrow { pointsAt: "CardsButton" }
+    // Below the player's name plate, whose whole name stays in view.
+    panelY: 0.6
 }

@@ -13,8 +13,12 @@ Item {
     // For each step {}, or {arrow: <what one of `arrows` points at>, hideButton: true}.
     property var stepDataList: []
     property alias arrows: arrowParent.children
-    // Where the middle of the panel is, as a part of the height.
+    // Where the middle of the panel is, as a part of the height; or, where `panelTop` is set, where its top is, in
+    // design units from the top of the screen.
     property real panelY: 0.5
+    property real panelTop: -1
+    // Less than the steps' longest text can use, where the panel must fit between things that it leaves in view.
+    property real panelHeight: 480
 
     anchors.fill: parent
 
@@ -31,8 +35,8 @@ Item {
         Item {
             id: stepParent
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * tutorial.panelY - height / 2
-            width: 960; height: 480
+            y: tutorial.panelTop >= 0 ? tutorial.panelTop : parent.height * tutorial.panelY - height / 2
+            width: 960; height: tutorial.panelHeight
         }
         Item { id: arrowParent; anchors.fill: parent }
     }
