@@ -250,7 +250,7 @@ TEST_F(ConnectionAttack, ConnectionsPastTheBoundsAreClosedAtOnce) {
 TEST_F(ConnectionAttack, BodiesBeingReadShareOneBudget) {
     constexpr std::size_t Budget = std::size_t{1} << 20;
     constexpr std::size_t Declared = 300'000;
-    const auto deadline = 2s;
+    const auto deadline = 3s;
     Serve({.bodyTimeout = deadline, .maxBodyMemory = Budget});
     const std::string largeStart = fmt::format("POST /save HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}",
                                                Declared, std::string(1000, 'x'));
