@@ -253,6 +253,30 @@ TEST_P(AccountAttack, EachAttackOnAccountsIsRefusedOrBounded) {
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
+TEST_P(AccountAttack, GuessesFromManyAddressesLeaveTheVictimsQuotaAlone) {
+    // A fresh account with one document more fits in 12.
+    ServerProcess server(data.Path(), ServerArguments({"--quota-documents", "12"}));
+    const Attacker attacker{server.AwaitOrigin()};
+    const Json victim = attacker.Create("victim");
+    constexpr int Addresses = 40;
+    for (int i = 0; i < Addresses; ++i) {
+        EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", fmt::format("127.0.1.{}", i)).Code(), Unauthenticated);
+    }
+    // Each address is still slowed on its own.
+    const std::string last = fmt::format("127.0.1.{}", Addresses - 1);
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", last).Code(), Unauthenticated);
+    EXPECT_EQ(attacker.SignIn("victim", Password, last).Code(), ResourceExhausted);
+
+    const std::string userId = victim["userId"];
+    const Json write{{"kind", "set"}, {"path", "users/" + userId + "/games/1"}, {"fields", {{"n", 1}}}};
+    const Answer commit = Fetch({.url = attacker.origin + std::string(Endpoint::Commit),
+                                 .body = Json{{"batches", {{{"stream", "s"}, {"sequence", 1}, {"writes", {write}}}}}},
+                                 .token = victim["token"]});
+    ASSERT_EQ(commit.status, 200);
+    EXPECT_EQ(commit.Fields()["errors"], Json::array({nullptr}));
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
 TEST_P(AccountAttack, AResetAnswersAtOnceForAnyAddressAndItsMailOutlastsAStop) {
     HeldMailServer mailServer;
     ServerProcess server(data.Path(), ServerArguments({"--smtp", mailServer.Url()}));

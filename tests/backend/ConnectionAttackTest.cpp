@@ -247,5 +247,47 @@ TEST_F(ConnectionAttack, ConnectionsPastTheBoundsAreClosedAtOnce) {
     EXPECT_EQ(others.front()->Exchange(Health), 200);
 }
 
+TEST_F(ConnectionAttack, BodiesBeingReadShareOneBudget) {
+    constexpr std::size_t Budget = std::size_t{1} << 20;
+    constexpr std::size_t Declared = 300'000;
+    const auto deadline = 3s;
+    Serve({.bodyTimeout = deadline, .maxBodyMemory = Budget});
+    const std::string largeStart = fmt::format("POST /save HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}",
+                                               Declared, std::string(1000, 'x'));
+    const auto isBusy = [](const RawClient::Received& reply) {
+        return reply.text.starts_with("HTTP/1.1 503") && reply.text.find("The server is busy") != std::string::npos &&
+               reply.closed;
+    };
+
+    // Each declares a large body and trickles it; those past the budget are refused unread.
+    constexpr int Attackers = 8;
+    std::vector<std::unique_ptr<RawClient>> attackers;
+    int refused = 0;
+    for (int i = 0; i < Attackers; ++i) {
+        attackers.push_back(std::make_unique<RawClient>(port, fmt::format("127.0.0.{}", 2 + i % 3)));
+        attackers.back()->Send(largeStart);
+        if (isBusy(attackers.back()->Read(300ms))) ++refused;
+    }
+    EXPECT_EQ(refused, Attackers - static_cast<int>(Budget / Declared));
+    EXPECT_TRUE(TimeHealth().has_value());
+    RawClient player(port);
+    EXPECT_EQ(player.Exchange("POST /save HTTP/1.1\r\nHost: test\r\nContent-Length: 2\r\n\r\nhi"), 200);
+
+    // A chunked body is refused once it grows past what is left.
+    RawClient chunked(port);
+    chunked.Send("POST /save HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 50'000, std::string(50'000, 'x'));
+    for (int i = 0; i < 10; ++i) chunked.Send(chunk);
+    EXPECT_TRUE(isBusy(chunked.Read(2s)));
+    EXPECT_EQ(handled, 2);
+
+    // The bodies cut off at their deadline give their bytes back: a large body fits again, and is served.
+    std::this_thread::sleep_for(deadline + 500ms);
+    RawClient later(port);
+    EXPECT_EQ(later.Exchange(fmt::format("POST /save HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}",
+                                         Budget / 2, std::string(Budget / 2, 'x'))),
+              200);
+}
+
 }  // namespace
 }  // namespace Tessal

@@ -50,6 +50,12 @@ void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
         ->type_name("N")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    app.add_option("--max-body-memory", http.maxBodyMemory,
+                   "Bytes that the request bodies and replies of every connection may hold at once; a request past "
+                   "them is refused as busy")
+        ->type_name("BYTES")
+        ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 40))
+        ->capture_default_str();
 }
 
 void DescribeOptions(CLI::App& app, Settings& settings) {

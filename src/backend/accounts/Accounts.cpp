@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/documents/DocumentLimits.h"
 #include "backend/storage/Storage.h"
 #include "base/Strings.h"
 #include "base/Utf16.h"
@@ -29,7 +30,10 @@ constexpr TimeSpan ResetInterval = TimeSpan::FromMinutes(1);
 
 constexpr std::string_view Sessions = "sessions";
 constexpr std::string_view ResetCodes = "reset_codes";
-constexpr std::string_view Failures = "sign_in_failures";
+constexpr std::string_view Failures = SignInFailures;
+/// Addresses whose failures an account remembers. Past them the quietest is forgotten, so that guessers from many
+/// addresses cannot make an account's records grow without end.
+constexpr std::size_t MaxFailureRecords = 32;
 
 std::string AccountPath(const std::string& userId) {
     return "accounts/" + userId;
@@ -100,6 +104,15 @@ void RefuseIfLocked(const Json& failures, DateTime now) {
 /// From the fifth failure on, the next attempt waits a second, then twice as long each time, up to 15 minutes.
 void CountFailure(Transaction& transaction, const std::string& userId, const std::string& path, DateTime now) {
     Json failures = transaction.GetOrEmpty(path);
+    if (failures.empty()) {
+        std::vector<StoredDocument> records = transaction.ListOwnedBy(userId, Failures);
+        std::ranges::sort(records, {}, [](const StoredDocument& record) {
+            return std::pair(IntegerOr(record.fields, "lastAt"), record.id);
+        });
+        for (std::size_t i = 0; i + MaxFailureRecords <= records.size(); ++i) {
+            transaction.Delete(fmt::format("{}/{}", Failures, records[i].id));
+        }
+    }
     const std::int64_t count = IntegerOr(failures, "count") + 1;
     failures["count"] = count;
     failures["lastAt"] = now.ToUnixMilliseconds();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace Tessal {
 
@@ -24,5 +25,9 @@ struct DocumentLimits {
     std::int64_t quotaDocuments = 100'000;
     std::int64_t quotaBytes = std::int64_t{64} << 20;
 };
+
+/// Records of failed sign-ins, kept under the account that they tried but made by whoever tried it: the quota leaves
+/// them out, so that nobody can fill another player's.
+inline constexpr std::string_view SignInFailures = "sign_in_failures";
 
 }  // namespace Tessal

@@ -55,6 +55,17 @@ void CheckSize(const Batch& batch, const DocumentLimits& limits) {
     }
 }
 
+/// What the player's own writes keep, which the quota bounds.
+StoredUsage OwnUsage(Transaction& transaction, const std::string& userId) {
+    StoredUsage usage = transaction.UsageOf(userId);
+    for (const StoredDocument& record : transaction.ListOwnedBy(userId, SignInFailures)) {
+        usage.documents -= 1;
+        usage.bytes -=
+            static_cast<std::int64_t>(SignInFailures.size() + record.id.size() + DumpJson(record.fields).size());
+    }
+    return usage;
+}
+
 /// Refuses what a batch adds past the quota; a batch that only frees room is never refused.
 void CheckQuota(const StoredUsage& before, const StoredUsage& after, const DocumentLimits& limits) {
     const auto refuse = [](std::string limit) {
@@ -134,11 +145,11 @@ void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch&
     if (const auto stream = transaction.Get(streamPath); stream && batch.sequence <= IntegerOr(*stream, "applied")) {
         return;
     }
-    const StoredUsage before = transaction.UsageOf(userId);
+    const StoredUsage before = OwnUsage(transaction, userId);
     RoundOfPlay round;
     for (const Write& write : batch.writes) ApplyWrite(transaction, userId, write, now, round);
     transaction.Put(streamPath, userId, {{"applied", batch.sequence}});
-    CheckQuota(before, transaction.UsageOf(userId), limits);
+    CheckQuota(before, OwnUsage(transaction, userId), limits);
 }
 
 /// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit.

@@ -118,6 +118,46 @@ std::optional<tcp::endpoint> Resolve(const HttpServerOptions& options) {
     return found.begin()->endpoint();
 }
 
+/// A 503, which the game retries later as it would an outage, keeping its writes.
+Reply Busy() {
+    Reply reply = Reply::FromError({StatusCode::Unavailable, "The server is busy; try again"});
+    reply.status = 503;
+    return reply;
+}
+
+/// A share of the bytes that every body and reply may hold in all, given back when it goes.
+class MemoryShare {
+public:
+    explicit MemoryShare(std::atomic<std::size_t>& inUse, std::size_t budget) : inUse(inUse), budget(budget) {}
+    MemoryShare(const MemoryShare&) = delete;
+    MemoryShare& operator=(const MemoryShare&) = delete;
+    ~MemoryShare() { inUse -= held; }
+
+    /// Grows the share to `bytes`. False, and the share unchanged, when that would pass the budget.
+    bool GrowTo(std::size_t bytes) {
+        if (bytes <= held) return true;
+        const std::size_t more = bytes - held;
+        std::size_t current = inUse.load();
+        do {
+            if (current > budget || more > budget - current) return false;
+        } while (!inUse.compare_exchange_weak(current, current + more));
+        held = bytes;
+        return true;
+    }
+
+    /// Counts `bytes` that are held already, such as a reply that has been made, even past the budget.
+    void Hold(std::size_t bytes) {
+        if (bytes <= held) return;
+        inUse += bytes - held;
+        held = bytes;
+    }
+
+private:
+    std::atomic<std::size_t>& inUse;
+    std::size_t budget;
+    std::size_t held = 0;
+};
+
 /// What a connection shares with the server, so that `Stop` can close it while it waits for a request.
 class Connection {
 public:
@@ -187,6 +227,8 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     std::vector<std::thread> ioThreads;
     Handler handler;
     std::atomic<bool> stopping = false;
+    /// Bytes of the bodies and replies that connections hold, against `maxBodyMemory`.
+    std::atomic<std::size_t> bodyMemory = 0;
 
     std::mutex mutex;
     std::condition_variable allClosed;
@@ -343,8 +385,17 @@ private:
             co_return false;
         }
         Request request;
+        // Held until the reply has been written, however the request ends.
+        MemoryShare memory(server->bodyMemory, options.maxBodyMemory);
         if (isMethod(http::verb::post) && hasBody) {
             request.method = Request::Method::Post;
+            // A declared length, no more than the body limit, is counted whole before any of it is read, as the
+            // parser makes room for all of it at once.
+            if (const auto length = parser.content_length();
+                length && !memory.GrowTo(static_cast<std::size_t>(*length))) {
+                co_await Refuse(Busy(), method, path);
+                co_return false;
+            }
             if (StartsWithIgnoringCase(header[http::field::expect], "100-continue")) {
                 http::response<http::empty_body> goOn{http::status::continue_, header.version()};
                 Lowest().expires_after(options.bodyTimeout);
@@ -352,7 +403,14 @@ private:
                 if (error) co_return false;
             }
             Lowest().expires_after(options.bodyTimeout);
-            co_await http::async_read(stream, buffer, parser, asio::redirect_error(UseAwaitable, error));
+            // A chunked body is counted as it grows.
+            while (!error && !parser.is_done()) {
+                co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(UseAwaitable, error));
+                if (!memory.GrowTo(parser.get().body().size())) {
+                    co_await Refuse(Busy(), method, path);
+                    co_return false;
+                }
+            }
             if (error == http::error::body_limit || (error && IsParseError(error))) {
                 co_await Refuse(Refusal("The request is too large or incomplete"), method, path);
                 co_return false;
@@ -380,6 +438,7 @@ private:
             options.logsRequests ? std::optional<RequestLine>({address, methodName, path}) : std::nullopt;
         Reply reply =
             co_await asio::co_spawn(*server->workers, HandleOnWorker(server->handler, request, logged), UseAwaitable);
+        memory.Hold(reply.body.size());
         const bool stays = keepsAlive && !server->stopping;
         if (!co_await Answer(std::move(reply), version, stays, isHead)) co_return false;
         co_return stays;

@@ -34,6 +34,9 @@ struct HttpServerOptions {
     std::chrono::milliseconds headerTimeout{10'000};
     std::chrono::milliseconds bodyTimeout{30'000};
     std::chrono::milliseconds idleTimeout{75'000};
+    /// Bytes that the request bodies being read and handled, and the replies being written, may hold in all. A request
+    /// whose body would pass it is refused with 503 unread.
+    std::size_t maxBodyMemory = std::size_t{512} << 20;
 };
 
 /// Puts a request handler on the network. Connections are read and written without a thread each; requests are
