@@ -86,7 +86,15 @@ void ExpectMail(Session& session, const Arguments& args) {
         }
         return false;
     };
-    if (!session.RunUntil(sent, args.Number(1, 5))) Fail("The server sent no mail with \"{}\"", args[0]);
+    const double seconds = args.Number(1, 5);
+    if (session.RunUntil(sent, seconds)) return;
+    // The server sends its mail on a thread of its own and on the real clock, which the game's runs far ahead of.
+    using namespace std::chrono_literals;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+        if (sent()) return;
+    }
+    Fail("The server sent no mail with \"{}\"", args[0]);
 }
 
 const Command commands[] = {
