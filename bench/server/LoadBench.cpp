@@ -465,7 +465,10 @@ awaitable<void> AskForHealth(tcp::endpoint server, Clock::time_point end, Tally&
 void SlowClients(benchmark::State& state) {
     constexpr int NumSlow = 2'000;
     const auto duration = std::chrono::seconds(Setting("TESSAL_LOAD_SECONDS", 60) / 2);
-    Files::RaiseOpenFileLimit();
+    if (Files::RaiseOpenFileLimit() < NumSlow + 100) {
+        state.SkipWithError("Too few files may be open here for 2,000 slow clients (ulimit -Hn)");
+        return;
+    }
     const Files::TemporaryFolder data;
     LoadedServer server(data.Path(), {});
     const tcp::endpoint endpoint{asio::ip::make_address_v4(server.Host()), static_cast<unsigned short>(server.Port())};

@@ -119,7 +119,11 @@ protected:
 TEST_F(ConnectionAttack, ThreeHundredSlowClientsLeaveHealthAnswering) {
     constexpr int SlowClients = 300;
     constexpr int Addresses = 10;
-    if (Files::RaiseOpenFileLimit() < 4 * SlowClients) GTEST_SKIP() << "The open-file limit is too low for this test";
+    // Each slow client holds a socket at both ends, and the server and the test need a few files of their own.
+    constexpr std::size_t FilesNeeded = 2 * SlowClients + 64;
+    const std::size_t openFiles = Files::RaiseOpenFileLimit();
+    ASSERT_GE(openFiles, FilesNeeded) << "Only " << openFiles << " files may be open here, and the hard limit keeps it "
+                                      << "so (ulimit -Hn); this test needs " << FilesNeeded;
     Serve({});
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < SlowClients; ++i) {
