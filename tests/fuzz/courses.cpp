@@ -15,14 +15,17 @@ namespace {
 /// The word builder's ten tiles.
 constexpr int MaxButtons = 10;
 
-/// The pieces, shuffled and then placed back in the answer's order, spell a line that the word builder accepts.
+/// The pieces, shuffled and then placed back in the answer's order, are judged to spell it, and their line has a space
+/// where the answer has one.
 void CheckWordBuilder(const std::string& answer) {
     using namespace Tessal;
     const WordChunks chunks = WordChunks::Cut(answer, MaxButtons);
     if (chunks.chunks.empty()) __builtin_trap();
     (void)chunks.Shuffled();
-    const std::string placed = Strings::Trim(Strings::ToLower(chunks.Spell(chunks.chunks)));
-    if (WordChunks::Judged(answer) != placed) __builtin_trap();
+    if (!WordChunks::Spells(chunks.chunks, answer)) __builtin_trap();
+    const std::string line = Strings::Trim(chunks.Spell(chunks.chunks));
+    if (Strings::Split(line, " ").size() != Strings::Split(WordChunks::GetSanitizedAnswer(answer), " ").size())
+        __builtin_trap();
 }
 
 }  // namespace

@@ -187,10 +187,15 @@ class WordBuilderTest(unittest.TestCase):
             ("我今天很忙。", "今天我很忙。", True),
             ("C'est rouge et jaune.", "C'est jaune et rouge.", True),
             ("¿Qué tal?", "qué tal", True),
-            # The spaces follow the number of tiles placed, so a word cannot move to where a word of another length was.
-            ("Te llamo mañana.", "Mañana te llamo.", False),
+            # The learner places no spaces, so words of other lengths may change places.
+            ("Te llamo mañana.", "Mañana te llamo.", True),
+            ("Por favor, la cuenta.", "La cuenta, por favor.", True),
+            ("Combien ça coûte ?", "Ça coûte combien ?", True),
+            ("给妈妈打电话。", "打电话给妈妈。", True),
             ("el coche", "el carro", False),
             ("quizás", "quizá", False),
+            # Every tile is used, and none is split: "me|lla|mo" cannot give "mel".
+            ("Te llamo mañana.", "Te llamo.", False),
         ]
         for target, answer, expected in cases:
             with self.subTest(answer):

@@ -1,8 +1,8 @@
-"""What the word builder makes of an answer: its tiles, and the lines that a learner can build from them.
+"""What the word builder makes of an answer: its tiles, and the answers that a learner can build from them.
 
-The game cuts the target text into tiles and puts a space after every tile that ended a word of it, whichever tiles
-were placed. So an alternative is of use only when it is those tiles in another order, with words of the same number
-of tiles in the same places.
+The game cuts the target text into tiles, and judges the tiles placed by their letters in order, without case, the
+marks that it drops and the spaces, which the learner does not place. So an alternative is of use only when it is the
+letters of those tiles in another order, however its words are spaced.
 """
 
 import re
@@ -25,8 +25,14 @@ def sanitised(answer: str) -> str:
     return _SPACES.sub(" ", _DROPPED.sub("", _TAG.sub("", answer))).strip()
 
 
+def folded(text: str) -> str:
+    """The text without case and the marks that the word builder drops, as a learner tells two answers apart."""
+    return sanitised(text).lower()
+
+
 def judged(answer: str) -> str:
-    return sanitised(answer).lower()
+    """What the game compares: the letters in order, in lower case, without the spaces."""
+    return folded(answer).replace(" ", "")
 
 
 def offered(card: Card) -> bool:
@@ -67,11 +73,9 @@ def cut(answer: str) -> Tiles:
 
 
 def buildable(target: str, answer: str) -> bool:
-    """Whether some order of the target's tiles builds a line that the game takes for `answer`."""
-    cut_target = cut(target)
-    tiles = [tile for tile in cut_target.tiles if tile]
+    """Whether some order of the target's tiles spells `answer` as the game judges it."""
+    tiles = [tile for tile in cut(target).tiles if tile]
     goal = judged(answer)
-    word_ends = set(cut_target.word_ends)
     seen: set[tuple[int, frozenset[int]]] = set()
 
     def extend(position: int, used: frozenset[int]) -> bool:
@@ -85,12 +89,7 @@ def buildable(target: str, answer: str) -> bool:
             if index in used or tile in tried or not goal.startswith(tile, position):
                 continue
             tried.add(tile)
-            after = position + len(tile)
-            if len(used) + 1 in word_ends and len(used) + 1 < len(tiles):
-                if not goal.startswith(" ", after):
-                    continue
-                after += 1
-            if extend(after, used | {index}):
+            if extend(position + len(tile), used | {index}):
                 return True
         return False
 

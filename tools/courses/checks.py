@@ -101,8 +101,8 @@ def _check_cards(topic: Topic, cards: list[Card], problems: Problems) -> None:
         problems.add(topic.place, f"the topic has {len(cards)} cards, but needs {FEWEST_CARDS} to {MOST_CARDS}")
     _check_orders(cards, problems)
     # Answer buttons show no context, and the word builder drops the marks that it makes no tiles of.
-    _check_distinct(cards, "native text", lambda card: builder.judged(card.native_text), problems)
-    _check_distinct(cards, "target text", lambda card: builder.judged(card.target_text), problems)
+    _check_distinct(cards, "native text", lambda card: builder.folded(card.native_text), problems)
+    _check_distinct(cards, "target text", lambda card: builder.folded(card.target_text), problems)
 
     lines = {builder.judged(card.target_text): card.place.line for card in cards}
     for card in cards:
@@ -125,8 +125,8 @@ def _check_reachable(topic: Topic, card: Card, answer: str, problems: Problems) 
         shown = " ".join("|".join(tiles.tiles[start:end]) for start, end in zip([0, *tiles.word_ends], tiles.word_ends))
         problems.add(
             card.place,
-            f'the alternative "{answer}" cannot be built from the tiles "{shown}": it must use them all, and each of '
-            "its words as many as the word of the target text in its place",
+            f'the alternative "{answer}" cannot be built from the tiles "{shown}": its letters must be theirs, all of '
+            "them, each tile whole",
         )
 
 

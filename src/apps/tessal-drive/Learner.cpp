@@ -7,6 +7,7 @@
 #include "apps/tessal-drive/Finger.h"
 #include "apps/tessal-drive/Session.h"
 #include "base/Lists.h"
+#include "base/Strings.h"
 #include "engine/Inspector.h"
 #include "game/core/events/EduEvents.h"
 #include "game/learning/exercises/AnswerButton.h"
@@ -76,23 +77,48 @@ std::vector<std::string> TileOrder(const WordBuilder& exercise, bool right) {
     if (right) return target.chunks;
     std::vector<std::string> order = target.chunks;
     std::ranges::sort(order);
-    while (exercise.Accepts(target.Spell(order)) && std::next_permutation(order.begin(), order.end())) {
+    while (exercise.Accepts(order) && std::next_permutation(order.begin(), order.end())) {
     }
     return order;
 }
 
-void Build(Session& session, const WordBuilder& exercise, bool right) {
-    for (const std::string& chunk : TileOrder(exercise, right)) {
+/// An order of the tiles whose letters are `letters`, or none.
+std::optional<std::vector<std::string>> SpellingOrder(std::vector<std::string> tiles, std::string_view letters) {
+    if (tiles.empty())
+        return letters.empty() ? std::optional<std::vector<std::string>>(std::vector<std::string>{}) : std::nullopt;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const std::string tile = tiles[i];
+        if (tile.empty() || !letters.starts_with(tile)) continue;
+        std::vector<std::string> rest = tiles;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        if (auto order = SpellingOrder(std::move(rest), letters.substr(tile.size()))) {
+            order->insert(order->begin(), tile);
+            return order;
+        }
+    }
+    return std::nullopt;
+}
+
+void Place(Session& session, const WordBuilder& exercise, const std::vector<std::string>& order) {
+    for (const std::string& chunk : order) {
         const auto tile = FirstOrNull(exercise.buttons, [&](const auto& each) {
             return !each->Selected() && each->contentText.GetText() == chunk;
         });
         if (!tile) Fail("No tile is left for \"{}\"", chunk);
         Tap(session, tile->self);
     }
+}
+
+void Submit(Session& session, const WordBuilder& exercise) {
     const Button next = exercise.nextButton;
-    const bool accepted = exercise.Accepts(exercise.answer->answerText.GetText());
+    const bool accepted = exercise.Accepts(exercise.answer->Placed());
     Tap(session, next);
     if (!accepted) Tap(session, next);
+}
+
+void Build(Session& session, const WordBuilder& exercise, bool right) {
+    Place(session, exercise, TileOrder(exercise, right));
+    Submit(session, exercise);
 }
 
 void Trace(Session& session, const TraceCharacterIntro& exercise) {
@@ -141,6 +167,23 @@ bool Answer(Session& session, bool right) {
     } else {
         Trace(session, *exercise.As<TraceCharacterIntro>());
     }
+    Await(session, "the answer to be reported", [&] { return verdict.has_value(); });
+    return *verdict;
+}
+
+bool BuildLine(Session& session, std::string_view line) {
+    const auto builder = ReachExercise(session).As<WordBuilder>();
+    if (!builder) Fail("The exercise is not a word builder");
+    std::optional<bool> verdict;
+    const Subscription listening =
+        EduEvents::OnQuestionAnswered.Subscribe([&](const auto&, bool correct, bool) { verdict = correct; });
+
+    std::vector<std::string> tiles;
+    for (const auto& tile : builder->buttons) tiles.push_back(tile->contentText.GetText());
+    const auto order = SpellingOrder(tiles, WordChunks::Judged(line));
+    if (!order) Fail("The tiles \"{}\" do not spell \"{}\"", Strings::Join(tiles, "|"), line);
+    Place(session, *builder, *order);
+    Submit(session, *builder);
     Await(session, "the answer to be reported", [&] { return verdict.has_value(); });
     return *verdict;
 }

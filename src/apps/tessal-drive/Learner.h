@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/Ref.h"
 
 namespace Tessal {
@@ -21,6 +23,9 @@ Ref<Exercise> ReachExercise(Session& session);
 /// Reaches the exercise, answers it, and returns the verdict once it is reported. That is `right`, except where there
 /// is no way to be wrong, as in tracing.
 bool Answer(Session& session, bool right);
+/// Reaches a word builder and builds `line` from its tiles by taps: its letters in order, whatever its spaces and
+/// capitals. Past a review, it returns the verdict once it is reported.
+bool BuildLine(Session& session, std::string_view line);
 
 }  // namespace Learner
 }  // namespace Tessal::Drive

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
@@ -68,8 +71,30 @@ TEST(WordChunksTest, PiecesPlacedInOrderMakeTheRightAnswer) {
     // A sigma before a comma ends its word only until the comma goes.
     for (const char* answer : {"Bonjour ! Ça va ?", "<b>¡Hola!</b>", "İstanbul", "ΑΣ,Α", "ΟΔΟΣ."}) {
         const WordChunks cut = WordChunks::Cut(answer, 10);
-        EXPECT_EQ(Strings::Trim(cut.Spell(cut.chunks)), WordChunks::Judged(answer)) << answer;
+        EXPECT_TRUE(WordChunks::Spells(cut.chunks, answer)) << answer;
     }
+}
+
+TEST(WordChunksTest, PiecesAreJudgedByTheirLettersWhateverTheSpaces) {
+    const WordChunks cut = WordChunks::Cut("Por favor, la cuenta.", 10);
+    ASSERT_THAT(cut.chunks, ElementsAre("por", "fa", "vor", "la", "cu", "en", "ta"));
+    const std::vector<std::string> reordered = {"la", "cu", "en", "ta", "por", "fa", "vor"};
+    // While building, the spaces still follow the count of pieces placed.
+    EXPECT_EQ(cut.Spell(reordered), "la cuen ta porfavor ");
+
+    const std::tuple<std::vector<std::string>, const char*, bool> cases[] = {
+        {reordered, "La cuenta, por favor.", true},
+        {reordered, "Por favor, la cuenta.", false},
+        {cut.chunks, "Por favor, la cuenta.", true},
+        {cut.chunks, "por favor la cuenta", true},
+        {{"por", "fa", "vor", "la", "cu", "ta", "en"}, "Por favor, la cuenta.", false},
+        // Every piece counts: the letters of a shorter answer are not enough.
+        {{"la", "cu", "en", "ta"}, "La cuenta.", true},
+        {{"la", "cu", "en", "ta", "por"}, "La cuenta.", false},
+        {{"打电", "话给", "妈妈"}, "打电话给妈妈。", true},
+    };
+    for (const auto& [placed, answer, spelled] : cases)
+        EXPECT_EQ(WordChunks::Spells(placed, answer), spelled) << answer << " from " << Strings::Join(placed, "|");
 }
 
 TEST(CurriculumFiles, ADamagedRowNamesItsFileAndLine) {

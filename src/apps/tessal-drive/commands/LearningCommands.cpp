@@ -15,6 +15,11 @@ void Answer(Session& session, const Arguments& args) {
     }
 }
 
+void Build(Session& session, const Arguments& args) {
+    const bool right = args.Choice(0, {"wrong", "right"}) == 1;
+    if (Learner::BuildLine(session, args[1]) != right) Fail("\"{}\" was not judged {}", args[1], args[0]);
+}
+
 void ReachExercise(Session& session, const Arguments& args) {
     const auto wanted = args.Has(0) ? ParseEnum<ExerciseData::ExerciseType>(args[0]) : std::nullopt;
     if (args.Has(0) && !wanted) Fail("There is no exercise called {}", args[0]);
@@ -28,6 +33,9 @@ void ReachExercise(Session& session, const Arguments& args) {
 
 const Command commands[] = {
     {"answer right|wrong [COUNT]", "Answers the next question by taps, past any description and review", Answer},
+    {"build right|wrong TEXT",
+     "Builds that text from the next word builder's tiles by taps, whatever its spaces, and submits it past any review",
+     Build},
     {"reach-exercise [KIND]", "Stops at the next exercise, or answers rightly until one of a kind, such as WordBuilder",
      ReachExercise},
 };

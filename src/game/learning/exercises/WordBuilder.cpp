@@ -1,7 +1,6 @@
 #include "game/learning/exercises/WordBuilder.h"
 
 #include "base/Lists.h"
-#include "base/Strings.h"
 #include "game/core/App.h"
 #include "game/core/events/AdventureEvents.h"
 #include "game/core/events/AudioEvents.h"
@@ -64,17 +63,18 @@ void WordBuilder::GoBack() {
     AudioEvents::FirePlaySfx(sfxBack, 0);
 }
 
-bool WordBuilder::Accepts(std::string_view line) const {
-    const std::string playersAnswer = Strings::Trim(Strings::ToLower(line));
-    const auto matches = [&](const std::string& candidate) { return WordChunks::Judged(candidate) == playersAnswer; };
-    return matches(Question().answer) || Any(Question().cardData->alternativeTargetAnswers, matches);
+const std::string* WordBuilder::AcceptedAnswer(const std::vector<std::string>& placed) const {
+    const auto matches = [&](const std::string& candidate) { return WordChunks::Spells(placed, candidate); };
+    if (matches(Question().answer)) return &Question().answer;
+    return FindIf(Question().cardData->alternativeTargetAnswers, matches);
 }
 
 void WordBuilder::GoForward() {
     if (std::exchange(submitted, true)) return QuestionComplete();
 
-    wasCorrect = Accepts(answer->answerText.GetText());
-    ShowVerdict();
+    const std::string* accepted = AcceptedAnswer(answer->Placed());
+    wasCorrect = accepted != nullptr;
+    ShowVerdict(accepted);
     if (wasCorrect) {
         QuestionComplete();
     } else {
@@ -83,10 +83,11 @@ void WordBuilder::GoForward() {
     AdventureEvents::FirePlayQuestionAnswerSfx(wasCorrect);
 }
 
-void WordBuilder::ShowVerdict() const {
+void WordBuilder::ShowVerdict(const std::string* accepted) const {
     self.Set("verdict", wasCorrect ? "right" : "wrong");
     answer->answerText.SetColor(wasCorrect ? App::Colors::CorrectDark : App::Colors::IncorrectDark);
-    if (wasCorrect) answer->answerText.SetText(Question().answer);
+    // The order that the learner built, with its own capitals, punctuation and spaces.
+    if (accepted) answer->answerText.SetText(*accepted);
 }
 
 Routine WordBuilder::StartReview() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Sound.h"
@@ -17,8 +17,10 @@ class WordBuilderButton;
 /// one.
 class WordBuilder : public Exercise {
 public:
-    /// Whether `line` is the answer or one of its alternatives, but for case and punctuation.
-    bool Accepts(std::string_view line) const;
+    /// The answer or the alternative, as written, that tiles placed in this order spell, or null. Case, punctuation and
+    /// the spaces, which the learner does not place, are not judged.
+    const std::string* AcceptedAnswer(const std::vector<std::string>& placed) const;
+    bool Accepts(const std::vector<std::string>& placed) const { return AcceptedAnswer(placed) != nullptr; }
 
     std::vector<Ref<WordBuilderButton>> buttons;
     Link<WordBuilderAnswer> answer{this, "answer"};
@@ -32,7 +34,7 @@ private:
     void OnChunkSelect();
     void GoBack();
     void GoForward();
-    void ShowVerdict() const;
+    void ShowVerdict(const std::string* accepted) const;
     Routine StartReview();
     void QuestionComplete();
 

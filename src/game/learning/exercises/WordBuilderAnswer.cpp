@@ -29,10 +29,14 @@ void WordBuilderAnswer::Backspace() {
     Render();
 }
 
-void WordBuilderAnswer::Render() const {
+std::vector<std::string> WordBuilderAnswer::Placed() const {
     std::vector<std::string> placed;
     for (const auto& tile : chunkStack) placed.push_back(tile->contentText.GetText());
-    answerText.SetText(answerTarget.Spell(placed));
+    return placed;
+}
+
+void WordBuilderAnswer::Render() const {
+    answerText.SetText(answerTarget.Spell(Placed()));
 }
 
 }  // namespace Tessal

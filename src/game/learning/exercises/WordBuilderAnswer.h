@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/View.h"
@@ -16,6 +17,8 @@ public:
     void SetAnswerTarget(WordChunks answerChunks, bool answerInTargetLanguage);
     /// Gives the last tile back, if any is placed.
     void Backspace();
+    /// The texts of the tiles placed, in the order placed.
+    std::vector<std::string> Placed() const;
 
     const LanguageText answerText{this, "answerText"};
     WordChunks answerTarget;

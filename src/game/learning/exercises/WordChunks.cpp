@@ -28,7 +28,7 @@ std::string WordChunks::GetSanitizedAnswer(std::string_view startingAnswer) {
 }
 
 std::string WordChunks::Judged(std::string_view answer) {
-    return Strings::ToLower(GetSanitizedAnswer(answer));
+    return Strings::ReplaceAll(Strings::ToLower(GetSanitizedAnswer(answer)), " ", "");
 }
 
 std::vector<std::string> WordChunks::ChunkWord(std::string_view word, int minLettersPerButton) {
@@ -72,6 +72,10 @@ std::string WordChunks::Spell(const std::vector<std::string>& placed) const {
         if (Contains(spaceIndexes, i + 1)) line += ' ';
     }
     return line;
+}
+
+bool WordChunks::Spells(const std::vector<std::string>& placed, std::string_view answer) {
+    return Strings::Join(placed, "") == Judged(answer);
 }
 
 }  // namespace Tessal

@@ -10,8 +10,9 @@ namespace Tessal {
 struct WordChunks {
     /// Without tags and punctuation, and with single spaces between its words.
     static std::string GetSanitizedAnswer(std::string_view startingAnswer);
-    /// The line that a right answer makes: sanitised first and then in lower case, as its pieces are, so that a letter
-    /// whose case hangs on its neighbours, as a final sigma's does, comes out as in the pieces.
+    /// What an answer is judged by: its letters in order, sanitised first and then in lower case, as its pieces are, so
+    /// that a letter whose case hangs on its neighbours, as a final sigma's does, comes out as in the pieces. The
+    /// spaces are left out: the learner chooses the pieces, and the builder puts the spaces in by itself.
     static std::string Judged(std::string_view answer);
     /// The last piece takes what is left over.
     static std::vector<std::string> ChunkWord(std::string_view word, int minLettersPerButton);
@@ -24,6 +25,8 @@ struct WordChunks {
     std::vector<std::string> Shuffled() const;
     /// The line that these pieces make when placed in this order. The spaces follow their count, not their letters.
     std::string Spell(const std::vector<std::string>& placed) const;
+    /// Whether pieces placed in this order are that answer, whatever its spaces (see Judged).
+    static bool Spells(const std::vector<std::string>& placed, std::string_view answer);
 
     /// In the answer's order.
     std::vector<std::string> chunks;
