@@ -6,8 +6,6 @@ SceneFrame {
     playMusicOnStart: false
 
     Script { type: "HubLoader" }
-    // The cards of the card menu, its packs and the crafting bench explain their bolded words when tapped.
-    Script { type: "CardTooltipManager" }
 
     Item { id: hubParent; anchors.fill: parent }
     PlatformCanvas { z: 15 }
