@@ -7,6 +7,7 @@ Item {
     anchors.fill: parent
 
     Item {
+        id: chatArrowLeft
         Scene.tag: "ChatArrowLeft"
         Scene.blocksInput: false
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gap }
@@ -16,6 +17,7 @@ Item {
         Blocker { anchors.fill: parent }
     }
     Item {
+        id: chatArrowRight
         Scene.tag: "ChatArrowRight"
         Scene.blocksInput: false
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
