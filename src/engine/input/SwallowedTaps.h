@@ -18,4 +18,16 @@ struct SwallowedTap {
 /// the tap does what that control does.
 std::vector<SwallowedTap> FindSwallowedTaps(const SceneObject& root);
 
+/// A figure drawn over a button's hit area, where the button draws nothing of its own: a tap on the figure, as the
+/// player sees it, goes to the button under it, as a tap on a character opens the prop behind them.
+struct StolenTap {
+    SceneObject figure;
+    SceneObject button;
+    Vec2 point;
+};
+
+/// Every such fault among the items of `root`, one for each figure and button. A figure that lies beside the button,
+/// in the item that holds it, is the button's own look.
+std::vector<StolenTap> FindStolenTaps(const SceneObject& root);
+
 }  // namespace Tessal

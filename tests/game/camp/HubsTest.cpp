@@ -1,12 +1,15 @@
 #include "base/Lists.h"
+#include "engine/Inspector.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/world/Skeleton.h"
 #include "game/adventure/run/AdventureState.h"
 #include "game/adventure/world/HubData.h"
 #include "game/camp/collections/CollectableSkeleton.h"
+#include "game/camp/collections/CollectionMenu.h"
 #include "game/camp/conversations/ConversationController.h"
 #include "game/camp/conversations/ConversationLog.h"
+#include "game/camp/conversations/Speaker.h"
 #include "game/camp/conversations/SpeakerData.h"
 #include "game/camp/crafting/CraftingMenu.h"
 #include "game/camp/hubs/HubController.h"
@@ -197,6 +200,34 @@ TEST_F(HubsTest, ATapOnTheSpeechBoxItsArrowOrTheSceneAboveRevealsOrGoesOn) {
         EXPECT_EQ(line(), before + 1) << place;
         RunUntil([&] { return overlay->dialogueRevealInProgress; });
     }
+}
+
+// What is drawn in front takes the tap: Marlow, over the campfire's spot behind him, and an arrow at the edge over him.
+TEST_F(HubsTest, ATapOnMarlowTalksToHimAndAShownChatArrowOverHimTakesItsOwn) {
+    Story().milestones->SetMilestoneComplete(Milestones::Milestone::CardTutorialComplete);
+    const Ref<HubController> hub = OpenCamp();
+    const SceneObject marlow = Inside(hub->self, "marlow");
+    ASSERT_TRUE(marlow);
+    const SceneObject figure = Inside(marlow, "figureButton");
+    ASSERT_TRUE(figure);
+    RunUntil([] { return Scenes::FindComponent<ChatBubble>() != nullptr; });
+    RunSeconds(2);
+
+    const SceneObject arrow = Scenes::FindWithTag("ChatArrowLeft");
+    ASSERT_TRUE(arrow);
+    const Vec2 atArrow = arrow.ScreenRect().Center();
+    for (const bool shown : {true, false}) {
+        CampEvents::FireChatBubbleVisible(shown ? -1 : 0);
+        RunFrames();
+        EXPECT_EQ(Inspector::PathAt(atArrow).find("chatArrowLeft") != std::string::npos, shown) << shown;
+    }
+
+    const Ref<ChatBubble> bubble = Scenes::FindComponent<ChatBubble>();
+    ASSERT_TRUE(bubble && bubble->visible);
+    Tap(figure);
+    RunSeconds(1);
+    EXPECT_NE(Scenes::FindComponent<ConversationController>(), nullptr);
+    EXPECT_EQ(Scenes::FindComponent<CollectionMenu>(), nullptr);
 }
 
 TEST_F(HubsTest, TheHandInIsOfferedOnceTheQuestIsReady) {

@@ -203,6 +203,33 @@ TEST_F(AccountPagesTest, TheProfilePassesOverEntriesThatNameNothingKnown) {
     EXPECT_EQ(cards[0]->curRank, App::challengeManager->GetRank(12));
 }
 
+// The rank card holds the month's stars, beside the total by the name: it says which month, and once the month's
+// challenge is over it says that no more stars count.
+TEST_F(AccountPagesTest, TheProfilesRankCardIsTheMonthsAndFinalOnceItsChallengeIsOver) {
+    const struct {
+        DateTime now;
+        std::string remaining;
+    } cases[] = {
+        {DateTime(DateTime::Zone::Utc, 2026, 3, 25, 10), "3 more stars to advance"},
+        {DateTime(DateTime::Zone::Utc, 2026, 3, 26, 10), "This is your final rank"},
+    };
+    for (const auto& test : cases) {
+        WallClock::Set(test.now);
+        auto user = std::make_shared<UserSaveData>();
+        user->InitializeFromState("someone", {{"dateRegistered", "2026-03-01"}, {"stars", 7}});
+        user->challengeStars[ChallengeManager::CurChallenge()] = 2;
+        const auto profile = Instantiate<PlayerProfile>("PlayerProfile", App::OverlayParent());
+        profile->Initialize(user);
+        RunFrames(1);
+        EXPECT_TRUE(Shows("March Challenge")) << test.remaining;
+        EXPECT_TRUE(Shows(test.remaining));
+        EXPECT_FALSE(
+            Shows(test.remaining == "This is your final rank" ? "3 more stars to advance" : "This is your final rank"));
+        profile->self.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(AccountPagesTest, ACardIsReadOnlyForAnIdThatNamesAUserDocument) {
     EXPECT_FALSE(Await(PlayerCardMenu::LoadUser("")));
     EXPECT_FALSE(Await(PlayerCardMenu::LoadUser(App::UserId() + "/games/tessal_saga")));

@@ -8,6 +8,8 @@ Page {
 
     Script { type: "CardMenu" }
     Script { type: "CampMenuBase"; property string sfxCloseMenu: "sfx/close" }
+    // The cards of the packs and of the deck explain their bolded words when tapped, over whatever the menu shows.
+    Script { type: "CardTooltipManager"; property Item menuParent: overlayParent }
 
     Chip { id: goldChip; z: 2; anchors { right: parent.right; rightMargin: 32 } y: 40; icon: "loot/gold"; iconColor: Theme.white }
     Item {

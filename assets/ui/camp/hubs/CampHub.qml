@@ -41,6 +41,8 @@ Item {
 
                 Picture { x: 1440 - 260; y: 960 + 70 - 610; width: 520; height: 610; source: "camp/props/trailhead" }
                 Picture { id: questBoard; x: 1830 - 200; y: 1170 + 70 - 490; width: 400; height: 490; source: "camp/props/quest-board" }
+                // The den stands behind the sapling's spot, which takes the taps where they meet.
+                Picture { x: 400 - 180; y: 1640 + 70 - 320; width: 360; height: 320; source: "camp/props/scavenger-den" }
                 // The collections put what the player chose in these.
                 Item {
                     id: collectionsAnchor
@@ -57,19 +59,39 @@ Item {
                     AnimalSpot { id: paddockSpot; collection: "paddock-animals"; x: 250 - width / 2; y: 280 - height + 20 }
                     AnimalSpot { id: pondSpot; collection: "pond-friends"; x: 330 - width / 2; y: 500 - height + 20; figureScale: 0.8 }
                 }
-                // Marlow's animals, each once it is home.
+                // Marlow's animals, each once it is home. Each stands in front of the props behind it and keeps the taps
+                // on it from them: the blockers are the figures' bounds.
                 Item {
                     id: rescuedAnimals
-                    Skeleton { id: biscuit; x: 760; y: 1330; scale: 1.25; Script { type: "CollectableSkeleton"; property string data: "biscuit" } }
-                    Skeleton { id: admiral; x: 480; y: 1430; Script { type: "CollectableSkeleton"; property string data: "admiral" } }
-                    Skeleton { id: petunia; x: 2640; y: 1700; scale: 0.9; Script { type: "CollectableSkeleton"; property string data: "petunia" } }
-                    Skeleton { id: dash; x: 170; y: 1720; scale: 0.8; Script { type: "CollectableSkeleton"; property string data: "dash" } }
-                    Skeleton { id: pudding; x: 2720; y: 1980; scale: 0.9; Script { type: "CollectableSkeleton"; property string data: "pudding" } }
+                    Skeleton {
+                        id: biscuit; x: 760; y: 1330; scale: 1.25
+                        Script { type: "CollectableSkeleton"; property string data: "biscuit" }
+                        Blocker { x: -116; y: -216; width: 262; height: 246 }
+                    }
+                    Skeleton {
+                        id: admiral; x: 480; y: 1430
+                        Script { type: "CollectableSkeleton"; property string data: "admiral" }
+                        Blocker { x: -122; y: -168; width: 248; height: 180 }
+                    }
+                    Skeleton {
+                        id: petunia; x: 2640; y: 1700; scale: 0.9
+                        Script { type: "CollectableSkeleton"; property string data: "petunia" }
+                        Blocker { x: -133; y: -201; width: 280; height: 214 }
+                    }
+                    Skeleton {
+                        id: dash; x: 170; y: 1720; scale: 0.8
+                        Script { type: "CollectableSkeleton"; property string data: "dash" }
+                        Blocker { x: -154; y: -281; width: 407; height: 301 }
+                    }
+                    Skeleton {
+                        id: pudding; x: 2720; y: 1980; scale: 0.9
+                        Script { type: "CollectableSkeleton"; property string data: "pudding" }
+                        Blocker { x: -93; y: -146; width: 239; height: 164 }
+                    }
                 }
                 Item {
                     id: scavengerAnchor
                     x: 400; y: 1640
-                    Picture { x: -180; y: 70 - 320; width: 360; height: 320; source: "camp/props/scavenger-den" }
                     Raccoon { id: raccoon; x: 220; y: -20; menuParent: menuParentObj }
                 }
 
@@ -103,7 +125,12 @@ Item {
                 HubAvatarSpot { x: 840; y: 1600; idleAnimation: "hub-stand" }
 
                 Picture { id: craftingBench; x: 1120 - 230; y: 2060 + 70 - 500; width: 460; height: 500; source: "camp/props/crafting-bench" }
-                Picture { id: cardTable; x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table" }
+                // It stands in front of the players at the fire, and keeps the taps on it from them.
+                Picture {
+                    id: cardTable
+                    x: 1760 - 230; y: 2060 + 70 - 560; width: 460; height: 560; source: "camp/props/card-table"
+                    Blocker { anchors.fill: parent }
+                }
             }
             Picture { x: -1440; y: -1200; width: 2880; height: 2400; source: "camp/near" }
         }

@@ -1,22 +1,29 @@
 import QtQuick
 import Tessal
 
-// Arrows at the edges of a hub that point at a speech bubble off the screen.
+// Arrows at the edges of a hub that point at a speech bubble off the screen. A shown arrow is drawn over whoever stands
+// under it, and takes the taps on it; a hidden one lets them through.
 Item {
     anchors.fill: parent
 
     Item {
+        id: chatArrowLeft
         Scene.tag: "ChatArrowLeft"
+        Scene.blocksInput: false
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gap }
         width: 110; height: 110
         opacity: 0
         Picture { anchors.fill: parent; source: "ui/back"; color: Theme.orange; outline: 6; outlineColor: Theme.ink }
+        Blocker { anchors.fill: parent }
     }
     Item {
+        id: chatArrowRight
         Scene.tag: "ChatArrowRight"
+        Scene.blocksInput: false
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
         width: 110; height: 110
         opacity: 0
         Picture { anchors.fill: parent; source: "ui/next"; color: Theme.orange; outline: 6; outlineColor: Theme.ink }
+        Blocker { anchors.fill: parent }
     }
 }

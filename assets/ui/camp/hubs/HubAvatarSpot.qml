@@ -19,7 +19,8 @@ Item {
     }
 
     Avatar { id: avatar }
-    TapArea { id: tapArea; x: -130; y: -470; width: 260; height: 480 }
+    // Over the whole figure and the gear in its hand, which stand in front of what is behind them. It turns with the spot.
+    TapArea { id: tapArea; x: -130; y: -470; width: 360; height: 490 }
     Item {
         id: nicknameCanvas
 

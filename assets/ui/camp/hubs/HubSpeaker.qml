@@ -37,6 +37,13 @@ Item {
             NumberAnimation { target: breath; property: "yScale"; from: 1.025; to: 1; duration: 1600; easing.type: Easing.InOutSine }
         }
     }
+    // The figure, its picture or the rig beside it, stands in front of what is behind it and takes the taps on it:
+    // a tap talks to the character.
+    TapArea {
+        id: figureButton
+        x: -speaker.feetX; y: -speaker.feetY
+        width: speaker.figureWidth; height: speaker.figureHeight
+    }
     Item { id: skeletonTransform }
     Item { id: speakerCollider; y: -height; width: 10; height: speaker.feetY + 60 }
     Item { id: speakerCanvas; z: 5 }

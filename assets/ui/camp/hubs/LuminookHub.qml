@@ -73,7 +73,7 @@ Item {
                     Skeleton { id: runaSkeleton; rig: "folk/runa"; animation: "idle-neutral"; scale: 1.1 }
                     HubSpeaker {
                         speakerData: "runa"; showsFigure: false
-                        figureWidth: 260; figureHeight: 400
+                        figureWidth: 320; figureHeight: 520
                     }
                 }
                 HubAvatarSpot { x: 1300; y: 1990; isPlayerAvatar: true; idleAnimation: "hub-stand" }

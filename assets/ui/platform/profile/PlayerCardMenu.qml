@@ -26,7 +26,7 @@ Item {
             PlayerDiorama {
                 id: diorama
                 width: parent.width
-                height: Math.min(620, cg.height * 0.32)
+                height: Math.min(620, cg.height * 0.25)
                 bannerVisible: false
             }
             PlayerBanner { id: cardBanner; anchors.horizontalCenter: parent.horizontalCenter; width: Math.min(implicitWidth, parent.width) }

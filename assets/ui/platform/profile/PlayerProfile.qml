@@ -10,6 +10,7 @@ Column {
 
     Script { type: "PlayerProfile" }
 
+    HeadingText { id: challengeTitle; width: parent.width; align: Text.AlignLeft }
     ChallengeTierWidget { id: challengeWidget; width: parent.width }
     HeadingText { width: parent.width; align: Text.AlignLeft; text: "Challenge Badges" }
     Item {

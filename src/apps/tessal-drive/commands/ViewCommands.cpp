@@ -47,6 +47,24 @@ void Set(Session& session, const Arguments& args) {
     session.RunFrames();
 }
 
+/// What the player sees at a point takes the tap there, and not a button whose hit area lies under it.
+std::vector<std::string> StolenTaps(const SceneObject& root) {
+    std::vector<std::string> faults;
+    for (const StolenTap& fault : FindStolenTaps(root)) {
+        Inspector::Sighting figure;
+        figure.object = fault.figure;
+        Inspector::Name(figure);
+        faults.push_back(fmt::format("a tap on {} goes to {}", figure.path, Inspector::PathAt(fault.point)));
+    }
+    return faults;
+}
+
+void CheckTaps(Session& session, const Arguments&) {
+    session.Start();
+    const std::vector<std::string> faults = StolenTaps(Scenes::Root());
+    if (!faults.empty()) Fail("{}", Strings::Join(faults, "\n"));
+}
+
 void CheckTemplates(Session& session, const Arguments&) {
     Engine& engine = session.Start();
     const std::vector<std::string> names = Inspector::TemplateNames();
@@ -61,6 +79,7 @@ void CheckTemplates(Session& session, const Arguments&) {
                 faults.push_back(fmt::format("{}: a tap on {} does not reach {}", name, Inspector::PathAt(fault.point),
                                              fault.button.Name()));
             }
+            for (const std::string& fault : StolenTaps(made)) faults.push_back(name + ": " + fault);
             made.Destroy();
         });
         engine.Step(0);
@@ -75,8 +94,13 @@ const Command commands[] = {
     {"scene NAME", "Loads a scene", LoadScene},
     {"set ID PROPERTY VALUE", "Sets an item's property, to try a look or a long text", Set},
     {"check-templates",
-     "Makes and draws every template, binds all its fields, and taps every button that fills the screen all over",
+     "Makes and draws every template, binds all its fields, taps every button that fills the screen all over, and "
+     "taps every figure drawn over a button",
      CheckTemplates},
+    {"check-taps",
+     "Fails where a figure on the screen, or in the part of a yard that is panned off it, is drawn over "
+     "a button that takes the taps on it",
+     CheckTaps},
 };
 
 }  // namespace

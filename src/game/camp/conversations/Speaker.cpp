@@ -81,6 +81,7 @@ void ChatBubble::OnUpdate() {
 }
 
 void Speaker::OnCreate() {
+    if (figureButton) figureButton.OnTap(this, &Speaker::OnFigureTap);
     Subscribe(CampEvents::OnConversationComplete, &Speaker::OnConversationComplete);
     Subscribe(CommonEvents::OnCheckForNewDialogue, &Speaker::UpdateConversation);
 }
@@ -119,6 +120,11 @@ void Speaker::OnClick() {
     CampEvents::FireConversationStart(speakerData,
                                       std::shared_ptr<const Conversation>(std::shared_ptr<void>(), conversation));
     chatBubble->Hide(0);
+}
+
+void Speaker::OnFigureTap() {
+    // A tap on a character that has nothing to say does nothing, rather than reach the prop behind them.
+    if (chatBubble && chatBubble->visible) OnClick();
 }
 
 void Speaker::OnConversationComplete(const SpeakerData* finished) {

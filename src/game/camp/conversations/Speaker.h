@@ -38,7 +38,8 @@ private:
     bool initialized = false;
 };
 
-/// A character of a hub. It offers its next conversation through a bubble, and starts it when the bubble is tapped.
+/// A character of a hub. It offers its next conversation through a bubble, and starts it when the bubble or the
+/// character is tapped.
 class Speaker : public Component {
 public:
     void UpdateConversation();
@@ -59,7 +60,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnFigureTap();
 
+    /// Over the figure, which is drawn over what stands behind it and so takes its taps.
+    Button figureButton{this, "figureButton", Optional};
     SceneObject speakerCanvas{this, "speakerCanvas"};
     /// Its height puts the bubble over the figure.
     SceneObject speakerCollider{this, "speakerCollider"};

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "cloud/DocumentStore.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "game/adventure/banner/BannerScreen.h"
 #include "game/adventure/world/FrontierData.h"
 #include "game/adventure/world/HubData.h"
@@ -233,8 +234,13 @@ void HubLoader::SetChatArrowVisible(int position) {
     if (position < -1 || position > 1) return;
     const SceneObject left = Scenes::FindWithTag("ChatArrowLeft");
     const SceneObject right = Scenes::FindWithTag("ChatArrowRight");
-    if (left) left.SetAlpha(position == -1 ? 1 : 0);
-    if (right) right.SetAlpha(position == 1 ? 1 : 0);
+    const auto show = [](const SceneObject& arrow, bool shown) {
+        if (!arrow) return;
+        arrow.SetAlpha(shown ? 1 : 0);
+        CanvasGroup(arrow).SetBlocksInput(shown);
+    };
+    show(left, position == -1);
+    show(right, position == 1);
 }
 
 }  // namespace Tessal

@@ -126,6 +126,8 @@ void ChallengeTierWidget::InitializePlayerProfile(int numStars) {
     SetVisuals();
     allRanksButton.SetActive(false);
     SetStarsRemaining();
+    // Once the month's challenge is over, no star counts towards it: its rank is final, as on the challenge page.
+    if (!ChallengeManager::ChallengeActive()) starsRemainingText.SetText("This is your final rank");
 }
 
 void ChallengeTierWidget::SetStarsRemaining() {

@@ -64,6 +64,7 @@ void PlayerProfile::Initialize(std::shared_ptr<const UserSaveData> userData) {
     PopulateBadges(*user, challengeBadgesParent, *challengeBadgeTemplate, languageBadgesParent, *languageBadgeTemplate);
     noChallengeBadgesObj.SetActive(challengeBadgesParent.Children().empty());
     noLanguageBadgesObj.SetActive(languageBadgesParent.Children().empty());
+    challengeTitle.SetText(CurChallengeTitle());
     challengeWidget->InitializePlayerProfile(user->StarsInCurChallenge());
 }
 

@@ -46,6 +46,8 @@ public:
     static std::string CurChallengeTitle();
 
 private:
+    /// Over the current challenge, whose stars are the month's, beside the total by the name.
+    Text challengeTitle{this, "challengeTitle"};
     SceneObject challengeBadgesParent{this, "challengeBadgesParent"};
     SceneObject languageBadgesParent{this, "languageBadgesParent"};
     SceneObject noChallengeBadgesObj{this, "noChallengeBadgesObj"};
