@@ -194,8 +194,9 @@ class WordBuilderTest(unittest.TestCase):
             ("给妈妈打电话。", "打电话给妈妈。", True),
             ("el coche", "el carro", False),
             ("quizás", "quizá", False),
-            # Every tile is used, and none is split: "me|lla|mo" cannot give "mel".
+            # Every tile is used, and each whole: "cu|en|ta" cannot give "cuetna".
             ("Te llamo mañana.", "Te llamo.", False),
+            ("Por favor, la cuenta.", "Por favor, la cuetna.", False),
         ]
         for target, answer, expected in cases:
             with self.subTest(answer):

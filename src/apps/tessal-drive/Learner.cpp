@@ -82,23 +82,6 @@ std::vector<std::string> TileOrder(const WordBuilder& exercise, bool right) {
     return order;
 }
 
-/// An order of the tiles whose letters are `letters`, or none.
-std::optional<std::vector<std::string>> SpellingOrder(std::vector<std::string> tiles, std::string_view letters) {
-    if (tiles.empty())
-        return letters.empty() ? std::optional<std::vector<std::string>>(std::vector<std::string>{}) : std::nullopt;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const std::string tile = tiles[i];
-        if (tile.empty() || !letters.starts_with(tile)) continue;
-        std::vector<std::string> rest = tiles;
-        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
-        if (auto order = SpellingOrder(std::move(rest), letters.substr(tile.size()))) {
-            order->insert(order->begin(), tile);
-            return order;
-        }
-    }
-    return std::nullopt;
-}
-
 void Place(Session& session, const WordBuilder& exercise, const std::vector<std::string>& order) {
     for (const std::string& chunk : order) {
         const auto tile = FirstOrNull(exercise.buttons, [&](const auto& each) {
@@ -180,7 +163,7 @@ bool BuildLine(Session& session, std::string_view line) {
 
     std::vector<std::string> tiles;
     for (const auto& tile : builder->buttons) tiles.push_back(tile->contentText.GetText());
-    const auto order = SpellingOrder(tiles, WordChunks::Judged(line));
+    const auto order = WordChunks::OrderSpelling(tiles, line);
     if (!order) Fail("The tiles \"{}\" do not spell \"{}\"", Strings::Join(tiles, "|"), line);
     Place(session, *builder, *order);
     Submit(session, *builder);

@@ -95,6 +95,41 @@ TEST(WordChunksTest, PiecesAreJudgedByTheirLettersWhateverTheSpaces) {
     };
     for (const auto& [placed, answer, spelled] : cases)
         EXPECT_EQ(WordChunks::Spells(placed, answer), spelled) << answer << " from " << Strings::Join(placed, "|");
+
+    EXPECT_THAT(WordChunks::OrderSpelling(cut.chunks, "La cuenta, por favor."), testing::Optional(reordered));
+    // A tile is placed whole: "en" and "ta" cannot give "et" and "na".
+    EXPECT_EQ(WordChunks::OrderSpelling(cut.chunks, "Por favor, la cuetna."), std::nullopt);
+    EXPECT_EQ(WordChunks::OrderSpelling(cut.chunks, "La cuenta."), std::nullopt);
+}
+
+TEST(WordChunksTest, TheTilesOfTheBundledCoursesSpellEveryAlternative) {
+    // The course check finds these orders too; here the game's own cutting and judging must agree with it.
+    const std::pair<const char*, std::vector<int>> courses[] = {
+        {"EnglishSpanish",
+         {1410, 1501, 1507, 13203, 14102, 14307, 14309, 14509, 14510, 14511, 15310, 15407, 12404, 1509, 15404, 13409}},
+        {"EnglishFrench",
+         {1401, 1501, 1502, 1505, 1510, 9509, 10401, 13203, 13409, 14102, 14307, 14309, 14509, 14510, 14511, 15310}},
+        {"EnglishMandarin", {10410, 13114}},
+    };
+    for (const auto& [name, reordered] : courses) {
+        const std::string prefix = Files::InProject("build/content/buckets/courses/Blue") + name;
+        Curriculum course;
+        course.ReadUnits(Files::Read(prefix + "Units.txt"), "Units.txt");
+        course.ReadPacks(Files::Read(prefix + "Packs.txt"), "Packs.txt", 1);
+        course.ReadCards(Files::Read(prefix + "Cards.txt"), "Cards.txt");
+        course.CleanUp();
+        std::vector<int> withOtherOrders;
+        for (const auto& card : course.allFlashCards) {
+            if (!card->alternativeTargetAnswers.empty()) withOtherOrders.push_back(card->id);
+            const WordChunks cut = WordChunks::Cut(card->targetPrimary, 10);
+            for (const std::string& alternative : card->alternativeTargetAnswers) {
+                const auto order = WordChunks::OrderSpelling(cut.chunks, alternative);
+                EXPECT_TRUE(order && !WordChunks::Spells(*order, card->targetPrimary))
+                    << name << " " << card->id << ": " << alternative;
+            }
+        }
+        for (const int id : reordered) EXPECT_THAT(withOtherOrders, testing::Contains(id)) << name;
+    }
 }
 
 TEST(CurriculumFiles, ADamagedRowNamesItsFileAndLine) {

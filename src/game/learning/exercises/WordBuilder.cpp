@@ -86,7 +86,7 @@ void WordBuilder::GoForward() {
 void WordBuilder::ShowVerdict(const std::string* accepted) const {
     self.Set("verdict", wasCorrect ? "right" : "wrong");
     answer->answerText.SetColor(wasCorrect ? App::Colors::CorrectDark : App::Colors::IncorrectDark);
-    // The order that the learner built, with its own capitals, punctuation and spaces.
+    // The answer that the tiles spell, as it is written: its capitals, punctuation and spaces.
     if (accepted) answer->answerText.SetText(*accepted);
 }
 

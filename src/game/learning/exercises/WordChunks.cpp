@@ -14,6 +14,21 @@ namespace {
 
 constexpr int IdealChunkCount = 10;
 
+std::optional<std::vector<std::string>> OrderOf(std::vector<std::string> tiles, std::string_view letters) {
+    if (tiles.empty()) return letters.empty() ? std::optional(std::vector<std::string>{}) : std::nullopt;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const std::string tile = tiles[i];
+        if (!letters.starts_with(tile)) continue;
+        std::vector<std::string> rest = tiles;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        if (auto order = OrderOf(std::move(rest), letters.substr(tile.size()))) {
+            order->insert(order->begin(), tile);
+            return order;
+        }
+    }
+    return std::nullopt;
+}
+
 int DistanceFromIdeal(const WordChunks& cut) {
     return std::abs(Count(cut.chunks) - IdealChunkCount);
 }
@@ -76,6 +91,11 @@ std::string WordChunks::Spell(const std::vector<std::string>& placed) const {
 
 bool WordChunks::Spells(const std::vector<std::string>& placed, std::string_view answer) {
     return Strings::Join(placed, "") == Judged(answer);
+}
+
+std::optional<std::vector<std::string>> WordChunks::OrderSpelling(std::vector<std::string> tiles,
+                                                                  std::string_view answer) {
+    return OrderOf(std::move(tiles), Judged(answer));
 }
 
 }  // namespace Tessal

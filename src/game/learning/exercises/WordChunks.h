@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct WordChunks {
     std::string Spell(const std::vector<std::string>& placed) const;
     /// Whether pieces placed in this order are that answer, whatever its spaces (see Judged).
     static bool Spells(const std::vector<std::string>& placed, std::string_view answer);
+    /// An order of these tiles, each whole and all of them, that spells the answer (see Spells), or none.
+    static std::optional<std::vector<std::string>> OrderSpelling(std::vector<std::string> tiles,
+                                                                 std::string_view answer);
 
     /// In the answer's order.
     std::vector<std::string> chunks;
