@@ -74,10 +74,8 @@ def quest_board(c: Canvas) -> None:
         with c.at(x, y, angle=angle):
             c.box(-42, -58, 84, 116, PARCHMENT, INK, 4, 4)
             c.dot(0, -50, 7, "#d4553c", INK, 3)
-            if x == 2:
-                c.stroke("M0-24V14M0 38v1", "#f08a30", 15)
-            else:
-                c.stroke("M-24-22h48M-24 0h36M-24 22h44", PALE_WOOD, 6)
+            # Notices of text: a mark on the board would read as a character's call to talk, and the board opens nothing.
+            c.stroke("M-24-22h48M-24 0h36M-24 22h44", PALE_WOOD, 6)
 
 
 def trailhead(c: Canvas) -> None:

@@ -27,6 +27,12 @@ void FindFullScreenButtons(QQuickItem& item, const QRectF& screen, std::vector<T
     for (QQuickItem* child : item.childItems()) FindFullScreenButtons(*child, screen, found);
 }
 
+/// Keeps one fault for each pair of items, at the first point where it was found.
+template <class Fault, class Same>
+void AddOnce(std::vector<Fault>& faults, const Fault& fault, Same same) {
+    if (std::ranges::none_of(faults, [&](const Fault& known) { return same(known, fault); })) faults.push_back(fault);
+}
+
 /// How finely the screen is searched for figures: finer than for full-screen buttons, since a figure may be small.
 constexpr int FigureColumns = 36;
 constexpr int FigureRows = 64;
@@ -105,11 +111,10 @@ std::vector<SwallowedTap> FindSwallowedTaps(const SceneObject& root) {
                 PointerTarget* hit = PointerTarget::At(point);
                 // Outside what `root` holds, or where some control takes the press, the tap does something.
                 if (!hit || hit == button || !rootItem.isAncestorOf(hit) || PointerTarget::PressedAt(point)) continue;
-                const SceneObject cover = ObjectOf(hit);
-                const SceneObject owner = ObjectOf(button);
-                const bool known = std::ranges::any_of(
-                    faults, [&](const SwallowedTap& fault) { return fault.button == owner && fault.cover == cover; });
-                if (!known) faults.push_back({.button = owner, .cover = cover, .point = point});
+                AddOnce(faults, {.button = ObjectOf(button), .cover = ObjectOf(hit), .point = point},
+                        [](const SwallowedTap& a, const SwallowedTap& b) {
+                            return a.button == b.button && a.cover == b.cover;
+                        });
             }
         }
     }
@@ -139,11 +144,9 @@ std::vector<StolenTap> FindStolenTaps(const SceneObject& root) {
             if (!top || top == button || button->isAncestorOf(top) || top->isAncestorOf(button)) continue;
             if (IsBesideInHolder(*top, *button)) continue;
             if (!rootItem.isAncestorOf(top)) continue;
-            const SceneObject figure = ObjectOf(top);
-            const SceneObject owner = ObjectOf(button);
-            const bool known = std::ranges::any_of(
-                faults, [&](const StolenTap& fault) { return fault.figure == figure && fault.button == owner; });
-            if (!known) faults.push_back({.figure = figure, .button = owner, .point = point});
+            AddOnce(
+                faults, {.figure = ObjectOf(top), .button = ObjectOf(button), .point = point},
+                [](const StolenTap& a, const StolenTap& b) { return a.figure == b.figure && a.button == b.button; });
         }
     }
     return faults;

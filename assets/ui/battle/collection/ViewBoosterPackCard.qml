@@ -8,7 +8,7 @@ CardCell {
 
     card.tint: owned ? Theme.white : Theme.grey
 
-    Script { type: "ViewBoosterPackCard"; property Item card: cg.card }
+    Script { type: "ViewBoosterPackCard"; property Item card: cg.card; property Item cardButton: cg.cardButton }
 
     Panel {
         anchors { centerIn: cg.strip; verticalCenterOffset: -12 }

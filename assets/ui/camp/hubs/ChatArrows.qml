@@ -1,8 +1,8 @@
 import QtQuick
 import Tessal
 
-// Arrows at the edges of a hub that point at a speech bubble off the screen. A shown arrow is drawn over whoever stands
-// under it, and takes the taps on it; a hidden one lets them through.
+// Arrows at the edges of a hub that point at a speech bubble off the screen, on a disc that stands out from the scenery
+// behind. A shown arrow is drawn over whoever stands under it, and takes the taps on it; a hidden one lets them through.
 Item {
     anchors.fill: parent
 
@@ -13,7 +13,7 @@ Item {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gap }
         width: 110; height: 110
         opacity: 0
-        Picture { anchors.fill: parent; source: "ui/back"; color: Theme.orange; outline: 6; outlineColor: Theme.ink }
+        Badge { anchors.fill: parent; tone: "orange"; icon: "ui/back" }
         Blocker { anchors.fill: parent }
     }
     Item {
@@ -23,7 +23,7 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
         width: 110; height: 110
         opacity: 0
-        Picture { anchors.fill: parent; source: "ui/next"; color: Theme.orange; outline: 6; outlineColor: Theme.ink }
+        Badge { anchors.fill: parent; tone: "orange"; icon: "ui/next" }
         Blocker { anchors.fill: parent }
     }
 }

@@ -14,6 +14,8 @@ Item {
     // Where the feet are in the picture, from its top left.
     property real feetX: figureWidth / 2
     property real feetY: figureHeight - 30
+    // How much taller the figure stands at the top of a breath, from its feet.
+    readonly property real breathIn: 1.025
 
     Script {
         type: "Speaker"
@@ -33,16 +35,16 @@ Item {
         SequentialAnimation {
             running: figure.visible
             loops: Animation.Infinite
-            NumberAnimation { target: breath; property: "yScale"; from: 1; to: 1.025; duration: 1600; easing.type: Easing.InOutSine }
-            NumberAnimation { target: breath; property: "yScale"; from: 1.025; to: 1; duration: 1600; easing.type: Easing.InOutSine }
+            NumberAnimation { target: breath; property: "yScale"; from: 1; to: speaker.breathIn; duration: 1600; easing.type: Easing.InOutSine }
+            NumberAnimation { target: breath; property: "yScale"; from: speaker.breathIn; to: 1; duration: 1600; easing.type: Easing.InOutSine }
         }
     }
-    // The figure, its picture or the rig beside it, stands in front of what is behind it and takes the taps on it:
-    // a tap talks to the character.
+    // The figure, its picture or the rig beside it, stands in front of what is behind it and takes the taps on it,
+    // its head at the top of a breath included: a tap talks to the character.
     TapArea {
         id: figureButton
-        x: -speaker.feetX; y: -speaker.feetY
-        width: speaker.figureWidth; height: speaker.figureHeight
+        x: -speaker.feetX; y: -speaker.feetY * speaker.breathIn
+        width: speaker.figureWidth; height: speaker.figureHeight + speaker.feetY * (speaker.breathIn - 1)
     }
     Item { id: skeletonTransform }
     Item { id: speakerCollider; y: -height; width: 10; height: speaker.feetY + 60 }

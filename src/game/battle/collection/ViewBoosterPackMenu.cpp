@@ -21,6 +21,10 @@ constexpr float MenuFadeSeconds = 0.25f;
 
 }  // namespace
 
+void ViewBoosterPackCard::OnCreate() {
+    cardButton.OnTap(this, [this] { card->ShowTooltip(); });
+}
+
 void ViewBoosterPackCard::Initialize(const PlayerCardData* cardData) {
     const int owned = App::CurCardAdventure()->cardLibrary->GetNumCards(cardData);
     card->Initialize(cardData);

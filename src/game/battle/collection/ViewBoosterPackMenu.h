@@ -15,8 +15,12 @@ public:
     void Show(float delay);
 
 private:
+    void OnCreate() override;
+
     CanvasGroup cg{this, "cg"};
     Link<BaseCardView> card{this, "card"};
+    /// Over the card: a tap explains its bolded words, as everywhere a card is shown.
+    Button cardButton{this, "cardButton"};
     Text quantityText{this, "quantityText"};
 };
 
