@@ -34,9 +34,18 @@ struct HttpServerOptions {
     std::chrono::milliseconds headerTimeout{10'000};
     std::chrono::milliseconds bodyTimeout{30'000};
     std::chrono::milliseconds idleTimeout{75'000};
-    /// Bytes that the request bodies being read and handled, and the replies being written, may hold in all. A request
-    /// whose body would pass it is refused with 503 unread.
+    /// Past `bodyGrace`, a body that has come slower than `minBodyRate` bytes a second on average is cut off.
+    std::chrono::milliseconds bodyGrace{5'000};
+    std::size_t minBodyRate = 1024;
+    /// Bytes that the request bodies being read and handled, and the replies being written, may hold in all, counted as
+    /// they arrive. One address may hold an eighth of them. A request past either is refused with 503.
     std::size_t maxBodyMemory = std::size_t{512} << 20;
+    /// Requests that may wait for a worker. One more is refused with 503, and one that has waited longer than
+    /// `maxWait`, the game's own timeout, is refused then instead of being handled for a client who has gone.
+    std::size_t maxWaitingRequests = 4096;
+    std::chrono::milliseconds maxWait{10'000};
+    /// How long `Stop` waits for the requests under way before it closes their connections.
+    std::chrono::milliseconds stopTimeout{35'000};
 };
 
 /// Puts a request handler on the network. Connections are read and written without a thread each; requests are
@@ -54,7 +63,7 @@ public:
     void Start(Handler handler);
 
     /// Stops accepting, closes the connections that wait for a request, and waits for the requests under way to be
-    /// answered.
+    /// answered, for at most `stopTimeout`; then closes the rest.
     void Stop();
 
     /// The public origin if one is set, else the address that is listened on.
