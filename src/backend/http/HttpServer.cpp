@@ -55,8 +55,9 @@ using Clock = std::chrono::steady_clock;
 /// The largest body that each route's honest request needs, so that no other route is sent one that large.
 std::size_t BodyLimitOf(std::string_view path) {
     constexpr std::size_t KiB = 1024;
-    // One batch of at most 4 MiB of writes travels alone, with its envelope and the paths to read back.
-    if (path == Endpoint::Commit) return 4 * KiB * KiB + 256 * KiB;
+    // The game sends one batch of at most 4 MiB alone; a commit may hold 32 batches in all, which the backend checks
+    // itself, saying which bound a batch passed.
+    if (path == Endpoint::Commit) return MaxRequestBytes;
     if (path == Endpoint::GetDocument || path == Endpoint::QueryDocuments ||
         path.starts_with(Endpoint::FunctionPrefix)) {
         return 64 * KiB;
@@ -253,9 +254,9 @@ public:
     }
 
     std::string Describe() const {
-        constexpr std::size_t MiB = std::size_t{1} << 20;
-        return fmt::format(" ({} MiB held in all, {} MiB by that address)", inAll.load() / MiB,
-                           fromAddress.load() / MiB);
+        constexpr std::size_t KiB = 1024;
+        return fmt::format(" ({} KiB held in all, {} KiB by that address)", inAll.load() / KiB,
+                           fromAddress.load() / KiB);
     }
 
 private:
@@ -410,14 +411,16 @@ Reply Handle(const HttpServer::Handler& handler, const Request& request) {
 
 /// Runs the handler on a worker, and logs there too, so that the I/O threads never block. Nothing for a request that
 /// waited past `maxWait`, whose client has given up on it.
-asio::awaitable<std::optional<Reply>> Work(std::shared_ptr<State> server, Request request,
+asio::awaitable<std::optional<Reply>> Work(std::shared_ptr<State> server, std::shared_ptr<Peer> peer, Request request,
                                            std::optional<RequestLine> line, Clock::time_point handedOver) {
     --server->waiting;
-    if (Clock::now() - handedOver > server->options.maxWait) {
+    const HttpServerOptions& options = server->options;
+    if (Clock::now() - handedOver > options.maxWait) {
         server->lateRequests.Add(request.peerAddress);
         co_return std::nullopt;
     }
-    Reply reply = Handle(server->handler, request);
+    // Replies made meanwhile may have spent the address's share, as when many ask for a large one at once.
+    Reply reply = peer->memory > options.maxBodyMemory / AddressShare ? Busy() : Handle(server->handler, request);
     if (line) LogRequest(line->address, line->method, line->path, reply);
     co_return reply;
 }
@@ -705,7 +708,8 @@ private:
         std::optional<RequestLine> logged;
         if (options.logsRequests) logged = RequestLine{address, incoming.method, incoming.path};
         co_return co_await asio::co_spawn(
-            *server->workers, Work(server, std::move(incoming.request), std::move(logged), Clock::now()), UseAwaitable);
+            *server->workers, Work(server, peer, std::move(incoming.request), std::move(logged), Clock::now()),
+            UseAwaitable);
     }
 
     /// Ranges and compression are never offered: the game asks for neither.
