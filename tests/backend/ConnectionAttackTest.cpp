@@ -279,20 +279,23 @@ TEST_F(ConnectionAttack, WhatWasAnsweredBeforeTheServerClosesArrivesOverTlsToo) 
     ASSERT_EQ(std::system(command.c_str()), 0);
     // A connection closes after its 1,000th request, and after a refusal, with more sent behind them.
     std::string pipelined;
-    for (int i = 0; i < 1005; ++i) pipelined += Health;
+    for (int i = 0; i < 2000; ++i) pipelined += Health;
     const std::string refusedThenMore =
         "POST /save HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + std::string(200'000, 'x');
     for (const bool isTls : {false, true}) {
         Serve(isTls ? HttpServerOptions{.certificateFile = certificate, .privateKeyFile = key} : HttpServerOptions{});
+        // The client reads nothing until the server has had time to close.
         const auto exchange = [this, isTls](const std::string& sent) {
             if (!isTls) {
                 RawClient client(port);
                 client.Send(sent);
+                std::this_thread::sleep_for(1500ms);
                 return client.Read(10s).text;
             }
             TlsClient client(port);
             EXPECT_TRUE(client.IsConnected());
             client.Send(sent);
+            std::this_thread::sleep_for(1500ms);
             return client.ReadToEnd(10s);
         };
         const std::string replies = exchange(pipelined);
@@ -411,7 +414,7 @@ TEST_F(ConnectionAttack, BodiesCountAsTheyArriveAndOneAddressHoldsAShare) {
     int refused = 0;
     for (int i = 0; i < Attackers; ++i) {
         attackers.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
-        attackers.back()->Send(Post(Commit, 1'000'000, std::string(Sent, 'x')));
+        attackers.back()->Send(Post(Commit, 4'000'000, std::string(Sent, 'x')));
         if (IsBusy(attackers.back()->Read(300ms))) ++refused;
     }
     EXPECT_GE(refused, Attackers - static_cast<int>(Share / Sent));
