@@ -16,8 +16,8 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
+#include <openssl/err.h>
 
 #include "base/Log.h"
 #include "protocol/Url.h"
@@ -181,6 +181,138 @@ std::optional<tcp::endpoint> Resolve(const HttpServerOptions& options) {
     return found.begin()->endpoint();
 }
 
+/// TLS on a TCP stream, through OpenSSL's memory buffers, which are given back whenever the connection waits for its
+/// next request: an idle connection holds its session and no record buffers.
+class TlsStream {
+public:
+    using executor_type = beast::tcp_stream::executor_type;
+    using next_layer_type = beast::tcp_stream;
+
+    TlsStream(tcp::socket socket, asio::ssl::context& context)
+        : next(std::move(socket)), ssl(SSL_new(context.native_handle())) {
+        if (ssl == nullptr) throw std::runtime_error("Could not start a TLS session");
+        SSL_set_accept_state(ssl);
+        GiveBuffersBack();
+    }
+    TlsStream(const TlsStream&) = delete;
+    TlsStream& operator=(const TlsStream&) = delete;
+    ~TlsStream() { SSL_free(ssl); }
+
+    executor_type get_executor() { return next.get_executor(); }
+    next_layer_type& next_layer() { return next; }
+
+    /// Between requests, when nothing that was received waits to be decrypted.
+    void GiveBuffersBack() {
+        if (BIO* in = SSL_get_rbio(ssl); in == nullptr || BIO_ctrl_pending(in) == 0) {
+            SSL_set0_rbio(ssl, BIO_new(BIO_s_mem()));
+        }
+        if (BIO* out = SSL_get_wbio(ssl); out == nullptr || BIO_ctrl_pending(out) == 0) {
+            SSL_set0_wbio(ssl, BIO_new(BIO_s_mem()));
+        }
+    }
+
+    template <class Token>
+    auto async_handshake(Token&& token) {
+        return Run([](SSL* session, std::size_t&) { return Result(session, SSL_do_handshake(session)); },
+                   std::forward<Token>(token));
+    }
+
+    /// Sends close_notify without waiting for the client's.
+    template <class Token>
+    auto async_shutdown(Token&& token) {
+        return Run(
+            [](SSL* session, std::size_t&) {
+                const int result = SSL_shutdown(session);
+                return result >= 0 ? SSL_ERROR_NONE : SSL_get_error(session, result);
+            },
+            std::forward<Token>(token));
+    }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        const asio::mutable_buffer into = beast::buffers_front(buffers);
+        return Run(
+            [into](SSL* session, std::size_t& done) {
+                if (into.size() == 0) return SSL_ERROR_NONE;
+                return Result(session, SSL_read_ex(session, into.data(), into.size(), &done));
+            },
+            std::forward<Token>(token));
+    }
+
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        const asio::const_buffer from = beast::buffers_front(buffers);
+        return Run(
+            [from](SSL* session, std::size_t& done) {
+                // A large reply goes a part at a time, so that its ciphertext is never held whole.
+                constexpr std::size_t MostAtOnce = std::size_t{64} << 10;
+                if (from.size() == 0) return SSL_ERROR_NONE;
+                return Result(session, SSL_write_ex(session, from.data(), std::min(from.size(), MostAtOnce), &done));
+            },
+            std::forward<Token>(token));
+    }
+
+private:
+    static int Result(SSL* session, int result) {
+        return result == 1 ? SSL_ERROR_NONE : SSL_get_error(session, result);
+    }
+
+    /// Calls `step` until it is done, sending what it leaves to send and reading what it asks for.
+    template <class Step>
+    struct Operation {
+        TlsStream& stream;
+        Step step;
+        std::vector<unsigned char> data{};
+        std::size_t done = 0;
+        int outcome = -1;
+        bool hasRead = false;
+        bool isWriting = false;
+
+        template <class Self>
+        void operator()(Self& self, ErrorCode error = {}, std::size_t received = 0) {
+            if (error) return self.complete(error, 0);
+            if (std::exchange(isWriting, false)) received = 0;
+            if (received > 0) {
+                BIO_write(SSL_get_rbio(stream.ssl), data.data(), static_cast<int>(received));
+                hasRead = true;
+            }
+            if (outcome == -1 || outcome == SSL_ERROR_WANT_READ) {
+                ERR_clear_error();
+                outcome = step(stream.ssl, done);
+            }
+            // What the step wrote goes out first, whether or not it is done.
+            BIO* out = SSL_get_wbio(stream.ssl);
+            if (const std::size_t pending = BIO_ctrl_pending(out); pending > 0) {
+                data.resize(pending);
+                BIO_read(out, data.data(), static_cast<int>(pending));
+                isWriting = true;
+                return asio::async_write(stream.next, asio::buffer(data), std::move(self));
+            }
+            switch (outcome) {
+                case SSL_ERROR_NONE: return self.complete({}, done);
+                case SSL_ERROR_WANT_READ: {
+                    // A wait for the next request holds a small buffer; a record under way, a whole one.
+                    constexpr std::size_t Waiting = 512;
+                    constexpr std::size_t Record = 17 * 1024;
+                    data.resize(hasRead ? Record : Waiting);
+                    return stream.next.async_read_some(asio::buffer(data), std::move(self));
+                }
+                case SSL_ERROR_ZERO_RETURN: return self.complete(asio::error::eof, 0);
+                default: return self.complete(asio::error::connection_reset, 0);
+            }
+        }
+    };
+
+    template <class Step, class Token>
+    auto Run(Step step, Token&& token) {
+        return asio::async_compose<Token, void(ErrorCode, std::size_t)>(Operation<Step>{*this, std::move(step)}, token,
+                                                                        next);
+    }
+
+    beast::tcp_stream next;
+    SSL* ssl;
+};
+
 /// A 503, which the game retries later as it would an outage, keeping its writes.
 Reply Busy() {
     Reply reply = Reply::FromError({StatusCode::Unavailable, "The server is busy; try again"});
@@ -231,6 +363,9 @@ public:
 
     /// Whether a new request may start: neither the budget nor the address's share of it is spent.
     bool HasRoom() const { return inAll.load() < budget && fromAddress.load() < share; }
+
+    /// Whether replies held past the bounds have spent them.
+    bool IsPast() const { return inAll.load() > budget || fromAddress.load() > share; }
 
     /// Grows the share to `bytes`. False, and the share unchanged, when that would pass either bound.
     bool GrowTo(std::size_t bytes) {
@@ -411,7 +546,7 @@ Reply Handle(const HttpServer::Handler& handler, const Request& request) {
 
 /// Runs the handler on a worker, and logs there too, so that the I/O threads never block. Nothing for a request that
 /// waited past `maxWait`, whose client has given up on it.
-asio::awaitable<std::optional<Reply>> Work(std::shared_ptr<State> server, std::shared_ptr<Peer> peer, Request request,
+asio::awaitable<std::optional<Reply>> Work(std::shared_ptr<State> server, MemoryShare* memory, Request request,
                                            std::optional<RequestLine> line, Clock::time_point handedOver) {
     --server->waiting;
     const HttpServerOptions& options = server->options;
@@ -419,8 +554,10 @@ asio::awaitable<std::optional<Reply>> Work(std::shared_ptr<State> server, std::s
         server->lateRequests.Add(request.peerAddress);
         co_return std::nullopt;
     }
-    // Replies made meanwhile may have spent the address's share, as when many ask for a large one at once.
-    Reply reply = peer->memory > options.maxBodyMemory / AddressShare ? Busy() : Handle(server->handler, request);
+    // Replies made meanwhile may have spent the address's share, as when many ask for a large one at once. The
+    // connection waits for this meanwhile, so its share is this thread's alone.
+    Reply reply = memory->IsPast() ? Busy() : Handle(server->handler, request);
+    memory->Hold(reply.body.size());
     if (line) LogRequest(line->address, line->method, line->path, reply);
     co_return reply;
 }
@@ -459,14 +596,13 @@ enum class Next {
 template <class Stream>
 class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
 public:
-    static constexpr bool IsTls = !std::is_same_v<Stream, beast::tcp_stream>;
+    static constexpr bool IsTls = std::is_same_v<Stream, TlsStream>;
 
     Session(std::shared_ptr<State> server, tcp::socket socket, std::string address, std::shared_ptr<Peer> peer)
         : server(std::move(server)),
           address(std::move(address)),
           peer(std::move(peer)),
-          stream(MakeStream(std::move(socket))),
-          shutdownTimer(stream.get_executor()) {}
+          stream(MakeStream(std::move(socket))) {}
 
     void Cancel(asio::cancellation_type type) override {
         asio::post(stream.get_executor(), [self = this->shared_from_this(), type] { self->cancellation.emit(type); });
@@ -527,7 +663,7 @@ private:
         if constexpr (IsTls) {
             co_await AllowClosingIdle(true);
             if (server->stopping) co_return;
-            co_await stream.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(UseAwaitable, error));
+            co_await stream.async_handshake(asio::redirect_error(UseAwaitable, error));
             if (error) co_return;
         }
         for (int served = 0; served < RequestsPerConnection; ++served) {
@@ -549,6 +685,7 @@ private:
         if (server->stopping || isEvicted) co_return false;
         // A connection that waits holds as little as it can: its buffer grows again with the next request.
         buffer.shrink_to_fit();
+        if constexpr (IsTls) stream.GiveBuffersBack();
         idleSince = Clock::now().time_since_epoch().count();
         ErrorCode error;
         const std::size_t received =
@@ -568,9 +705,8 @@ private:
         if (!read.incoming) co_return Next::Drop;
         Incoming& incoming = *read.incoming;
 
-        std::optional<Reply> reply = co_await HandOver(incoming);
+        std::optional<Reply> reply = co_await HandOver(incoming, memory);
         if (!reply) co_return co_await Refuse({Busy(), incoming.method, incoming.path});
-        memory.Hold(reply->body.size());
         const bool stays = incoming.keepsAlive && !isLast && !server->stopping && !isEvicted;
         if (!co_await Answer(std::move(*reply), incoming.version, stays, incoming.isHead)) co_return Next::Drop;
         co_return stays ? Next::KeepOpen : Next::Close;
@@ -698,7 +834,7 @@ private:
     }
 
     /// Hands the request to the workers. Nothing when too many wait for one already, or it waited too long.
-    asio::awaitable<std::optional<Reply>> HandOver(Incoming& incoming) {
+    asio::awaitable<std::optional<Reply>> HandOver(Incoming& incoming, MemoryShare& memory) {
         const HttpServerOptions& options = server->options;
         if (server->waiting.fetch_add(1) >= options.maxWaitingRequests) {
             --server->waiting;
@@ -708,7 +844,7 @@ private:
         std::optional<RequestLine> logged;
         if (options.logsRequests) logged = RequestLine{address, incoming.method, incoming.path};
         co_return co_await asio::co_spawn(
-            *server->workers, Work(server, peer, std::move(incoming.request), std::move(logged), Clock::now()),
+            *server->workers, Work(server, &memory, std::move(incoming.request), std::move(logged), Clock::now()),
             UseAwaitable);
     }
 
@@ -744,15 +880,8 @@ private:
     asio::awaitable<void> Drain() {
         ErrorCode error;
         if constexpr (IsTls) {
-            // The stream's own timeout would close the socket; a timer cancels the close instead, leaving it open.
-            Lowest().expires_never();
-            shutdownTimer.expires_after(LingerTime);
-            shutdownTimer.async_wait([self = this->shared_from_this()](const ErrorCode& waited) {
-                if (!waited) self->shutdownCancellation.emit(asio::cancellation_type::terminal);
-            });
-            co_await stream.async_shutdown(
-                asio::bind_cancellation_slot(shutdownCancellation.slot(), asio::redirect_error(UseAwaitable, error)));
-            shutdownTimer.cancel();
+            Lowest().expires_after(LingerTime);
+            co_await stream.async_shutdown(asio::redirect_error(UseAwaitable, error));
             error = {};
         }
         Lowest().socket().shutdown(tcp::socket::shutdown_send, error);
@@ -770,8 +899,6 @@ private:
     /// Enough for the longest headers; a body passes through it to the parser.
     beast::flat_buffer buffer{MaxHeaderBytes + 2 * ReadBytes};
     asio::cancellation_signal cancellation;
-    asio::steady_timer shutdownTimer;
-    asio::cancellation_signal shutdownCancellation;
 };
 
 }  // namespace
@@ -823,7 +950,7 @@ void State::Admit(tcp::socket socket) {
                 return;
             }
             if (tls) {
-                StartSession<beast::ssl_stream<beast::tcp_stream>>(std::move(socket), address, peer);
+                StartSession<TlsStream>(std::move(socket), address, peer);
             } else {
                 StartSession<beast::tcp_stream>(std::move(socket), address, peer);
             }
