@@ -279,27 +279,31 @@ TEST_F(ConnectionAttack, WhatWasAnsweredBeforeTheServerClosesArrivesOverTlsToo) 
     ASSERT_EQ(std::system(command.c_str()), 0);
     // A connection closes after its 1,000th request, and after a refusal, with more sent behind them.
     std::string pipelined;
-    for (int i = 0; i < 2000; ++i) pipelined += Health;
+    for (int i = 1; i < 2000; ++i) pipelined += Health;
     const std::string refusedThenMore =
         "POST /save HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + std::string(200'000, 'x');
     for (const bool isTls : {false, true}) {
         Serve(isTls ? HttpServerOptions{.certificateFile = certificate, .privateKeyFile = key} : HttpServerOptions{});
-        // The client reads nothing until the server has had time to close.
+        // One request is answered alone, and the connection waits; then the client reads nothing until the server
+        // has had time to close.
         const auto exchange = [this, isTls](const std::string& sent) {
             if (!isTls) {
                 RawClient client(port);
+                EXPECT_EQ(client.Exchange(Health), 200);
                 client.Send(sent);
                 std::this_thread::sleep_for(1500ms);
                 return client.Read(10s).text;
             }
             TlsClient client(port);
             EXPECT_TRUE(client.IsConnected());
+            client.Send(Health);
+            EXPECT_THAT(client.ReadToEnd(300ms), StartsWith("HTTP/1.1 200"));
             client.Send(sent);
             std::this_thread::sleep_for(1500ms);
             return client.ReadToEnd(10s);
         };
         const std::string replies = exchange(pipelined);
-        EXPECT_EQ(CountOf(replies, "HTTP/1.1 200"), 1000) << (isTls ? "TLS" : "plain");
+        EXPECT_EQ(CountOf(replies, "HTTP/1.1 200"), 999) << (isTls ? "TLS" : "plain");
         EXPECT_EQ(CountOf(replies, "Connection: close"), 1) << (isTls ? "TLS" : "plain");
         EXPECT_THAT(exchange(refusedThenMore), StartsWith("HTTP/1.1 400")) << (isTls ? "TLS" : "plain");
         server.reset();

@@ -488,8 +488,8 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     void Admit(tcp::socket socket);
     template <class Stream>
     void StartSession(tcp::socket socket, const std::string& address, const std::shared_ptr<Peer>& peer);
-    /// Under the mutex. False when no connection waits for a request.
-    bool CloseLongestIdle();
+    /// Under the mutex, for a newcomer from `address`. False when no connection waits for a request.
+    bool CloseLongestIdle(const std::string& address);
     void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
                  const std::string& address);
 
@@ -943,7 +943,7 @@ void State::Admit(tcp::socket socket) {
         const std::shared_ptr<Peer> peer = found;
         try {
             const bool isAddressFull = peer->connections >= options.maxConnectionsPerAddress;
-            if (isAddressFull || (connections.size() >= options.maxConnections && !CloseLongestIdle())) {
+            if (isAddressFull || (connections.size() >= options.maxConnections && !CloseLongestIdle(address))) {
                 refusedConnections.Add(address, fmt::format(" ({} open in all, {} from that address)",
                                                             connections.size(), peer->connections));
                 if (peer->connections == 0) peers.erase(address);
@@ -978,7 +978,7 @@ void State::StartSession(tcp::socket socket, const std::string& address, const s
     }
 }
 
-bool State::CloseLongestIdle() {
+bool State::CloseLongestIdle(const std::string& address) {
     Connection* longest = nullptr;
     Clock::rep since = std::numeric_limits<Clock::rep>::max();
     for (const std::shared_ptr<Connection>& connection : connections) {
@@ -992,7 +992,7 @@ bool State::CloseLongestIdle() {
     longest->idleSince = 0;
     longest->isEvicted = true;
     longest->Cancel(asio::cancellation_type::partial);
-    evictions.Add("-", fmt::format(" ({} open in all)", connections.size()));
+    evictions.Add(address, fmt::format(" ({} open in all)", connections.size()));
     return true;
 }
 

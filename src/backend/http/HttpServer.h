@@ -25,7 +25,8 @@ struct HttpServerOptions {
     bool logsRequests = true;
     /// Threads that read and write every connection. A few serve any number of connections.
     std::size_t ioThreads = 2;
-    /// Connections held at once, in all and from one address. One past either is closed as soon as it is accepted.
+    /// Connections held at once, in all and from one address. One past the bound per address is closed as soon as it is
+    /// accepted; at the bound in all, the connection that has waited longest for its next request is closed for it.
     std::size_t maxConnections = 20'000;
     std::size_t maxConnectionsPerAddress = 256;
     /// A connection must send its first request's headers within `headerTimeout` of connecting, and a later request's
