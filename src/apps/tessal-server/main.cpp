@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -55,6 +56,11 @@ void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
                    "them is refused as busy")
         ->type_name("BYTES")
         ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 40))
+        ->capture_default_str();
+    app.add_option("--max-waiting-requests", http.maxWaitingRequests,
+                   "Requests that may wait for a worker; one more is refused as busy")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
 }
 
@@ -165,7 +171,14 @@ void Serve(Settings settings) {
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    Log::Info("Finishing the requests under way");
+    Log::Info("Finishing the requests under way; a second signal ends at once");
+    // Whatever was acknowledged is in the database already; what is still under way is lost to its client either way.
+    std::thread([stopSignals] {
+        int second = 0;
+        sigwait(&stopSignals, &second);
+        Log::Warning("Ending at once, without finishing the requests under way");
+        std::_Exit(EXIT_FAILURE);
+    }).detach();
     server.Stop();
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,8 +16,8 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 #include <fmt/format.h>
+#include <openssl/err.h>
 
 #include "base/Log.h"
 #include "protocol/Url.h"
@@ -38,13 +39,73 @@ constexpr std::size_t MaxHeaderBytes = std::size_t{16} << 10;
 /// A long-lived connection is closed now and then, so that a balancer can spread the load again.
 constexpr int RequestsPerConnection = 1000;
 constexpr std::size_t ReadBytes = std::size_t{16} << 10;
+/// What a connection reads while it waits, so that a waiting connection holds little.
+constexpr std::size_t IdleReadBytes = 1024;
 /// How long a refused request's remains are read, so that the refusal is not lost to a reset.
 constexpr auto LingerTime = 1s;
-constexpr auto RefusalLogInterval = 10s;
+constexpr auto TallyInterval = 10s;
 constexpr int AcceptsAtOnce = 256;
+/// What one address may hold of the bodies' and replies' memory.
+constexpr std::size_t AddressShare = 8;
+/// How long a stop waits for the connections that it closed by force.
+constexpr auto ForcedStopTime = 2s;
 
 using Clock = std::chrono::steady_clock;
-using Parser = http::request_parser<http::string_body>;
+
+/// The largest body that each route's honest request needs, so that no other route is sent one that large.
+std::size_t BodyLimitOf(std::string_view path) {
+    constexpr std::size_t KiB = 1024;
+    // The game sends one batch of at most 4 MiB alone; a commit may hold 32 batches in all, which the backend checks
+    // itself, saying which bound a batch passed.
+    if (path == Endpoint::Commit) return MaxRequestBytes;
+    if (path == Endpoint::GetDocument || path == Endpoint::QueryDocuments ||
+        path.starts_with(Endpoint::FunctionPrefix)) {
+        return 64 * KiB;
+    }
+    // Sign-up, sign-in, a reset and the reset form: an address, a password or a code.
+    return 16 * KiB;
+}
+
+/// A string body that grows as its bytes arrive, where beast's own would take room for a declared length at once.
+struct GrowingBody {
+    using value_type = std::string;
+
+    static std::uint64_t size(const value_type& body) { return body.size(); }
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>&, value_type& body) : body(body) {}
+
+        void init(const boost::optional<std::uint64_t>& length, ErrorCode& error) {
+            declared = length.value_or(0);
+            error = {};
+        }
+
+        template <class Buffers>
+        std::size_t put(const Buffers& buffers, ErrorCode& error) {
+            const std::size_t extra = asio::buffer_size(buffers);
+            const std::size_t size = body.size();
+            if (size + extra > body.capacity()) {
+                // Doubling, but never past a declared length that is not yet proven.
+                std::size_t room = std::max(size + extra, 2 * body.capacity());
+                if (declared >= size + extra) room = std::min<std::size_t>(room, declared);
+                body.reserve(room);
+            }
+            body.resize(size + extra);
+            error = {};
+            return asio::buffer_copy(asio::buffer(body.data() + size, extra), buffers);
+        }
+
+        void finish(ErrorCode& error) { error = {}; }
+
+    private:
+        value_type& body;
+        std::uint64_t declared = 0;
+    };
+};
+
+using Parser = http::request_parser<GrowingBody>;
 
 const auto UseAwaitable = asio::use_awaitable;
 
@@ -97,6 +158,8 @@ asio::ssl::context MakeTlsContext(const HttpServerOptions& options) {
         }
         context.use_certificate_chain_file(options.certificateFile.string());
         context.use_private_key_file(options.privateKeyFile.string(), asio::ssl::context::pem);
+        // A connection that waits gives its record buffers back until its next record.
+        SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     } catch (const std::exception&) {
         throw std::runtime_error(fmt::format("Could not use the certificate {} with the key {}",
                                              options.certificateFile.string(), options.privateKeyFile.string()));
@@ -118,6 +181,138 @@ std::optional<tcp::endpoint> Resolve(const HttpServerOptions& options) {
     return found.begin()->endpoint();
 }
 
+/// TLS on a TCP stream, through OpenSSL's memory buffers, which are given back whenever the connection waits for its
+/// next request: an idle connection holds its session and no record buffers.
+class TlsStream {
+public:
+    using executor_type = beast::tcp_stream::executor_type;
+    using next_layer_type = beast::tcp_stream;
+
+    TlsStream(tcp::socket socket, asio::ssl::context& context)
+        : next(std::move(socket)), ssl(SSL_new(context.native_handle())) {
+        if (ssl == nullptr) throw std::runtime_error("Could not start a TLS session");
+        SSL_set_accept_state(ssl);
+        GiveBuffersBack();
+    }
+    TlsStream(const TlsStream&) = delete;
+    TlsStream& operator=(const TlsStream&) = delete;
+    ~TlsStream() { SSL_free(ssl); }
+
+    executor_type get_executor() { return next.get_executor(); }
+    next_layer_type& next_layer() { return next; }
+
+    /// Between requests, when nothing that was received waits to be decrypted.
+    void GiveBuffersBack() {
+        if (BIO* in = SSL_get_rbio(ssl); in == nullptr || BIO_ctrl_pending(in) == 0) {
+            SSL_set0_rbio(ssl, BIO_new(BIO_s_mem()));
+        }
+        if (BIO* out = SSL_get_wbio(ssl); out == nullptr || BIO_ctrl_pending(out) == 0) {
+            SSL_set0_wbio(ssl, BIO_new(BIO_s_mem()));
+        }
+    }
+
+    template <class Token>
+    auto async_handshake(Token&& token) {
+        return Run([](SSL* session, std::size_t&) { return Result(session, SSL_do_handshake(session)); },
+                   std::forward<Token>(token));
+    }
+
+    /// Sends close_notify without waiting for the client's.
+    template <class Token>
+    auto async_shutdown(Token&& token) {
+        return Run(
+            [](SSL* session, std::size_t&) {
+                const int result = SSL_shutdown(session);
+                return result >= 0 ? SSL_ERROR_NONE : SSL_get_error(session, result);
+            },
+            std::forward<Token>(token));
+    }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        const asio::mutable_buffer into = beast::buffers_front(buffers);
+        return Run(
+            [into](SSL* session, std::size_t& done) {
+                if (into.size() == 0) return SSL_ERROR_NONE;
+                return Result(session, SSL_read_ex(session, into.data(), into.size(), &done));
+            },
+            std::forward<Token>(token));
+    }
+
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        const asio::const_buffer from = beast::buffers_front(buffers);
+        return Run(
+            [from](SSL* session, std::size_t& done) {
+                // A large reply goes a part at a time, so that its ciphertext is never held whole.
+                constexpr std::size_t MostAtOnce = std::size_t{64} << 10;
+                if (from.size() == 0) return SSL_ERROR_NONE;
+                return Result(session, SSL_write_ex(session, from.data(), std::min(from.size(), MostAtOnce), &done));
+            },
+            std::forward<Token>(token));
+    }
+
+private:
+    static int Result(SSL* session, int result) {
+        return result == 1 ? SSL_ERROR_NONE : SSL_get_error(session, result);
+    }
+
+    /// Calls `step` until it is done, sending what it leaves to send and reading what it asks for.
+    template <class Step>
+    struct Operation {
+        TlsStream& stream;
+        Step step;
+        std::vector<unsigned char> data{};
+        std::size_t done = 0;
+        int outcome = -1;
+        bool hasRead = false;
+        bool isWriting = false;
+
+        template <class Self>
+        void operator()(Self& self, ErrorCode error = {}, std::size_t received = 0) {
+            if (error) return self.complete(error, 0);
+            if (std::exchange(isWriting, false)) received = 0;
+            if (received > 0) {
+                BIO_write(SSL_get_rbio(stream.ssl), data.data(), static_cast<int>(received));
+                hasRead = true;
+            }
+            if (outcome == -1 || outcome == SSL_ERROR_WANT_READ) {
+                ERR_clear_error();
+                outcome = step(stream.ssl, done);
+            }
+            // What the step wrote goes out first, whether or not it is done.
+            BIO* out = SSL_get_wbio(stream.ssl);
+            if (const std::size_t pending = BIO_ctrl_pending(out); pending > 0) {
+                data.resize(pending);
+                BIO_read(out, data.data(), static_cast<int>(pending));
+                isWriting = true;
+                return asio::async_write(stream.next, asio::buffer(data), std::move(self));
+            }
+            switch (outcome) {
+                case SSL_ERROR_NONE: return self.complete({}, done);
+                case SSL_ERROR_WANT_READ: {
+                    // A wait for the next request holds a small buffer; a record under way, a whole one.
+                    constexpr std::size_t Waiting = 512;
+                    constexpr std::size_t Record = 17 * 1024;
+                    data.resize(hasRead ? Record : Waiting);
+                    return stream.next.async_read_some(asio::buffer(data), std::move(self));
+                }
+                case SSL_ERROR_ZERO_RETURN: return self.complete(asio::error::eof, 0);
+                default: return self.complete(asio::error::connection_reset, 0);
+            }
+        }
+    };
+
+    template <class Step, class Token>
+    auto Run(Step step, Token&& token) {
+        return asio::async_compose<Token, void(ErrorCode, std::size_t)>(Operation<Step>{*this, std::move(step)}, token,
+                                                                        next);
+    }
+
+    beast::tcp_stream next;
+    SSL* ssl;
+};
+
 /// A 503, which the game retries later as it would an outage, keeping its writes.
 Reply Busy() {
     Reply reply = Reply::FromError({StatusCode::Unavailable, "The server is busy; try again"});
@@ -125,45 +320,109 @@ Reply Busy() {
     return reply;
 }
 
-/// A share of the bytes that every body and reply may hold in all, given back when it goes.
+/// Counts what may come in floods, and says so in the log at most every 10 s.
+class Tally {
+public:
+    explicit Tally(std::string what) : what(std::move(what)) {}
+
+    void Add(std::string_view address, std::string_view detail = {}) {
+        const std::lock_guard lock(mutex);
+        ++count;
+        const Clock::time_point now = Clock::now();
+        if (now - lastLogged < TallyInterval) return;
+        Log::Warning("{}: {} since the last report, the last from {}{}", what, count, address, detail);
+        lastLogged = now;
+        count = 0;
+    }
+
+private:
+    const std::string what;
+    std::mutex mutex;
+    Clock::time_point lastLogged{};
+    std::size_t count = 0;
+};
+
+/// What one address holds.
+struct Peer {
+    /// Under the server's mutex.
+    std::size_t connections = 0;
+    std::atomic<std::size_t> memory = 0;
+};
+
+/// A share of the bytes that every body and reply may hold, in all and from one address, given back when it goes.
 class MemoryShare {
 public:
-    explicit MemoryShare(std::atomic<std::size_t>& inUse, std::size_t budget) : inUse(inUse), budget(budget) {}
+    MemoryShare(std::atomic<std::size_t>& inAll, std::size_t budget, Peer& peer)
+        : inAll(inAll), fromAddress(peer.memory), budget(budget), share(budget / AddressShare) {}
     MemoryShare(const MemoryShare&) = delete;
     MemoryShare& operator=(const MemoryShare&) = delete;
-    ~MemoryShare() { inUse -= held; }
+    ~MemoryShare() {
+        inAll -= held;
+        fromAddress -= held;
+    }
 
-    /// Grows the share to `bytes`. False, and the share unchanged, when that would pass the budget.
+    /// Whether a new request may start: neither the budget nor the address's share of it is spent.
+    bool HasRoom() const { return inAll.load() < budget && fromAddress.load() < share; }
+
+    /// Whether replies held past the bounds have spent them.
+    bool IsPast() const { return inAll.load() > budget || fromAddress.load() > share; }
+
+    /// Grows the share to `bytes`. False, and the share unchanged, when that would pass either bound.
     bool GrowTo(std::size_t bytes) {
         if (bytes <= held) return true;
         const std::size_t more = bytes - held;
-        std::size_t current = inUse.load();
-        do {
-            if (current > budget || more > budget - current) return false;
-        } while (!inUse.compare_exchange_weak(current, current + more));
+        if (!Take(fromAddress, share, more)) return false;
+        if (!Take(inAll, budget, more)) {
+            fromAddress -= more;
+            return false;
+        }
         held = bytes;
         return true;
     }
 
-    /// Counts `bytes` that are held already, such as a reply that has been made, even past the budget.
+    /// Counts `bytes` that are held already, such as a reply that has been made, even past the bounds.
     void Hold(std::size_t bytes) {
         if (bytes <= held) return;
-        inUse += bytes - held;
+        inAll += bytes - held;
+        fromAddress += bytes - held;
         held = bytes;
     }
 
+    std::string Describe() const {
+        constexpr std::size_t KiB = 1024;
+        return fmt::format(" ({} KiB held in all, {} KiB by that address)", inAll.load() / KiB,
+                           fromAddress.load() / KiB);
+    }
+
 private:
-    std::atomic<std::size_t>& inUse;
+    static bool Take(std::atomic<std::size_t>& inUse, std::size_t bound, std::size_t more) {
+        std::size_t current = inUse.load();
+        do {
+            if (current > bound || more > bound - current) return false;
+        } while (!inUse.compare_exchange_weak(current, current + more));
+        return true;
+    }
+
+    std::atomic<std::size_t>& inAll;
+    std::atomic<std::size_t>& fromAddress;
     std::size_t budget;
+    std::size_t share;
     std::size_t held = 0;
 };
 
-/// What a connection shares with the server, so that `Stop` can close it while it waits for a request.
+/// What a connection shares with the server, so that a stop or a newcomer can close it while it waits.
 class Connection {
 public:
     virtual ~Connection() = default;
-    /// On the connection's strand.
-    virtual void CloseIfIdle() = 0;
+
+    /// Cancels what the connection awaits, on its strand: `partial` ends a wait for the next request alone,
+    /// `terminal` whatever it does.
+    virtual void Cancel(asio::cancellation_type type) = 0;
+
+    /// When it began to wait for its next request, or 0 while it has one.
+    std::atomic<Clock::rep> idleSince = 0;
+    /// Set before a newcomer cancels its wait, so that it closes at its next wait if it was not waiting then.
+    std::atomic<bool> isEvicted = false;
 };
 
 }  // namespace
@@ -203,12 +462,23 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
             ErrorCode ignored;
             acceptor.close(ignored);
         });
+        const auto allDone = [this] { return connections.empty() && !accepting; };
         std::unique_lock lock(mutex);
-        for (const std::shared_ptr<Connection>& connection : connections) connection->CloseIfIdle();
-        allClosed.wait(lock, [this] { return connections.empty() && !accepting; });
+        for (const std::shared_ptr<Connection>& connection : connections) {
+            connection->Cancel(asio::cancellation_type::partial);
+        }
+        bool isDone = allClosed.wait_for(lock, options.stopTimeout, allDone);
+        if (!isDone) {
+            Log::Warning("Closing {} connections whose requests are still under way", connections.size());
+            for (const std::shared_ptr<Connection>& connection : connections) {
+                connection->Cancel(asio::cancellation_type::terminal);
+            }
+            isDone = allClosed.wait_for(lock, ForcedStopTime, allDone);
+        }
         lock.unlock();
-        // The threads return once the last connection's remains are done with.
+        // The threads return once the last connection's remains are done with, or at once when some never end.
         work.reset();
+        if (!isDone) io.stop();
         for (std::thread& thread : ioThreads) thread.join();
         ioThreads.clear();
         workers->join();
@@ -216,7 +486,12 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
 
     static asio::awaitable<void> Accept(std::shared_ptr<State> self);
     void Admit(tcp::socket socket);
-    void Release(const std::shared_ptr<Connection>& connection, const std::string& address);
+    template <class Stream>
+    void StartSession(tcp::socket socket, const std::string& address, const std::shared_ptr<Peer>& peer);
+    /// Under the mutex, for a newcomer from `address`. False when no connection waits for a request.
+    bool CloseLongestIdle(const std::string& address);
+    void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
+                 const std::string& address);
 
     HttpServerOptions options;
     asio::io_context io;
@@ -229,14 +504,21 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     std::atomic<bool> stopping = false;
     /// Bytes of the bodies and replies that connections hold, against `maxBodyMemory`.
     std::atomic<std::size_t> bodyMemory = 0;
+    /// Requests handed to the workers and not yet taken by one.
+    std::atomic<std::size_t> waiting = 0;
+
+    Tally refusedConnections{"Refusing connections"};
+    Tally evictions{"Closing idle connections to admit new ones"};
+    Tally refusedAsBusy{"Refusing requests as busy, past the memory for bodies and replies"};
+    Tally slowBodies{"Cutting off bodies that come too slowly"};
+    Tally fullQueue{"Refusing requests as busy, since too many wait for a worker"};
+    Tally lateRequests{"Refusing requests that waited too long for a worker"};
 
     std::mutex mutex;
     std::condition_variable allClosed;
     bool accepting = true;
     std::unordered_set<std::shared_ptr<Connection>> connections;
-    std::unordered_map<std::string, std::size_t> perAddress;
-    Clock::time_point lastRefusalLogged{};
-    std::size_t refusedSinceLogged = 0;
+    std::unordered_map<std::string, std::shared_ptr<Peer>> peers;
 };
 
 namespace {
@@ -256,47 +538,99 @@ Reply Handle(const HttpServer::Handler& handler, const Request& request) {
         return Reply::FromError(error);
     } catch (const std::exception& error) {
         Log::Error("A request failed: {}", error.what());
-        return Reply::FromError({StatusCode::Internal, "The server failed"});
+    } catch (...) {
+        Log::Error("A request failed");
     }
+    return Reply::FromError({StatusCode::Internal, "The server failed"});
 }
 
-/// Runs the handler on a worker, and logs there too, so that the I/O threads never block.
-asio::awaitable<Reply> HandleOnWorker(const HttpServer::Handler& handler, const Request& request,
-                                      const std::optional<RequestLine>& line) {
-    Reply reply = Handle(handler, request);
+/// Runs the handler on a worker, and logs there too, so that the I/O threads never block. Nothing for a request that
+/// waited past `maxWait`, whose client has given up on it.
+asio::awaitable<std::optional<Reply>> Work(std::shared_ptr<State> server, MemoryShare* memory, Request request,
+                                           std::optional<RequestLine> line, Clock::time_point handedOver) {
+    --server->waiting;
+    const HttpServerOptions& options = server->options;
+    if (Clock::now() - handedOver > options.maxWait) {
+        server->lateRequests.Add(request.peerAddress);
+        co_return std::nullopt;
+    }
+    // Replies made meanwhile may have spent the address's share, as when many ask for a large one at once. The
+    // connection waits for this meanwhile, so its share is this thread's alone.
+    Reply reply = memory->IsPast() ? Busy() : Handle(server->handler, request);
+    memory->Hold(reply.body.size());
     if (line) LogRequest(line->address, line->method, line->path, reply);
     co_return reply;
 }
 
+/// A request as read, before it is handled.
+struct Incoming {
+    Request request;
+    std::string method;
+    std::string path;
+    unsigned version = 11;
+    bool keepsAlive = false;
+    bool isHead = false;
+};
+
+/// The answer to a request that the handler never sees, after which the connection closes.
+struct Refused {
+    Reply reply;
+    std::string method;
+    std::string path;
+};
+
+/// What reading a request gave: one to handle, one to refuse, or neither when the client has gone.
+struct ReadOutcome {
+    std::optional<Incoming> incoming;
+    std::optional<Refused> refused;
+};
+
+enum class Next {
+    KeepOpen,
+    /// Closed from this side, after reading what the client has sent meanwhile.
+    Close,
+    /// The client has gone or is past a deadline.
+    Drop,
+};
+
 template <class Stream>
 class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
 public:
-    static constexpr bool IsTls = !std::is_same_v<Stream, beast::tcp_stream>;
+    static constexpr bool IsTls = std::is_same_v<Stream, TlsStream>;
 
-    Session(std::shared_ptr<State> server, tcp::socket socket, std::string address)
-        : server(std::move(server)), address(std::move(address)), stream(MakeStream(std::move(socket))) {}
+    Session(std::shared_ptr<State> server, tcp::socket socket, std::string address, std::shared_ptr<Peer> peer)
+        : server(std::move(server)),
+          address(std::move(address)),
+          peer(std::move(peer)),
+          stream(MakeStream(std::move(socket))) {}
 
-    auto Executor() { return stream.get_executor(); }
-
-    void CloseIfIdle() override {
-        asio::post(stream.get_executor(), [self = this->shared_from_this()] {
-            if (self->idle) beast::get_lowest_layer(self->stream).cancel();
-        });
+    void Cancel(asio::cancellation_type type) override {
+        asio::post(stream.get_executor(), [self = this->shared_from_this(), type] { self->cancellation.emit(type); });
     }
 
+    /// Serves the connection until it closes. The caller holds the server's mutex, so that a stop's cancellation
+    /// comes after the coroutine listens for it.
+    static void Spawn(const std::shared_ptr<Session>& self) {
+        asio::co_spawn(self->stream.get_executor(), Run(self),
+                       asio::bind_cancellation_slot(self->cancellation.slot(), asio::detached));
+    }
+
+private:
     static asio::awaitable<void> Run(std::shared_ptr<Session> self) {
+        co_await asio::this_coro::throw_if_cancelled(false);
         try {
             co_await self->Serve();
         } catch (const std::exception& error) {
             Log::Warning("A connection from {} failed: {}", self->address, error.what());
+        } catch (...) {
+            Log::Warning("A connection from {} failed", self->address);
         }
         ErrorCode ignored;
-        beast::get_lowest_layer(self->stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
-        beast::get_lowest_layer(self->stream).close();
-        self->server->Release(self, self->address);
+        self->Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
+        self->Lowest().socket().close(ignored);
+        self->server->Release(self, self->peer, self->address);
     }
 
-private:
     Stream MakeStream(tcp::socket socket) {
         if constexpr (IsTls) {
             return Stream(std::move(socket), *server->tls);
@@ -307,45 +641,79 @@ private:
 
     auto& Lowest() { return beast::get_lowest_layer(stream); }
 
+    /// While it waits for a request, a stop or a newcomer may close the connection; otherwise only a forced stop may.
+    static asio::awaitable<void> AllowClosingIdle(bool allows) {
+        if (allows) {
+            co_await asio::this_coro::reset_cancellation_state(asio::enable_partial_cancellation());
+        } else {
+            co_await asio::this_coro::reset_cancellation_state(asio::enable_terminal_cancellation());
+        }
+    }
+
+    static asio::awaitable<bool> IsCancelled() {
+        const asio::cancellation_state state = co_await asio::this_coro::cancellation_state;
+        co_return state.cancelled() != asio::cancellation_type::none;
+    }
+
     asio::awaitable<void> Serve() {
         const HttpServerOptions& options = server->options;
         ErrorCode error;
         Lowest().socket().set_option(tcp::no_delay(true), error);
         Lowest().expires_after(options.headerTimeout);
         if constexpr (IsTls) {
-            idle = true;
+            co_await AllowClosingIdle(true);
             if (server->stopping) co_return;
-            co_await stream.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(UseAwaitable, error));
-            idle = false;
+            co_await stream.async_handshake(asio::redirect_error(UseAwaitable, error));
             if (error) co_return;
         }
         for (int served = 0; served < RequestsPerConnection; ++served) {
-            if (served > 0 && buffer.size() == 0) Lowest().expires_after(options.idleTimeout);
-            if (buffer.size() == 0 && !co_await AwaitRequest()) break;
+            if (buffer.size() == 0) {
+                if (served > 0) Lowest().expires_after(options.idleTimeout);
+                if (!co_await AwaitRequest()) co_return;
+            }
             if (served > 0) Lowest().expires_after(options.headerTimeout);
-            const bool isLast = served + 1 == RequestsPerConnection;
-            if (!co_await ServeRequest(isLast)) break;
+            const Next next = co_await ServeRequest(served + 1 == RequestsPerConnection);
+            if (next == Next::Drop) co_return;
+            if (next == Next::Close) break;
         }
-        if constexpr (IsTls) {
-            Lowest().expires_after(LingerTime);
-            co_await stream.async_shutdown(asio::redirect_error(UseAwaitable, error));
-        }
+        co_await Drain();
     }
 
     /// Waits for the first byte of a request. False when the connection is to be closed.
     asio::awaitable<bool> AwaitRequest() {
-        if (server->stopping) co_return false;
+        co_await AllowClosingIdle(true);
+        if (server->stopping || isEvicted) co_return false;
+        // A connection that waits holds as little as it can: its buffer grows again with the next request.
+        buffer.shrink_to_fit();
+        if constexpr (IsTls) stream.GiveBuffersBack();
+        idleSince = Clock::now().time_since_epoch().count();
         ErrorCode error;
-        idle = true;
         const std::size_t received =
-            co_await stream.async_read_some(buffer.prepare(ReadBytes), asio::redirect_error(UseAwaitable, error));
-        idle = false;
+            co_await stream.async_read_some(buffer.prepare(IdleReadBytes), asio::redirect_error(UseAwaitable, error));
+        idleSince = 0;
         buffer.commit(received);
+        co_await AllowClosingIdle(false);
         co_return !error;
     }
 
-    /// Reads, handles and answers one request. False when the connection is to be closed.
-    asio::awaitable<bool> ServeRequest(bool isLast) {
+    /// Reads, hands over and answers one request.
+    asio::awaitable<Next> ServeRequest(bool isLast) {
+        // Held until the reply has been written, however the request ends.
+        MemoryShare memory(server->bodyMemory, server->options.maxBodyMemory, *peer);
+        ReadOutcome read = co_await ReadRequest(memory);
+        if (read.refused) co_return co_await Refuse(*read.refused);
+        if (!read.incoming) co_return Next::Drop;
+        Incoming& incoming = *read.incoming;
+
+        std::optional<Reply> reply = co_await HandOver(incoming, memory);
+        if (!reply) co_return co_await Refuse({Busy(), incoming.method, incoming.path});
+        const bool stays = incoming.keepsAlive && !isLast && !server->stopping && !isEvicted;
+        if (!co_await Answer(std::move(*reply), incoming.version, stays, incoming.isHead)) co_return Next::Drop;
+        co_return stays ? Next::KeepOpen : Next::Close;
+    }
+
+    /// Reads a request's headers and body, charging the body to `memory` as it arrives.
+    asio::awaitable<ReadOutcome> ReadRequest(MemoryShare& memory) {
         const HttpServerOptions& options = server->options;
         Parser parser;
         parser.header_limit(MaxHeaderBytes);
@@ -355,97 +723,134 @@ private:
         if (error) {
             // A client that is past its deadline or gone gets no answer.
             const auto& line = parser.get();
-            const std::string_view method = line.method_string().empty() ? "-" : line.method_string();
-            const std::string path = line.target().empty() ? "-" : DecodePath(line.target());
+            std::string method(line.method_string().empty() ? "-" : line.method_string());
+            std::string path = line.target().empty() ? "-" : DecodePath(line.target());
             if (error == http::error::body_limit) {
-                co_await Refuse(Refusal("The request is too large or incomplete"), method, path);
-            } else if (IsParseError(error)) {
-                co_await Refuse(Refusal("The request is malformed"), method, path);
+                co_return Refuse("The request is too large or incomplete", std::move(method), std::move(path));
             }
-            co_return false;
+            if (IsParseError(error)) co_return Refuse("The request is malformed", std::move(method), std::move(path));
+            co_return ReadOutcome{};
         }
 
         const auto& header = parser.get();
         const std::string_view target = header.target();
-        const std::string path = DecodePath(target);
-        const std::string_view method = header.method_string();
+        Incoming incoming;
+        incoming.path = DecodePath(target);
+        incoming.method = std::string(header.method_string());
+        const auto refuse = [&incoming](std::string_view message) {
+            return Refuse(message, incoming.method, incoming.path);
+        };
         const bool hasLength = header.count(http::field::content_length) > 0;
         const bool hasEncoding = header.count(http::field::transfer_encoding) > 0;
         const bool hasBody = hasLength || hasEncoding;
         const auto isMethod = [&header](http::verb verb) { return header.method() == verb; };
 
         // A body whose length two headers could give differently is how one request is smuggled inside another.
-        if ((hasLength && hasEncoding) || (hasEncoding && !parser.chunked())) {
-            co_await Refuse(Refusal("The request is malformed"), method, path);
-            co_return false;
+        if ((hasLength && hasEncoding) || (hasEncoding && !IsChunkedAlone(header))) {
+            co_return refuse("The request is malformed");
         }
-        if (path.size() > MaxPathBytes ||
+        // Without one Host, the request's origin is unknown.
+        if (header.count(http::field::host) > 1 || (header.version() >= 11 && header.count(http::field::host) == 0)) {
+            co_return refuse("The request is malformed");
+        }
+        if (incoming.path.size() > MaxPathBytes ||
             StartsWithIgnoringCase(header[http::field::content_type], "multipart/form-data")) {
-            co_await Refuse(Refusal("The request is malformed"), method, path);
-            co_return false;
+            co_return refuse("The request is malformed");
         }
-        Request request;
-        // Held until the reply has been written, however the request ends.
-        MemoryShare memory(server->bodyMemory, options.maxBodyMemory);
-        if (isMethod(http::verb::post) && hasBody) {
+        const bool isPost = isMethod(http::verb::post) && hasBody;
+        if (!isPost && (!(isMethod(http::verb::get) || isMethod(http::verb::head)) || hasBody)) {
+            co_return refuse("Only a GET without a body or a POST with one is served");
+        }
+        const std::size_t bodyLimit = BodyLimitOf(incoming.path);
+        if (const auto length = parser.content_length(); isPost && length && *length > bodyLimit) {
+            co_return refuse("The request is too large");
+        }
+        if (!memory.HasRoom()) {
+            server->refusedAsBusy.Add(address, memory.Describe());
+            co_return ReadOutcome{.refused = Refused{Busy(), incoming.method, incoming.path}};
+        }
+
+        // Taken before the body, since a chunked body's trailer adds to the headers.
+        Request& request = incoming.request;
+        request.origin = options.publicOrigin.empty()
+                             ? server->Scheme() + "://" + std::string(header[http::field::host])
+                             : options.publicOrigin;
+        request.path = incoming.path + std::string(target.substr(std::min(target.find('?'), target.size())));
+        request.authorization = header[http::field::authorization];
+        request.peerAddress = address;
+        incoming.keepsAlive = header.keep_alive();
+        incoming.isHead = isMethod(http::verb::head);
+        incoming.version = header.version();
+
+        if (isPost) {
             request.method = Request::Method::Post;
-            // A declared length, no more than the body limit, is counted whole before any of it is read, as the
-            // parser makes room for all of it at once.
-            if (const auto length = parser.content_length();
-                length && !memory.GrowTo(static_cast<std::size_t>(*length))) {
-                co_await Refuse(Busy(), method, path);
-                co_return false;
-            }
             if (StartsWithIgnoringCase(header[http::field::expect], "100-continue")) {
                 http::response<http::empty_body> goOn{http::status::continue_, header.version()};
                 Lowest().expires_after(options.bodyTimeout);
                 co_await http::async_write(stream, goOn, asio::redirect_error(UseAwaitable, error));
-                if (error) co_return false;
+                if (error) co_return ReadOutcome{};
             }
-            Lowest().expires_after(options.bodyTimeout);
-            // A chunked body is counted as it grows.
-            while (!error && !parser.is_done()) {
+            parser.body_limit(bodyLimit);
+            const Clock::time_point began = Clock::now();
+            const Clock::time_point deadline = began + options.bodyTimeout;
+            while (!parser.is_done()) {
+                // Past the grace, the bytes so far must have come at the least rate.
+                const std::size_t received = parser.get().body().size();
+                const Clock::time_point allowed =
+                    options.minBodyRate == 0
+                        ? deadline
+                        : began + std::max<Clock::duration>(
+                                      options.bodyGrace,
+                                      std::chrono::milliseconds((received + 1) * 1000 / options.minBodyRate));
+                Lowest().expires_at(std::min(deadline, allowed));
                 co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(UseAwaitable, error));
-                if (!memory.GrowTo(parser.get().body().size())) {
-                    co_await Refuse(Busy(), method, path);
-                    co_return false;
+                if (error) break;
+                if (!memory.GrowTo(parser.get().body().capacity())) {
+                    server->refusedAsBusy.Add(address, memory.Describe());
+                    co_return ReadOutcome{.refused = Refused{Busy(), incoming.method, incoming.path}};
                 }
             }
             if (error == http::error::body_limit || (error && IsParseError(error))) {
-                co_await Refuse(Refusal("The request is too large or incomplete"), method, path);
-                co_return false;
+                co_return refuse("The request is too large or incomplete");
             }
-            if (error) co_return false;
-        } else if (!(isMethod(http::verb::get) || isMethod(http::verb::head)) || hasBody) {
-            co_await Refuse(Refusal("Only a GET without a body or a POST with one is served"), method, path);
-            co_return false;
+            if (error == beast::error::timeout && Clock::now() < deadline) server->slowBodies.Add(address);
+            if (error) co_return ReadOutcome{};
+            request.body = std::move(parser.get().body());
         }
+        co_return ReadOutcome{.incoming = std::move(incoming)};
+    }
 
-        const auto& message = parser.get();
-        request.origin = options.publicOrigin.empty()
-                             ? server->Scheme() + "://" + std::string(message[http::field::host])
-                             : options.publicOrigin;
-        request.path = path + std::string(target.substr(std::min(target.find('?'), target.size())));
-        request.authorization = message[http::field::authorization];
-        request.peerAddress = address;
-        request.body = std::move(parser.get().body());
-        const bool keepsAlive = message.keep_alive() && !isLast;
-        const bool isHead = isMethod(http::verb::head);
-        const unsigned version = message.version();
-        const std::string methodName(method);
+    static ReadOutcome Refuse(std::string_view message, std::string method, std::string path) {
+        return {.refused = Refused{Refusal(message), std::move(method), std::move(path)}};
+    }
 
-        const std::optional<RequestLine> logged =
-            options.logsRequests ? std::optional<RequestLine>({address, methodName, path}) : std::nullopt;
-        Reply reply =
-            co_await asio::co_spawn(*server->workers, HandleOnWorker(server->handler, request, logged), UseAwaitable);
-        memory.Hold(reply.body.size());
-        const bool stays = keepsAlive && !server->stopping;
-        if (!co_await Answer(std::move(reply), version, stays, isHead)) co_return false;
-        co_return stays;
+    /// Only "chunked", alone: a coding before it would have to be undone, which is never offered.
+    static bool IsChunkedAlone(const http::request_header<>& header) {
+        if (header.count(http::field::transfer_encoding) != 1) return false;
+        std::string_view coding = header[http::field::transfer_encoding];
+        while (!coding.empty() && (coding.front() == ' ' || coding.front() == '\t')) coding.remove_prefix(1);
+        while (!coding.empty() && (coding.back() == ' ' || coding.back() == '\t')) coding.remove_suffix(1);
+        return beast::iequals(coding, "chunked");
+    }
+
+    /// Hands the request to the workers. Nothing when too many wait for one already, or it waited too long.
+    asio::awaitable<std::optional<Reply>> HandOver(Incoming& incoming, MemoryShare& memory) {
+        const HttpServerOptions& options = server->options;
+        if (server->waiting.fetch_add(1) >= options.maxWaitingRequests) {
+            --server->waiting;
+            server->fullQueue.Add(address);
+            co_return std::nullopt;
+        }
+        std::optional<RequestLine> logged;
+        if (options.logsRequests) logged = RequestLine{address, incoming.method, incoming.path};
+        co_return co_await asio::co_spawn(
+            *server->workers, Work(server, &memory, std::move(incoming.request), std::move(logged), Clock::now()),
+            UseAwaitable);
     }
 
     /// Ranges and compression are never offered: the game asks for neither.
     asio::awaitable<bool> Answer(Reply reply, unsigned version, bool staysOpen, bool isHead) {
+        if (co_await IsCancelled()) co_return false;
         http::response<http::string_body> response;
         response.version(version);
         response.result(static_cast<unsigned>(reply.status));
@@ -462,32 +867,38 @@ private:
         co_return !error;
     }
 
-    /// Answers a request whose body is left unread, then closes, so that its remains are not taken for a request.
-    asio::awaitable<void> Refuse(const Reply& reply, std::string_view method, std::string_view path) {
-        const std::string shownMethod(method);
-        const std::string shownPath(path);
-        if (server->options.logsRequests) LogRequest(address, shownMethod, shownPath, reply);
+    /// Answers a request whose body is left unread; the connection then closes, so that its remains are not taken
+    /// for a request.
+    asio::awaitable<Next> Refuse(const Refused& refused) {
+        if (server->options.logsRequests) LogRequest(address, refused.method, refused.path, refused.reply);
         constexpr unsigned Http11 = 11;
-        if (!co_await Answer(reply, Http11, false, false)) co_return;
-        if constexpr (!IsTls) {
-            // Closing with unread bytes would send a reset, which can reach the client before the refusal.
-            ErrorCode error;
-            Lowest().socket().shutdown(tcp::socket::shutdown_send, error);
+        co_return co_await Answer(refused.reply, Http11, false, false) ? Next::Close : Next::Drop;
+    }
+
+    /// Closes from this side. Closing with unread bytes would send a reset, which can reach the client before the
+    /// replies already written and have them thrown away, so what it still sends is read, for a moment, and dropped.
+    asio::awaitable<void> Drain() {
+        ErrorCode error;
+        if constexpr (IsTls) {
             Lowest().expires_after(LingerTime);
-            while (!error) {
-                buffer.clear();
-                co_await stream.async_read_some(buffer.prepare(ReadBytes), asio::redirect_error(UseAwaitable, error));
-            }
+            co_await stream.async_shutdown(asio::redirect_error(UseAwaitable, error));
+            error = {};
+        }
+        Lowest().socket().shutdown(tcp::socket::shutdown_send, error);
+        Lowest().expires_after(LingerTime);
+        while (!error) {
+            buffer.clear();
+            co_await Lowest().async_read_some(buffer.prepare(ReadBytes), asio::redirect_error(UseAwaitable, error));
         }
     }
 
     std::shared_ptr<State> server;
     std::string address;
+    std::shared_ptr<Peer> peer;
     Stream stream;
     /// Enough for the longest headers; a body passes through it to the parser.
     beast::flat_buffer buffer{MaxHeaderBytes + 2 * ReadBytes};
-    /// Whether the connection waits for a request, which a stop ends. On the strand only.
-    bool idle = false;
+    asio::cancellation_signal cancellation;
 };
 
 }  // namespace
@@ -496,22 +907,26 @@ asio::awaitable<void> State::Accept(std::shared_ptr<State> self) {
     asio::steady_timer pause(self->acceptor.get_executor());
     while (true) {
         ErrorCode error;
-        tcp::socket socket = co_await self->acceptor.async_accept(asio::make_strand(self->io),
-                                                                  asio::redirect_error(UseAwaitable, error));
-        if (self->stopping || error == asio::error::operation_aborted || !self->acceptor.is_open()) break;
-        if (error) {
+        try {
+            tcp::socket socket = co_await self->acceptor.async_accept(asio::make_strand(self->io),
+                                                                      asio::redirect_error(UseAwaitable, error));
+            if (self->stopping || error == asio::error::operation_aborted || !self->acceptor.is_open()) break;
+            if (!error) {
+                self->Admit(std::move(socket));
+                // One accept a turn of the event loop would keep a crowd that connects at once waiting for seconds.
+                for (int more = 0; more < AcceptsAtOnce && !error; ++more) {
+                    tcp::socket next = self->acceptor.accept(asio::make_strand(self->io), error);
+                    if (!error) self->Admit(std::move(next));
+                }
+                continue;
+            }
             // Out of files, most likely: the connections that are served make room.
             Log::Warning("Could not accept a connection: {}", error.message());
-            pause.expires_after(100ms);
-            co_await pause.async_wait(asio::redirect_error(UseAwaitable, error));
-            continue;
+        } catch (const std::exception& failure) {
+            Log::Warning("Could not accept a connection: {}", failure.what());
         }
-        self->Admit(std::move(socket));
-        // One accept a turn of the event loop would keep a crowd that connects at once waiting for seconds.
-        for (int more = 0; more < AcceptsAtOnce && !error; ++more) {
-            tcp::socket next = self->acceptor.accept(asio::make_strand(self->io), error);
-            if (!error) self->Admit(std::move(next));
-        }
+        pause.expires_after(100ms);
+        co_await pause.async_wait(asio::redirect_error(UseAwaitable, error));
     }
     const std::lock_guard lock(self->mutex);
     self->accepting = false;
@@ -519,51 +934,74 @@ asio::awaitable<void> State::Accept(std::shared_ptr<State> self) {
 }
 
 void State::Admit(tcp::socket socket) {
-    std::string address = AddressOf(socket);
-    std::shared_ptr<Connection> connection;
-    {
+    std::string address;
+    try {
+        address = AddressOf(socket);
         const std::lock_guard lock(mutex);
-        std::size_t& fromAddress = perAddress[address];
-        if (connections.size() >= options.maxConnections || fromAddress >= options.maxConnectionsPerAddress) {
-            if (fromAddress == 0) perAddress.erase(address);
-            ++refusedSinceLogged;
-            if (Clock::now() - lastRefusalLogged >= RefusalLogInterval) {
-                Log::Warning(
-                    "Refusing connections: {} since the last report, the last from {} ({} open in all, {} from "
-                    "that address)",
-                    refusedSinceLogged, address, connections.size(), fromAddress);
-                lastRefusalLogged = Clock::now();
-                refusedSinceLogged = 0;
+        std::shared_ptr<Peer>& found = peers[address];
+        if (!found) found = std::make_shared<Peer>();
+        const std::shared_ptr<Peer> peer = found;
+        try {
+            const bool isAddressFull = peer->connections >= options.maxConnectionsPerAddress;
+            if (isAddressFull || (connections.size() >= options.maxConnections && !CloseLongestIdle(address))) {
+                refusedConnections.Add(address, fmt::format(" ({} open in all, {} from that address)",
+                                                            connections.size(), peer->connections));
+                if (peer->connections == 0) peers.erase(address);
+                return;
             }
-            ErrorCode ignored;
-            socket.close(ignored);
-            return;
+            if (tls) {
+                StartSession<TlsStream>(std::move(socket), address, peer);
+            } else {
+                StartSession<beast::tcp_stream>(std::move(socket), address, peer);
+            }
+        } catch (...) {
+            if (peer->connections == 0) peers.erase(address);
+            throw;
         }
-        ++fromAddress;
-        if (tls) {
-            connection = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared_from_this(),
-                                                                                         std::move(socket), address);
-        } else {
-            connection = std::make_shared<Session<beast::tcp_stream>>(shared_from_this(), std::move(socket), address);
-        }
-        connections.insert(connection);
-    }
-    if (tls) {
-        using Tls = Session<beast::ssl_stream<beast::tcp_stream>>;
-        auto session = std::static_pointer_cast<Tls>(connection);
-        asio::co_spawn(session->Executor(), Tls::Run(session), asio::detached);
-    } else {
-        using Plain = Session<beast::tcp_stream>;
-        auto session = std::static_pointer_cast<Plain>(connection);
-        asio::co_spawn(session->Executor(), Plain::Run(session), asio::detached);
+    } catch (const std::exception& error) {
+        // Out of memory, most likely: the connection is closed unserved, and the next one is tried.
+        Log::Warning("Could not take a connection from {}: {}", address, error.what());
     }
 }
 
-void State::Release(const std::shared_ptr<Connection>& connection, const std::string& address) {
+template <class Stream>
+void State::StartSession(tcp::socket socket, const std::string& address, const std::shared_ptr<Peer>& peer) {
+    auto session = std::make_shared<Session<Stream>>(shared_from_this(), std::move(socket), address, peer);
+    connections.insert(session);
+    ++peer->connections;
+    try {
+        Session<Stream>::Spawn(session);
+    } catch (...) {
+        connections.erase(session);
+        --peer->connections;
+        throw;
+    }
+}
+
+bool State::CloseLongestIdle(const std::string& address) {
+    Connection* longest = nullptr;
+    Clock::rep since = std::numeric_limits<Clock::rep>::max();
+    for (const std::shared_ptr<Connection>& connection : connections) {
+        const Clock::rep idleSince = connection->idleSince.load(std::memory_order_relaxed);
+        if (idleSince != 0 && idleSince < since) {
+            since = idleSince;
+            longest = connection.get();
+        }
+    }
+    if (longest == nullptr) return false;
+    longest->idleSince = 0;
+    longest->isEvicted = true;
+    longest->Cancel(asio::cancellation_type::partial);
+    evictions.Add(address, fmt::format(" ({} open in all)", connections.size()));
+    return true;
+}
+
+void State::Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
+                    const std::string& address) {
     const std::lock_guard lock(mutex);
     connections.erase(connection);
-    if (const auto found = perAddress.find(address); found != perAddress.end() && --found->second == 0) {
-        perAddress.erase(found);
+    if (--peer->connections == 0) {
+        if (const auto found = peers.find(address); found != peers.end() && found->second == peer) peers.erase(found);
     }
     if (connections.empty()) allClosed.notify_all();
 }

@@ -25,7 +25,8 @@ struct HttpServerOptions {
     bool logsRequests = true;
     /// Threads that read and write every connection. A few serve any number of connections.
     std::size_t ioThreads = 2;
-    /// Connections held at once, in all and from one address. One past either is closed as soon as it is accepted.
+    /// Connections held at once, in all and from one address. One past the bound per address is closed as soon as it is
+    /// accepted; at the bound in all, the connection that has waited longest for its next request is closed for it.
     std::size_t maxConnections = 20'000;
     std::size_t maxConnectionsPerAddress = 256;
     /// A connection must send its first request's headers within `headerTimeout` of connecting, and a later request's
@@ -34,9 +35,18 @@ struct HttpServerOptions {
     std::chrono::milliseconds headerTimeout{10'000};
     std::chrono::milliseconds bodyTimeout{30'000};
     std::chrono::milliseconds idleTimeout{75'000};
-    /// Bytes that the request bodies being read and handled, and the replies being written, may hold in all. A request
-    /// whose body would pass it is refused with 503 unread.
+    /// Past `bodyGrace`, a body that has come slower than `minBodyRate` bytes a second on average is cut off.
+    std::chrono::milliseconds bodyGrace{5'000};
+    std::size_t minBodyRate = 1024;
+    /// Bytes that the request bodies being read and handled, and the replies being written, may hold in all, counted as
+    /// they arrive. One address may hold an eighth of them. A request past either is refused with 503.
     std::size_t maxBodyMemory = std::size_t{512} << 20;
+    /// Requests that may wait for a worker. One more is refused with 503, and one that has waited longer than
+    /// `maxWait`, the game's own timeout, is refused then instead of being handled for a client who has gone.
+    std::size_t maxWaitingRequests = 4096;
+    std::chrono::milliseconds maxWait{10'000};
+    /// How long `Stop` waits for the requests under way before it closes their connections.
+    std::chrono::milliseconds stopTimeout{35'000};
 };
 
 /// Puts a request handler on the network. Connections are read and written without a thread each; requests are
@@ -54,7 +64,7 @@ public:
     void Start(Handler handler);
 
     /// Stops accepting, closes the connections that wait for a request, and waits for the requests under way to be
-    /// answered.
+    /// answered, for at most `stopTimeout`; then closes the rest.
     void Stop();
 
     /// The public origin if one is set, else the address that is listened on.

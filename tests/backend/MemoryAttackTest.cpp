@@ -1,0 +1,89 @@
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "support/Bystander.h"
+#include "support/RawClient.h"
+#include "support/ServerProcess.h"
+
+// Attacks on the memory of a real server, sent as an outsider would, while a player on another address saves each
+// second: every save must be answered soon, and the server must stay under 1 GB.
+
+namespace Tessal {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t MostMemory = std::size_t{1} << 30;
+constexpr std::string_view Player = "127.0.1.1";
+
+void ExpectServed(const Bystander::Seen& seen, const std::string& attack) {
+    EXPECT_GT(seen.sent, 0) << attack;
+    EXPECT_THAT(seen.failures, testing::IsEmpty()) << attack;
+    EXPECT_LT(seen.p99, 100ms) << attack;
+}
+
+TEST(MemoryAttack, BodiesThatAreDeclaredAndNeverSentCostNothing) {
+    const Files::TemporaryFolder data;
+    ServerProcess server(data.Path(), {"--listen", "127.0.0.1:0"});
+    const int port = server.AwaitPort();
+    const auto player = Bystander::Saving(port, std::string(Player));
+    const struct {
+        int connections;
+        int addresses;
+        std::size_t declared;
+    } attacks[] = {
+        {64, 1, std::size_t{8} << 20},
+        {64, 64, std::size_t{8} << 20},
+        // Within a commit's own bound, and together the whole memory for bodies.
+        {128, 64, std::size_t{4} << 20},
+    };
+    for (const auto& [connections, addresses, declared] : attacks) {
+        const std::string attack =
+            fmt::format("{} connections from {} addresses declaring {} bytes", connections, addresses, declared);
+        const std::string headers =
+            fmt::format("POST /v1/documents/commit HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n", declared);
+        std::vector<std::unique_ptr<RawClient>> attackers(connections);
+        player->Start();
+        // Each is made again as soon as it is closed, and sends nothing after its headers.
+        for (const Clock::time_point end = Clock::now() + 6s; Clock::now() < end; std::this_thread::sleep_for(200ms)) {
+            for (int i = 0; i < connections; ++i) {
+                if (attackers[i] && !attackers[i]->Read(0ms).closed) continue;
+                attackers[i] = std::make_unique<RawClient>(port, fmt::format("127.0.2.{}", 1 + i % addresses));
+                attackers[i]->Send(headers);
+            }
+        }
+        ExpectServed(player->Stop(), attack);
+    }
+    EXPECT_LT(PeakMemoryBytes(server.Id()), MostMemory);
+}
+
+TEST(MemoryAttack, RepliesThatAreNeverReadCountAgainstTheirAddress) {
+    const Files::TemporaryFolder data;
+    const Files::TemporaryFolder content;
+    constexpr std::size_t ReplyBytes = std::size_t{7} << 20;
+    std::filesystem::create_directories(content.Path() + "/buckets/clips");
+    Files::Write(content.Path() + "/buckets/clips/large.mp3", std::string(ReplyBytes, 'x'));
+    ServerProcess server(data.Path(), {"--listen", "127.0.0.1:0", "--content", content.Path()});
+    const int port = server.AwaitPort();
+    const auto player = Bystander::Saving(port, std::string(Player));
+    player->Start();
+    constexpr int Readers = 100;
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < Readers; ++i) {
+        readers.push_back(std::make_unique<RawClient>(port, "127.0.2.1"));
+        readers.back()->Send("GET /file/clips/large.mp3 HTTP/1.1\r\nHost: test\r\n\r\n");
+    }
+    std::this_thread::sleep_for(6s);
+    ExpectServed(player->Stop(), "100 connections that never read a 7 MiB reply");
+    EXPECT_LT(PeakMemoryBytes(server.Id()), MostMemory);
+}
+
+}  // namespace
+}  // namespace Tessal
