@@ -18,7 +18,7 @@ struct Backend::Services {
         : storage(std::move(ownedStorage)),
           config(options.configFile),
           mailer(options.mail, options.outboxFolder),
-          accounts(*storage, options.sessionIdleLimit),
+          accounts(*storage, options.sessionIdleLimit, options.accountLimits),
           passwordReset(accounts, mailer),
           documents(*storage, options.documentLimits),
           functions(*storage, config, options.seed),
@@ -87,11 +87,13 @@ Json Backend::HandlePost(std::string_view path, const Request& request, DateTime
     }
 
     if (path == Endpoint::CreateAccount) {
-        return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"), now);
+        return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"),
+                                         request.peerAddress, now);
     }
     if (path == Endpoint::SignIn) {
+        // The device's token of its last session, which may have ended, shows that it has signed in before.
         return services->accounts.SignIn(RequireText(body, "address"), RequireText(body, "password"),
-                                         request.peerAddress, now);
+                                         request.peerAddress, token, now);
     }
     if (path == Endpoint::SignInWithProvider) return SignInWithProvider(body, now);
     if (path == Endpoint::SignOut) {

@@ -253,27 +253,64 @@ TEST_P(AccountAttack, EachAttackOnAccountsIsRefusedOrBounded) {
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
-TEST_P(AccountAttack, GuessesFromManyAddressesLeaveTheVictimsQuotaAlone) {
+TEST_P(AccountAttack, GuessesFromManyAddressesGainNothingAndLeaveTheOwnersDeviceAndQuotaAlone) {
     // A fresh account with one document more fits in 12.
-    ServerProcess server(data.Path(), ServerArguments({"--quota-documents", "12"}));
+    ServerProcess server(data.Path(), ServerArguments({"--quota-documents", "12", "--guesses-per-account", "20"}));
     const Attacker attacker{server.AwaitOrigin()};
     const Json victim = attacker.Create("victim");
+    // More addresses than an account keeps records of, each guessing once and so never slowed on its own.
     constexpr int Addresses = 40;
+    std::multiset<StatusCode> codes;
     for (int i = 0; i < Addresses; ++i) {
-        EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", fmt::format("127.0.1.{}", i)).Code(), Unauthenticated);
+        codes.insert(attacker.SignIn("victim", "a wrong guess", fmt::format("127.0.1.{}", i)).Code());
     }
-    // Each address is still slowed on its own.
-    const std::string last = fmt::format("127.0.1.{}", Addresses - 1);
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", last).Code(), Unauthenticated);
-    EXPECT_EQ(attacker.SignIn("victim", Password, last).Code(), ResourceExhausted);
+    EXPECT_EQ(codes.count(Unauthenticated), 20u);
+    EXPECT_EQ(codes.count(ResourceExhausted), 20u);
+    EXPECT_EQ(attacker.SignIn("victim", Password, "127.0.2.1").Code(), ResourceExhausted);
+
+    // The owner's device shows the token of its last session there, which still counts after a sign-out.
+    const auto signInFrom = [&](const std::string& from, const std::string& deviceToken) {
+        return Fetch({.url = attacker.origin + std::string(Endpoint::SignIn),
+                      .body = Json{{"address", "victim@example.org"}, {"password", Password}},
+                      .token = deviceToken,
+                      .from = from});
+    };
+    ASSERT_EQ(
+        Fetch(
+            {.url = attacker.origin + std::string(Endpoint::SignOut), .body = Json::object(), .token = victim["token"]})
+            .status,
+        200);
+    const Answer owner = signInFrom("127.0.3.1", victim["token"]);
+    ASSERT_EQ(owner.Code(), Ok);
+    EXPECT_EQ(signInFrom("127.0.3.2", "a guessed token").Code(), ResourceExhausted);
+    // Each proof is good for one sign-in, which hands the device the next.
+    EXPECT_EQ(signInFrom("127.0.3.1", victim["token"]).Code(), ResourceExhausted);
+    EXPECT_EQ(signInFrom("127.0.3.1", owner.Fields()["token"]).Code(), Ok);
 
     const std::string userId = victim["userId"];
     const Json write{{"kind", "set"}, {"path", "users/" + userId + "/games/1"}, {"fields", {{"n", 1}}}};
     const Answer commit = Fetch({.url = attacker.origin + std::string(Endpoint::Commit),
                                  .body = Json{{"batches", {{{"stream", "s"}, {"sequence", 1}, {"writes", {write}}}}}},
-                                 .token = victim["token"]});
+                                 .token = owner.Fields()["token"]});
     ASSERT_EQ(commit.status, 200);
     EXPECT_EQ(commit.Fields()["errors"], Json::array({nullptr}));
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+TEST_P(AccountAttack, SignUpsFromOneAddressAreBoundedAndOthersStillSignUp) {
+    ServerProcess server(data.Path(), ServerArguments({"--sign-ups-per-hour", "5"}));
+    const Attacker attacker{server.AwaitOrigin()};
+    const auto signUp = [&](int i, const std::string& from) {
+        return attacker
+            .Post(Endpoint::CreateAccount, {{"address", fmt::format("p{}@example.org", i)}, {"password", Password}},
+                  from)
+            .Code();
+    };
+    std::multiset<StatusCode> codes;
+    for (int i = 0; i < 8; ++i) codes.insert(signUp(i, "127.0.4.1"));
+    EXPECT_EQ(codes.count(Ok), 5u);
+    EXPECT_EQ(codes.count(ResourceExhausted), 3u);
+    EXPECT_EQ(signUp(100, "127.0.4.2"), Ok);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 

@@ -16,6 +16,13 @@
 namespace Tessal {
 namespace {
 
+/// The bounds that the server puts on its costly paths, each per hour.
+struct Rates {
+    /// A class of a school behind one router, twice over.
+    int signUpsPerAddress = 60;
+    int guessesPerAccount = 20;
+};
+
 struct Settings {
     std::string dataFolder;
     std::string database;
@@ -27,6 +34,7 @@ struct Settings {
     MailSettings mail;
     DocumentLimits documentLimits;
     int sessionIdleDays = 60;
+    Rates rates;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -56,6 +64,26 @@ void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
         ->type_name("BYTES")
         ->check(CLI::Range(std::size_t{1} << 20, std::size_t{1} << 40))
         ->capture_default_str();
+}
+
+void DescribeRateOptions(CLI::App& app, Rates& rates) {
+    app.add_option("--sign-ups-per-hour", rates.signUpsPerAddress,
+                   "Accounts made from one address (an IPv6 one by its /64), all at once or spread over the hour")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--guesses-per-account", rates.guessesPerAccount,
+                   "Failed sign-ins to one account from devices that never signed in to it, from any address, before "
+                   "each further one waits")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+}
+
+AccountLimits AccountLimitsOf(const Rates& rates) {
+    return {
+        .signUps = {.ceiling = rates.signUpsPerAddress, .perUnit = TimeSpan::FromHours(1.0 / rates.signUpsPerAddress)},
+        .freeGuessesEverywhere = rates.guessesPerAccount};
 }
 
 void DescribeOptions(CLI::App& app, Settings& settings) {
@@ -94,6 +122,7 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--session-idle-days", settings.sessionIdleDays, "A sign-in unused for this many days ends")
         ->check(CLI::Range(1, 3650))
         ->capture_default_str();
+    DescribeRateOptions(app, settings.rates);
 }
 
 void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
@@ -155,7 +184,8 @@ void Serve(Settings settings) {
                                          .linkOrigin = [&server] { return server.Origin(); },
                                          .seed = std::random_device()(),
                                          .documentLimits = settings.documentLimits,
-                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays)});
+                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays),
+                                         .accountLimits = AccountLimitsOf(settings.rates)});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");
