@@ -26,14 +26,26 @@ struct Allowance {
     /// `owner`, and goes with it.
     std::int64_t Take(Transaction& transaction, std::string_view path, std::string_view owner, std::int64_t wanted,
                       DateTime now) const {
-        if (!IsBounded()) return wanted;
+        return Take(transaction, path, owner, wanted, 1, now);
+    }
+
+    /// Takes all of `wanted`, or nothing when less is left.
+    bool TakeAll(Transaction& transaction, std::string_view path, std::string_view owner, std::int64_t wanted,
+                 DateTime now) const {
+        return Take(transaction, path, owner, wanted, wanted, now) == wanted;
+    }
+
+private:
+    std::int64_t Take(Transaction& transaction, std::string_view path, std::string_view owner, std::int64_t wanted,
+                      std::int64_t least, DateTime now) const {
+        if (!IsBounded() || wanted <= 0) return std::max<std::int64_t>(wanted, 0);
         // Kept as the moment when it will be full again, so that nothing is lost to rounding however often it is asked.
         const std::int64_t at = now.ToUnixMilliseconds();
         const std::int64_t unit = std::max<std::int64_t>(1, static_cast<std::int64_t>(perUnit.TotalSeconds() * 1000));
         const std::int64_t owed = std::max<std::int64_t>(0, IntegerOr(transaction.GetOrEmpty(path), "fullAt") - at);
-        const std::int64_t taken =
-            std::clamp<std::int64_t>((ceiling * unit - owed) / unit, 0, std::max<std::int64_t>(wanted, 0));
-        if (taken > 0) transaction.Put(path, owner, {{"fullAt", at + owed + taken * unit}});
+        std::int64_t taken = std::clamp<std::int64_t>((ceiling * unit - owed) / unit, 0, wanted);
+        if (taken < least) return 0;
+        transaction.Put(path, owner, {{"fullAt", at + owed + taken * unit}});
         return taken;
     }
 };

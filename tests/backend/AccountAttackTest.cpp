@@ -347,6 +347,72 @@ TEST_P(AccountAttack, AResetAnswersAtOnceForAnyAddressAndItsMailOutlastsAStop) {
     EXPECT_THAT(mails[1], AllOf(HasSubstr("RCPT TO:<bo@example.org>"), HasSubstr("/reset-password?code=")));
 }
 
+/// What a signed-in attacker sends to the server on its own account's behalf.
+struct Player {
+    std::string origin;
+    Json session;
+
+    std::string Id() const { return session["userId"]; }
+    Answer Post(std::string_view path, const Json& body) const {
+        return Fetch({.url = origin + std::string(path), .body = body, .token = session["token"]});
+    }
+    Json Document(const std::string& path) const {
+        return Post(Endpoint::GetDocument, {{"path", path}}).Fields()["fields"];
+    }
+    Json Call(const std::string& function, const Json& arguments) const {
+        return Post(std::string(Endpoint::FunctionPrefix) + function, arguments).Fields();
+    }
+};
+
+TEST_P(AccountAttack, StarsAndFrontierPointsComeNoFasterThanRoundsAreWon) {
+    ServerProcess server(data.Path(), ServerArguments());
+    const Attacker attacker{server.AwaitOrigin()};
+    const Player player{attacker.origin, attacker.Create("farmer")};
+    // As a device that played 32 rounds offline sends them, a batch each: battles of 50 right answers, or frontier
+    // wins of 3 points.
+    std::int64_t total = 0;
+    int sequence = 0;
+    const auto result = [&] {
+        return Json{{"kind", "set"},
+                    {"path", fmt::format("users/{}/education/flash_cards/results/r{}", player.Id(), sequence)},
+                    {"fields", {{"correct", 50}, {"version", 2}}}};
+    };
+    const auto win = [&] {
+        total += 3;
+        return Json{{"kind", "set"},
+                    {"path", "ombervale/frontier/leaderboard/" + player.Id()},
+                    {"fields", {{"userId", player.Id()}, {"total", total}}}};
+    };
+    const auto sendRounds = [&](const std::function<Json()>& round) {
+        Json batches = Json::array();
+        for (std::size_t i = 0; i < MaxBatchesPerCommit; ++i) {
+            batches.push_back({{"stream", "phone"}, {"sequence", ++sequence}, {"writes", {round()}}});
+        }
+        const Answer answer = player.Post(Endpoint::Commit, {{"batches", batches}});
+        EXPECT_EQ(answer.status, 200);
+        return answer.Fields()["errors"];
+    };
+    const auto stars = [&] { return player.Document("users/" + player.Id())["stars"].get<std::int64_t>(); };
+    const auto frontierTotal = [&] {
+        const Json reply = player.Call("ombervale-getFrontierLeaderboard", Json::object());
+        return ParseJson(reply["result"].get<std::string>())["leaderboard"].at(0)["total"].get<std::int64_t>();
+    };
+    const Json allTaken(std::vector<Json>(MaxBatchesPerCommit, nullptr));
+
+    EXPECT_EQ(sendRounds(result), allTaken);
+    EXPECT_EQ(stars(), 320);
+    // The results are kept, but earn nothing more.
+    for (int request = 1; request < 20; ++request) EXPECT_EQ(sendRounds(result), allTaken);
+    // What came back meanwhile, a star in 5 s, may have let a little through.
+    EXPECT_THAT(stars(), testing::AllOf(testing::Ge(320), testing::Le(325)));
+
+    EXPECT_EQ(sendRounds(win), allTaken);
+    EXPECT_EQ(frontierTotal(), 96);
+    for (int request = 1; request < 20; ++request) EXPECT_NE(sendRounds(win), allTaken);
+    EXPECT_THAT(frontierTotal(), testing::AllOf(testing::Ge(96), testing::Le(102)));
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backend, AccountAttack, testing::Values(Database::Sqlite, Database::Postgres),
                          [](const auto& info) { return info.param == Database::Sqlite ? "Sqlite" : "Postgres"; });
 

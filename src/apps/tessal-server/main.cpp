@@ -16,12 +16,22 @@
 namespace Tessal {
 namespace {
 
-/// The bounds that the server puts on its costly paths, each per hour.
+/// The bounds that the server puts on its costly paths.
 struct Rates {
-    /// A class of a school behind one router, twice over.
+    /// An hour's, all at once or spread out: a class of a school behind one router, twice over.
     int signUpsPerAddress = 60;
     int guessesPerAccount = 20;
+    /// An hour's, at the pace of the quickest honest player: a training round of 15 right answers, each shown for at
+    /// least 1.35 s, earns 3 stars in 20 s; a won frontier battle, with its two scene changes, a question and the
+    /// rewards, takes 10 s at the least and earns 3 points.
+    int starsPerHour = 720;
+    int frontierPointsPerHour = 1080;
 };
+
+/// The rounds that a device may have played offline, and sends at once: the most that one allowance holds.
+constexpr int OfflineRounds = 32;
+constexpr int MostStarsInARound = 10;
+constexpr int MostFrontierPointsInAWin = 3;
 
 struct Settings {
     std::string dataFolder;
@@ -78,12 +88,31 @@ void DescribeRateOptions(CLI::App& app, Rates& rates) {
         ->type_name("N")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    app.add_option("--stars-per-hour", rates.starsPerHour,
+                   "Stars that one player's results earn in an hour; past them a result counts none")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--frontier-points-per-hour", rates.frontierPointsPerHour,
+                   "Frontier points that one player may win in an hour; a win past them is refused")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+}
+
+/// `perHour` units an hour, and at most `ceiling` at once.
+Allowance HourlyAllowance(int perHour, int ceiling) {
+    return {.ceiling = ceiling, .perUnit = TimeSpan::FromHours(1.0 / perHour)};
+}
+
+void ApplyRates(const Rates& rates, DocumentLimits& limits) {
+    limits.stars = HourlyAllowance(rates.starsPerHour, OfflineRounds * MostStarsInARound);
+    limits.frontierPoints = HourlyAllowance(rates.frontierPointsPerHour, OfflineRounds * MostFrontierPointsInAWin);
 }
 
 AccountLimits AccountLimitsOf(const Rates& rates) {
-    return {
-        .signUps = {.ceiling = rates.signUpsPerAddress, .perUnit = TimeSpan::FromHours(1.0 / rates.signUpsPerAddress)},
-        .freeGuessesEverywhere = rates.guessesPerAccount};
+    return {.signUps = HourlyAllowance(rates.signUpsPerAddress, rates.signUpsPerAddress),
+            .freeGuessesEverywhere = rates.guessesPerAccount};
 }
 
 void DescribeOptions(CLI::App& app, Settings& settings) {
@@ -166,6 +195,7 @@ sigset_t BlockStopSignals() {
 
 void Serve(Settings settings) {
     ApplyListenAddress(settings.listen, settings.http);
+    ApplyRates(settings.rates, settings.documentLimits);
     if (!settings.http.publicOrigin.empty()) settings.http.publicOrigin = Url::Parse(settings.http.publicOrigin).origin;
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "backend/Allowance.h"
+
 namespace Tessal {
 
 /// What one request may make the server do, and what one player may keep. docs/cloud.md gives what the game needs of
@@ -24,6 +26,12 @@ struct DocumentLimits {
     /// Everything that is removed with a player's account, as stored.
     std::int64_t quotaDocuments = 100'000;
     std::int64_t quotaBytes = std::int64_t{64} << 20;
+
+    /// What one player may earn over time: a device's offline queue of rounds at once, then what the quickest honest
+    /// player earns. Stars past it are not counted; a frontier win past it is refused. Unbounded by default, as on a
+    /// player's own device.
+    Allowance stars{};
+    Allowance frontierPoints{};
 };
 
 /// Records of failed sign-ins, kept under the account that they tried but made by whoever tried it: the quota leaves
