@@ -413,6 +413,26 @@ TEST_P(AccountAttack, StarsAndFrontierPointsComeNoFasterThanRoundsAreWon) {
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
+TEST_P(AccountAttack, FreshAccountsThatSayTheyAreLevelFiveEarnNoReferralReward) {
+    ServerProcess server(data.Path(), ServerArguments());
+    const Attacker attacker{server.AwaitOrigin()};
+    const Player referrer{attacker.origin, attacker.Create("referrer")};
+    const std::string code = referrer.Call("referrals-initializeReferrals", Json::object())["result"]["referralCode"];
+    for (int i = 0; i < 5; ++i) {
+        const Player friendOnTheSpot{attacker.origin, attacker.Create(fmt::format("friend{}", i))};
+        EXPECT_EQ(friendOnTheSpot.Call("referrals-setReferredBy", {{"referralCode", code}, {"level", 5}})["result"],
+                  referrer.Id());
+        friendOnTheSpot.Call("referrals-validateReferral", {{"level", 5}, {"referrerId", referrer.Id()}});
+    }
+    for (const int requirement : {1, 3, 5}) {
+        const Answer claim = referrer.Post(std::string(Endpoint::FunctionPrefix) + "referrals-claimReward",
+                                           {{"referralsMade", 5}, {"referralRequirement", requirement}});
+        EXPECT_EQ(claim.Code(), FailedPrecondition) << requirement;
+    }
+    EXPECT_EQ(referrer.Call("referrals-initializeReferrals", Json::object())["result"]["pendingReferrals"].size(), 5u);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backend, AccountAttack, testing::Values(Database::Sqlite, Database::Postgres),
                          [](const auto& info) { return info.param == Database::Sqlite ? "Sqlite" : "Postgres"; });
 

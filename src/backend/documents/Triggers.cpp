@@ -7,6 +7,7 @@
 #include "backend/documents/AccessRules.h"
 #include "backend/documents/DocumentLimits.h"
 #include "backend/documents/PlayerInventory.h"
+#include "backend/functions/ReferralFunctions.h"
 #include "backend/storage/Storage.h"
 #include "protocol/Status.h"
 #include "protocol/WireJson.h"
@@ -63,6 +64,8 @@ void RunTriggers(Transaction& transaction, const std::string& userId, const Docu
     if (!change.after) return;
     if (PathMatches("users/<uid>/education/flash_cards/results/*", change.path, userId)) {
         AwardStars(transaction, userId, *change.after, now, limits.stars);
+    } else if (PathMatches("users/<uid>/games/tessal_saga", change.path, userId)) {
+        ReferralFunctions::ValidateOnceLevelled(transaction, userId);
     } else if (PathMatches("users/<uid>/player/inventoryInitializer", change.path, userId)) {
         PlayerInventory(transaction, userId).Save();
     } else if (PathMatches("users/<uid>/player/localInventory/toProcess/*", change.path, userId)) {
