@@ -99,7 +99,7 @@ Json Backend::HandlePost(std::string_view path, const Request& request, DateTime
     if (path == Endpoint::SignOut) {
         services->accounts.SignOut(token);
     } else if (path == Endpoint::RequestReset) {
-        services->passwordReset.MailLink(RequireText(body, "address"), options.linkOrigin(), now);
+        services->passwordReset.MailLink(RequireText(body, "address"), options.linkOrigin(), request.peerAddress, now);
     } else {
         throw CloudError(StatusCode::NotFound, "There is nothing at this address");
     }

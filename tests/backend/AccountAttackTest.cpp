@@ -34,6 +34,9 @@ using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using namespace std::string_literals;
 using testing::Not;
 using enum StatusCode;
 
@@ -341,10 +344,73 @@ TEST_P(AccountAttack, AResetAnswersAtOnceForAnyAddressAndItsMailOutlastsAStop) {
     server.AwaitOutput("Finishing the requests under way");
     mailServer.Release();
     EXPECT_EQ(server.End(0), 0);
-    const std::vector<std::string> mails = mailServer.AwaitMails(2);
-    ASSERT_EQ(mails.size(), 2u);
-    EXPECT_THAT(mails[0], AllOf(HasSubstr("RCPT TO:<ann@example.org>"), HasSubstr("/reset-password?code=")));
-    EXPECT_THAT(mails[1], AllOf(HasSubstr("RCPT TO:<bo@example.org>"), HasSubstr("/reset-password?code=")));
+    EXPECT_THAT(mailServer.AwaitMails(2),
+                UnorderedElementsAre(AllOf(HasSubstr("RCPT TO:<ann@example.org>"), HasSubstr("/reset-password?code=")),
+                                     AllOf(HasSubstr("RCPT TO:<bo@example.org>"), HasSubstr("/reset-password?code="))));
+    EXPECT_THAT(Files::List(data.Path() + "/outbox", ".eml"), IsEmpty());
+}
+
+TEST_P(AccountAttack, AStopWaitsForAMailServerAFewSecondsAndWhatItLeftGoesAfterTheRestart) {
+    std::optional<HeldMailServer> heldServer(std::in_place);
+    std::optional<ServerProcess> server(std::in_place, data.Path(), ServerArguments({"--smtp", heldServer->Url()}));
+    Attacker attacker{server->AwaitOrigin()};
+    for (const char* name : {"ann", "bo", "cy"}) {
+        attacker.Create(name);
+        EXPECT_EQ(attacker.Post(Endpoint::RequestReset, {{"address", name + "@example.org"s}}).status, 200);
+    }
+    const std::string outbox = data.Path() + "/outbox";
+    EXPECT_EQ(AwaitOutbox(outbox, 3).size(), 3u);
+
+    // The mail server never answers.
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_EQ(server->End(SIGTERM), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s);
+    EXPECT_THAT(server->Output(), HasSubstr("3 mails not yet sent"));
+    EXPECT_EQ(Files::List(outbox, ".eml").size(), 3u);
+
+    HeldMailServer mailServer;
+    mailServer.Release();
+    server.emplace(data.Path(), ServerArguments({"--smtp", mailServer.Url()}));
+    server->AwaitOrigin();
+    EXPECT_THAT(mailServer.AwaitMails(3),
+                UnorderedElementsAre(HasSubstr("RCPT TO:<ann@example.org>"), HasSubstr("RCPT TO:<bo@example.org>"),
+                                     HasSubstr("RCPT TO:<cy@example.org>")));
+    for (int tries = 0; tries < 500 && !Files::List(outbox, ".eml").empty(); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(Files::List(outbox, ".eml"), IsEmpty());
+    EXPECT_EQ(server->End(SIGTERM), 0);
+}
+
+TEST_P(AccountAttack, ResetMailIsBoundedForEachAddressAndASlowMailServerHoldsUpAPlayersLittle) {
+    HeldMailServer mailServer(500ms);
+    ServerProcess server(data.Path(), ServerArguments({"--smtp", mailServer.Url(), "--reset-mails-per-address", "10"}));
+    const Attacker attacker{server.AwaitOrigin()};
+    const auto askForReset = [&](const std::string& name, const std::string& from) {
+        return attacker.Post(Endpoint::RequestReset, {{"address", name + "@example.org"}}, from).Code();
+    };
+    // Thirty accounts of the attacker's, each asking for its mail, from three addresses.
+    std::multiset<StatusCode> codes;
+    for (int i = 0; i < 30; ++i) {
+        attacker.Create(fmt::format("a{}", i));
+        codes.insert(askForReset(fmt::format("a{}", i), fmt::format("127.0.5.{}", i % 3)));
+    }
+    EXPECT_EQ(codes.count(Ok), 30u);
+    EXPECT_EQ(askForReset("a0", "127.0.5.0"), ResourceExhausted);
+
+    attacker.Create("player");
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(askForReset("player", "127.0.6.1"), Ok);
+    // Four mails at a time, each taking 0.5 s: what came before the player's takes 30 / 4 × 0.5 s.
+    std::vector<std::string> mails;
+    for (int tries = 0; tries < 100 && std::ranges::none_of(
+                                           mails,
+                                           [](const std::string& mail) {
+                                               return mail.find("RCPT TO:<player@example.org>") != std::string::npos;
+                                           });
+         ++tries) {
+        mails = mailServer.AwaitMails(mails.size() + 1);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 6s);
+    EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
 /// What a signed-in attacker sends to the server on its own account's behalf.
@@ -466,6 +532,45 @@ TEST(AccountFiles, AreTheServersAloneFromTheStartAndAfterAnOlderVersion) {
     for (const std::string& file : {data + "/backend.db", data + "/storage-key"})
         fs::permissions(file, fs::perms(0644));
     writeAndMail("bo", 2);
+}
+
+TEST(AccountFiles, MailWhoseLinkHasExpiredLeavesTheOutboxAtTheStart) {
+    const Files::TemporaryFolder data;
+    const std::string outbox = data.Path() + "/outbox";
+    Files::MakeFolders(outbox, Files::Access::OwnerOnly);
+    const auto madeAgo = [](TimeSpan age) { return (DateTime::UtcNow() - age).ToUnixMilliseconds(); };
+    const std::string expired = fmt::format("{}/{}-a.eml", outbox, madeAgo(TimeSpan::FromMinutes(61)));
+    const std::string live = fmt::format("{}/{}-b.eml", outbox, madeAgo(TimeSpan::FromMinutes(59)));
+    for (const std::string& mail : {expired, live})
+        Files::Write(mail, "To: <ann@example.org>", Files::Access::OwnerOnly);
+
+    ServerProcess server(data.Path(), {"--listen", "127.0.0.1:0"});
+    server.AwaitOrigin();
+    EXPECT_EQ(Files::List(outbox, ".eml"), std::vector{live});
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+/// The clock of reset mail is the backend's own too.
+TEST(AccountLimits, AnAccountGetsItsResetMailsAtMostOnceAMinuteAndAsOftenAsItsAllowance) {
+    const Files::TemporaryFolder data;
+    Files::Write(data.Path() + "/config.json", "{}");
+    const DateTime start{DateTime::Zone::Utc, 2026, 3, 10, 12};
+    const std::string outbox = data.Path() + "/outbox";
+    {
+        Backend backend(std::make_unique<SqliteStorage>(data.Path() + "/backend.db"),
+                        {.configFile = data.Path() + "/config.json",
+                         .outboxFolder = outbox,
+                         .linkOrigin = [] { return "http://127.0.0.1"s; },
+                         .accountLimits = {.resetMails = {.ceiling = 3, .perUnit = TimeSpan::FromMinutes(20)}}});
+        backend.Handle(Request::Post(Endpoint::CreateAccount, {{"address", "ann@example.org"}, {"password", Password}}),
+                       start);
+        // Twice a minute for 30 minutes: at most once a minute, three at once, then one every 20 minutes.
+        for (int second = 0; second < 30 * 60; second += 30) {
+            backend.Handle(Request::Post(Endpoint::RequestReset, {{"address", "ann@example.org"}}),
+                           start + TimeSpan::FromSeconds(second));
+        }
+    }
+    EXPECT_EQ(Files::List(outbox, ".eml").size(), 4u);
 }
 
 /// The clock of sessions is the backend's own, so their expiry is shown on the backend itself.

@@ -25,6 +25,9 @@ struct Rates {
     /// least 1.35 s, earns 3 stars in 20 s; a won frontier battle, with its two scene changes, a question and the
     /// rewards, takes 10 s at the least and earns 3 points.
     int starsPerHour = 720;
+    /// An hour's: a class that forgot its passwords, and a player who asks again while the mail is on its way.
+    int resetMailsPerAddress = 30;
+    int resetMailsPerAccount = 5;
     int frontierPointsPerHour = 1080;
 };
 
@@ -88,6 +91,16 @@ void DescribeRateOptions(CLI::App& app, Rates& rates) {
         ->type_name("N")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    app.add_option("--reset-mails-per-address", rates.resetMailsPerAddress,
+                   "Requests for password-reset mail from one address (an IPv6 one by its /64) in an hour")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--reset-mails-per-account", rates.resetMailsPerAccount,
+                   "Password-reset mails to one account in an hour, at most one a minute")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     app.add_option("--stars-per-hour", rates.starsPerHour,
                    "Stars that one player's results earn in an hour; past them a result counts none")
         ->type_name("N")
@@ -112,7 +125,9 @@ void ApplyRates(const Rates& rates, DocumentLimits& limits) {
 
 AccountLimits AccountLimitsOf(const Rates& rates) {
     return {.signUps = HourlyAllowance(rates.signUpsPerAddress, rates.signUpsPerAddress),
-            .freeGuessesEverywhere = rates.guessesPerAccount};
+            .freeGuessesEverywhere = rates.guessesPerAccount,
+            .resetRequests = HourlyAllowance(rates.resetMailsPerAddress, rates.resetMailsPerAddress),
+            .resetMails = HourlyAllowance(rates.resetMailsPerAccount, rates.resetMailsPerAccount)};
 }
 
 void DescribeOptions(CLI::App& app, Settings& settings) {

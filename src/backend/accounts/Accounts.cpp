@@ -25,13 +25,13 @@ constexpr TimeSpan LongestLockout = TimeSpan::FromMinutes(15);
 /// A record of failures that has not grown for this long is dropped at the account's next sign-in.
 constexpr TimeSpan FailureMemory = TimeSpan::FromDays(1);
 constexpr TimeSpan SessionUseInterval = TimeSpan::FromDays(1);
-constexpr TimeSpan ResetLifetime = TimeSpan::FromHours(1);
 constexpr TimeSpan ResetInterval = TimeSpan::FromMinutes(1);
 
 constexpr std::string_view Sessions = "sessions";
 /// The tokens of the last sessions of the devices that have signed in to an account, as many as it keeps sessions.
 constexpr std::string_view Devices = "devices";
 constexpr std::string_view SignUps = "sign_ups";
+constexpr std::string_view ResetRequests = "reset_requests";
 constexpr std::string_view ResetCodes = "reset_codes";
 constexpr std::string_view Failures = SignInFailures;
 /// Addresses whose failures an account remembers. Past them the quietest is forgotten, so that guessers from many
@@ -381,6 +381,19 @@ void Accounts::KeepSessionAlive(std::string_view token, DateTime now) {
     });
 }
 
+void Accounts::CountResetRequest(std::string_view caller, DateTime now) {
+    if (caller.empty() || !limits.resetRequests.IsBounded()) return;
+    bool isAllowed = false;
+    storage.Write([&](Transaction& transaction) {
+        isAllowed =
+            limits.resetRequests.Take(transaction, HashedPath(ResetRequests, AddressBlock(caller)), "", 1, now) == 1;
+    });
+    if (!isAllowed) {
+        throw CloudError(StatusCode::ResourceExhausted,
+                         "Too many password resets have been asked for from this network; try again later");
+    }
+}
+
 std::optional<std::string> Accounts::BeginReset(std::string_view address, DateTime now) {
     const std::string identityPath = AddressPath(address);
     // Made whether or not the address is known, so that both take as long.
@@ -392,6 +405,9 @@ std::optional<std::string> Accounts::BeginReset(std::string_view address, DateTi
         if (userId.empty()) return;
         Json account = transaction.GetOrEmpty(AccountPath(userId));
         if (now.ToUnixMilliseconds() < IntegerOr(account, "nextResetAt")) return;
+        if (limits.resetMails.Take(transaction, AccountPath(userId) + "/allowances/reset_mail", userId, 1, now) == 0) {
+            return;
+        }
         account["nextResetAt"] = (now + ResetInterval).ToUnixMilliseconds();
         transaction.Put(AccountPath(userId), userId, account);
 

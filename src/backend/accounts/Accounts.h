@@ -24,6 +24,10 @@ struct AccountLimits {
     /// Failed sign-ins to one account from every device that has not signed in to it before, wherever they come
     /// from, before each further one waits: a second, then twice as long each time, up to 15 minutes.
     std::int64_t freeGuessesEverywhere = 20;
+    /// Requests for reset mail from one address, and reset mails to one account, beside the minute that an account
+    /// waits between two. Unbounded by default.
+    Allowance resetRequests{};
+    Allowance resetMails{};
 };
 
 /// Who the players are. Passwords and tokens are stored as hashes only. Safe on any thread.
@@ -41,6 +45,8 @@ class Accounts {
 public:
     static constexpr std::size_t MaxSessions = 20;
     static constexpr TimeSpan DefaultSessionIdleLimit = TimeSpan::FromDays(60);
+    /// How long the link of a reset mail works.
+    static constexpr TimeSpan ResetLifetime = TimeSpan::FromHours(1);
 
     explicit Accounts(Storage& storage, TimeSpan sessionIdleLimit = DefaultSessionIdleLimit, AccountLimits limits = {})
         : storage(storage), sessionIdleLimit(sessionIdleLimit), limits(limits) {}
@@ -67,7 +73,12 @@ public:
     /// the stored one is a day old. Called before the request is served, which then authenticates as usual.
     void KeepSessionAlive(std::string_view token, DateTime now);
 
-    /// A one-time code that replaces any earlier one. Nothing for an unknown address, or one that has just had a code.
+    /// Throws ResourceExhausted once `caller`, the address that a request for reset mail came from, has asked for all
+    /// that it may.
+    void CountResetRequest(std::string_view caller, DateTime now);
+
+    /// A one-time code that replaces any earlier one. Nothing for an unknown address, or one that has just had a code
+    /// or has had all the codes that it may.
     std::optional<std::string> BeginReset(std::string_view address, DateTime now);
 
     bool IsResetCodeLive(std::string_view code, DateTime now);
