@@ -13,20 +13,31 @@
 
 namespace Tessal {
 
+namespace {
+
+DocumentLimits WithDisk(DocumentLimits limits, const DiskGuard& disk) {
+    limits.disk = &disk;
+    return limits;
+}
+
+}  // namespace
+
 struct Backend::Services {
     Services(std::unique_ptr<Storage> ownedStorage, const BackendOptions& options)
         : storage(std::move(ownedStorage)),
           config(options.configFile),
           mailer(options.mail, options.outboxFolder),
+          disk(options.diskFolder, options.minFreeDisk),
           accounts(*storage, options.sessionIdleLimit, options.accountLimits),
           passwordReset(accounts, mailer),
-          documents(*storage, options.documentLimits),
+          documents(*storage, WithDisk(options.documentLimits, disk)),
           functions(*storage, config, options.seed),
           objects(options.bucketsFolder, options.storageKey) {}
 
     std::unique_ptr<Storage> storage;
     HostedConfig config;
     Mailer mailer;
+    DiskGuard disk;
     Accounts accounts;
     PasswordReset passwordReset;
     DocumentService documents;
@@ -62,6 +73,12 @@ Reply Backend::Handle(const Request& request, DateTime now) {
 Reply Backend::HandleGet(std::string_view path, const Request& request) {
     if (path == Endpoint::Health) {
         services->storage->Read([](Transaction& transaction) { transaction.List("accounts", 1, AnyBytes); });
+        if (services->disk.IsLow()) {
+            return Reply::FromJson({{"status", "ok"},
+                                    {"disk", "low"},
+                                    {"freeBytes", services->disk.FreeBytes()},
+                                    {"minFreeBytes", services->disk.Margin()}});
+        }
         return Reply::FromJson({{"status", "ok"}});
     }
     if (path == Endpoint::Config) return Reply::FromJson({{"values", services->config.AsTexts()}});
@@ -87,6 +104,10 @@ Json Backend::HandlePost(std::string_view path, const Request& request, DateTime
     }
 
     if (path == Endpoint::CreateAccount) {
+        if (services->disk.IsLow()) {
+            throw CloudError(StatusCode::Unavailable,
+                             "The server is short of disk space and takes no new accounts for now; try again later");
+        }
         return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"),
                                          request.peerAddress, now);
     }

@@ -499,6 +499,48 @@ TEST_P(AccountAttack, FreshAccountsThatSayTheyAreLevelFiveEarnNoReferralReward) 
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
+TEST_P(AccountAttack, ADiskShortOfRoomRefusesWhatWouldGrowAndServesTheRest) {
+    std::string origin;
+    Json session;
+    const auto commit = [&](const Json& write, int sequence) {
+        return Fetch({.url = origin + std::string(Endpoint::Commit),
+                      .body = Json{{"batches", {{{"stream", "s"}, {"sequence", sequence}, {"writes", {write}}}}}},
+                      .token = session["token"]});
+    };
+    const auto game = [&](int number) {
+        return "users/" + session["userId"].get<std::string>() + fmt::format("/games/{}", number);
+    };
+    {
+        ServerProcess server(data.Path(), ServerArguments());
+        origin = server.AwaitOrigin();
+        session = Attacker{origin}.Create("ann");
+        for (int number = 1; number <= 2; ++number) {
+            EXPECT_EQ(commit({{"kind", "set"}, {"path", game(number)}, {"fields", {{"n", number}}}}, number).Code(),
+                      Ok);
+        }
+        EXPECT_EQ(server.End(SIGTERM), 0);
+    }
+    // No disk has this much free.
+    ServerProcess server(data.Path(), ServerArguments({"--min-free-disk", "1152921504606846976"}));
+    origin = server.AwaitOrigin();
+    const Attacker attacker{origin};
+    EXPECT_EQ(attacker.Post(Endpoint::CreateAccount, {{"address", "bo@example.org"}, {"password", Password}}).Code(),
+              Unavailable);
+    EXPECT_THAT(server.AwaitOutput("The disk of "), HasSubstr("are refused until it has room again"));
+    const Answer health = Fetch({.url = origin + std::string(Endpoint::Health)});
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.Fields()["disk"], "low");
+
+    session = attacker.SignIn("ann", Password).Fields();
+    ASSERT_TRUE(session.contains("token"));
+    EXPECT_EQ(attacker.Use(session), Ok);
+    EXPECT_EQ(commit({{"kind", "set"}, {"path", game(3)}, {"fields", {{"n", 3}}}}, 3).Code(), Unavailable);
+    const Answer shrinking = commit({{"kind", "delete"}, {"path", game(1)}, {"fields", Json::object()}}, 3);
+    EXPECT_EQ(shrinking.Code(), Ok);
+    EXPECT_EQ(shrinking.Fields()["errors"], Json::array({nullptr}));
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backend, AccountAttack, testing::Values(Database::Sqlite, Database::Postgres),
                          [](const auto& info) { return info.param == Database::Sqlite ? "Sqlite" : "Postgres"; });
 

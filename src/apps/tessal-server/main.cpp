@@ -48,6 +48,7 @@ struct Settings {
     DocumentLimits documentLimits;
     int sessionIdleDays = 60;
     Rates rates;
+    std::uint64_t minFreeDisk = std::uint64_t{1} << 30;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -167,6 +168,11 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
         ->check(CLI::Range(1, 3650))
         ->capture_default_str();
     DescribeRateOptions(app, settings.rates);
+    app.add_option("--min-free-disk", settings.minFreeDisk,
+                   "Bytes that the disk of DIR keeps free: below them new accounts and writes that keep more are "
+                   "refused; 0 for none")
+        ->type_name("BYTES")
+        ->capture_default_str();
 }
 
 void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
@@ -230,7 +236,9 @@ void Serve(Settings settings) {
                                          .seed = std::random_device()(),
                                          .documentLimits = settings.documentLimits,
                                          .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays),
-                                         .accountLimits = AccountLimitsOf(settings.rates)});
+                                         .accountLimits = AccountLimitsOf(settings.rates),
+                                         .diskFolder = settings.dataFolder,
+                                         .minFreeDisk = settings.minFreeDisk});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "backend/Allowance.h"
+#include "backend/storage/DiskGuard.h"
 
 namespace Tessal {
 
@@ -32,6 +33,10 @@ struct DocumentLimits {
     /// player's own device.
     Allowance stars{};
     Allowance frontierPoints{};
+
+    /// While it finds the disk low, a batch that would keep more is refused with the whole request, which the device
+    /// sends again later; one that keeps less is taken.
+    const DiskGuard* disk = nullptr;
 };
 
 /// Records of failed sign-ins, kept under the account that they tried but made by whoever tried it: the quota leaves

@@ -164,7 +164,13 @@ void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch&
     RoundOfPlay round;
     for (const Write& write : batch.writes) ApplyWrite(transaction, userId, write, now, round, limits);
     transaction.Put(streamPath, userId, {{"applied", batch.sequence}});
-    CheckQuota(before, OwnUsage(transaction, userId), limits);
+    const StoredUsage after = OwnUsage(transaction, userId);
+    CheckQuota(before, after, limits);
+    if (limits.disk && limits.disk->IsLow() && (after.bytes > before.bytes || after.documents > before.documents)) {
+        throw CloudError(StatusCode::Unavailable,
+                         "The server is short of disk space, so for now it takes only writes that free room; try "
+                         "again later");
+    }
 }
 
 /// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit.
@@ -258,8 +264,9 @@ Json DocumentService::Commit(std::string_view token, Json request, DateTime now)
             });
             errors.push_back(nullptr);
         } catch (const CloudError& error) {
-            // Not the batch's fault: the device keeps it for the account's next sign-in.
-            if (error.Code() == StatusCode::Unauthenticated) throw;
+            // Not the batch's fault: the device keeps it, and the batches after it, for the account's next sign-in or
+            // for when the server has room again.
+            if (error.Code() == StatusCode::Unauthenticated || error.Code() == StatusCode::Unavailable) throw;
             errors.push_back(ErrorToJson(error));
         }
     }
