@@ -17,6 +17,7 @@
 #include "backend/storage/SqliteStorage.h"
 #include "protocol/Secrets.h"
 #include "protocol/WireJson.h"
+#include "support/Bystander.h"
 #include "support/HeldMailServer.h"
 #include "support/ServerProcess.h"
 #include "support/TestDatabase.h"
@@ -131,6 +132,22 @@ std::vector<std::string> AwaitOutbox(const std::string& outbox, std::size_t coun
 std::string LinkIn(const std::string& mail) {
     const auto links = Strings::Pattern(R"(http://\S+)").FindAll(mail);
     return links.empty() ? "" : links[0];
+}
+
+/// Every request of the bystander's was answered, and soon, and the server stayed under 1 GB.
+void ExpectServed(Bystander& bystander, const ServerProcess& server) {
+    const Bystander::Seen seen = bystander.Stop();
+    EXPECT_GE(seen.sent, 1);
+    EXPECT_THAT(seen.failures, IsEmpty());
+    EXPECT_LT(seen.p99, 100ms);
+    EXPECT_LT(PeakMemoryBytes(server.Id()), std::size_t{1'000'000'000});
+}
+
+/// A player on an address of its own who saves each second beside the attack that follows, until `ExpectServed`.
+std::unique_ptr<Bystander> StartBystander(const ServerProcess& server) {
+    std::unique_ptr<Bystander> bystander = Bystander::Saving(server.AwaitPort(), "127.0.9.9");
+    bystander->Start();
+    return bystander;
 }
 
 enum class Database { Sqlite, Postgres };
@@ -260,6 +277,7 @@ TEST_P(AccountAttack, GuessesFromManyAddressesGainNothingAndLeaveTheOwnersDevice
     // A fresh account with one document more fits in 12.
     ServerProcess server(data.Path(), ServerArguments({"--quota-documents", "12", "--guesses-per-account", "20"}));
     const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
     const Json victim = attacker.Create("victim");
     // More addresses than an account keeps records of, each guessing once and so never slowed on its own.
     constexpr int Addresses = 40;
@@ -297,12 +315,14 @@ TEST_P(AccountAttack, GuessesFromManyAddressesGainNothingAndLeaveTheOwnersDevice
                                  .token = owner.Fields()["token"]});
     ASSERT_EQ(commit.status, 200);
     EXPECT_EQ(commit.Fields()["errors"], Json::array({nullptr}));
+    ExpectServed(*bystander, server);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
 TEST_P(AccountAttack, SignUpsFromOneAddressAreBoundedAndOthersStillSignUp) {
     ServerProcess server(data.Path(), ServerArguments({"--sign-ups-per-hour", "5"}));
     const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
     const auto signUp = [&](int i, const std::string& from) {
         return attacker
             .Post(Endpoint::CreateAccount, {{"address", fmt::format("p{}@example.org", i)}, {"password", Password}},
@@ -314,6 +334,7 @@ TEST_P(AccountAttack, SignUpsFromOneAddressAreBoundedAndOthersStillSignUp) {
     EXPECT_EQ(codes.count(Ok), 5u);
     EXPECT_EQ(codes.count(ResourceExhausted), 3u);
     EXPECT_EQ(signUp(100, "127.0.4.2"), Ok);
+    ExpectServed(*bystander, server);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
@@ -384,6 +405,7 @@ TEST_P(AccountAttack, ResetMailIsBoundedForEachAddressAndASlowMailServerHoldsUpA
     HeldMailServer mailServer(500ms);
     ServerProcess server(data.Path(), ServerArguments({"--smtp", mailServer.Url(), "--reset-mails-per-address", "10"}));
     const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
     const auto askForReset = [&](const std::string& name, const std::string& from) {
         return attacker.Post(Endpoint::RequestReset, {{"address", name + "@example.org"}}, from).Code();
     };
@@ -410,6 +432,7 @@ TEST_P(AccountAttack, ResetMailIsBoundedForEachAddressAndASlowMailServerHoldsUpA
         mails = mailServer.AwaitMails(mails.size() + 1);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 6s);
+    ExpectServed(*bystander, server);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
@@ -433,6 +456,7 @@ struct Player {
 TEST_P(AccountAttack, StarsAndFrontierPointsComeNoFasterThanRoundsAreWon) {
     ServerProcess server(data.Path(), ServerArguments());
     const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
     const Player player{attacker.origin, attacker.Create("farmer")};
     // As a device that played 32 rounds offline sends them, a batch each: battles of 50 right answers, or frontier
     // wins of 3 points.
@@ -476,12 +500,14 @@ TEST_P(AccountAttack, StarsAndFrontierPointsComeNoFasterThanRoundsAreWon) {
     EXPECT_EQ(frontierTotal(), 96);
     for (int request = 1; request < 20; ++request) EXPECT_NE(sendRounds(win), allTaken);
     EXPECT_THAT(frontierTotal(), testing::AllOf(testing::Ge(96), testing::Le(102)));
+    ExpectServed(*bystander, server);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
 TEST_P(AccountAttack, FreshAccountsThatSayTheyAreLevelFiveEarnNoReferralReward) {
     ServerProcess server(data.Path(), ServerArguments());
     const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
     const Player referrer{attacker.origin, attacker.Create("referrer")};
     const std::string code = referrer.Call("referrals-initializeReferrals", Json::object())["result"]["referralCode"];
     for (int i = 0; i < 5; ++i) {
@@ -496,6 +522,7 @@ TEST_P(AccountAttack, FreshAccountsThatSayTheyAreLevelFiveEarnNoReferralReward) 
         EXPECT_EQ(claim.Code(), FailedPrecondition) << requirement;
     }
     EXPECT_EQ(referrer.Call("referrals-initializeReferrals", Json::object())["result"]["pendingReferrals"].size(), 5u);
+    ExpectServed(*bystander, server);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
@@ -510,6 +537,15 @@ TEST_P(AccountAttack, ADiskShortOfRoomRefusesWhatWouldGrowAndServesTheRest) {
     const auto game = [&](int number) {
         return "users/" + session["userId"].get<std::string>() + fmt::format("/games/{}", number);
     };
+    // A player whose save, as the game's does, keeps the same size each time.
+    Json player;
+    const auto save = [&](int sent) {
+        const Json write{{"kind", "set"},
+                         {"path", "users/" + player["userId"].get<std::string>() + "/games/tessal_saga"},
+                         {"fields", {{"save", std::string(16000, static_cast<char>('a' + sent % 26))}}}};
+        const Json batch{{"stream", "phone"}, {"sequence", sent + 1}, {"writes", {write}}};
+        return Bystander::PostText(Endpoint::Commit, Json{{"batches", {batch}}}.dump(), player["token"]);
+    };
     {
         ServerProcess server(data.Path(), ServerArguments());
         origin = server.AwaitOrigin();
@@ -518,12 +554,17 @@ TEST_P(AccountAttack, ADiskShortOfRoomRefusesWhatWouldGrowAndServesTheRest) {
             EXPECT_EQ(commit({{"kind", "set"}, {"path", game(number)}, {"fields", {{"n", number}}}}, number).Code(),
                       Ok);
         }
+        player = Attacker{origin}.Create("player");
+        RawClient client(server.AwaitPort(), "127.0.9.9");
+        EXPECT_EQ(RawClient::StatusOf(client.ExchangeWhole(save(0), 10s)), 200);
         EXPECT_EQ(server.End(SIGTERM), 0);
     }
     // No disk has this much free.
     ServerProcess server(data.Path(), ServerArguments({"--min-free-disk", "1152921504606846976"}));
     origin = server.AwaitOrigin();
     const Attacker attacker{origin};
+    Bystander bystander(server.AwaitPort(), "127.0.9.9", [&](int sent) { return save(sent + 1); });
+    bystander.Start();
     EXPECT_EQ(attacker.Post(Endpoint::CreateAccount, {{"address", "bo@example.org"}, {"password", Password}}).Code(),
               Unavailable);
     EXPECT_THAT(server.AwaitOutput("The disk of "), HasSubstr("are refused until it has room again"));
@@ -538,6 +579,7 @@ TEST_P(AccountAttack, ADiskShortOfRoomRefusesWhatWouldGrowAndServesTheRest) {
     const Answer shrinking = commit({{"kind", "delete"}, {"path", game(1)}, {"fields", Json::object()}}, 3);
     EXPECT_EQ(shrinking.Code(), Ok);
     EXPECT_EQ(shrinking.Fields()["errors"], Json::array({nullptr}));
+    ExpectServed(bystander, server);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
