@@ -25,10 +25,11 @@ struct Rates {
     /// least 1.35 s, earns 3 stars in 20 s; a won frontier battle, with its two scene changes, a question and the
     /// rewards, takes 10 s at the least and earns 3 points.
     int starsPerHour = 720;
-    /// An hour's: a class that forgot its passwords, and a player who asks again while the mail is on its way.
-    int resetMailsPerAddress = 30;
-    int resetMailsPerAccount = 5;
     int frontierPointsPerHour = 1080;
+    /// An hour's: the players of a class who forgot their passwords, and a player who asks again while the mail is on
+    /// its way.
+    int resetMailsPerAddress = 10;
+    int resetMailsPerAccount = 5;
 };
 
 /// The rounds that a device may have played offline, and sends at once: the most that one allowance holds.
