@@ -279,14 +279,18 @@ TEST_P(AccountAttack, GuessesFromManyAddressesGainNothingAndLeaveTheOwnersDevice
     const Attacker attacker{server.AwaitOrigin()};
     const auto bystander = StartBystander(server);
     const Json victim = attacker.Create("victim");
-    // More addresses than an account keeps records of, each guessing once and so never slowed on its own.
+    // Enough guesses to lock the address that the owner's device will use, then more addresses than an account keeps
+    // records of, each guessing once and so never slowed on its own.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", "127.0.3.1").Code(), Unauthenticated);
+    EXPECT_EQ(attacker.SignIn("victim", Password, "127.0.3.1").Code(), ResourceExhausted);
     constexpr int Addresses = 40;
     std::multiset<StatusCode> codes;
     for (int i = 0; i < Addresses; ++i) {
         codes.insert(attacker.SignIn("victim", "a wrong guess", fmt::format("127.0.1.{}", i)).Code());
     }
-    EXPECT_EQ(codes.count(Unauthenticated), 20u);
-    EXPECT_EQ(codes.count(ResourceExhausted), 20u);
+    EXPECT_EQ(codes.count(Unauthenticated), 15u);
+    EXPECT_EQ(codes.count(ResourceExhausted), 25u);
     EXPECT_EQ(attacker.SignIn("victim", Password, "127.0.2.1").Code(), ResourceExhausted);
 
     // The owner's device shows the token of its last session there, which still counts after a sign-out.

@@ -315,7 +315,9 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
         throw refusal();
     }
 
-    const std::string failuresPath = FailuresPath(userId, caller);
+    // A known device counts its own failures, wherever it is, so that guessers behind its address do not slow it.
+    const std::string failuresPath =
+        isKnownDevice ? FailuresPath(userId, fmt::format("device {}", deviceToken)) : FailuresPath(userId, caller);
     const std::string everywherePath = EverywherePath(userId);
     const AttemptSlot slot(*this, failuresPath, FreeAttempts, now);
     std::optional<AttemptSlot> everywhere;

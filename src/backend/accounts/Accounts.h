@@ -40,7 +40,7 @@ struct AccountLimits {
 /// Failed sign-ins are counted for each account and caller's address apart, so that a guesser slows only itself, and
 /// for each account from all the devices that have never signed in to it, so that guessers on many addresses gain
 /// nothing. A device that has signed in before proves it with the token of its last session there, which stays a
-/// proof after that session has ended; it is slowed only by its own failures.
+/// proof after that session has ended; it is slowed only by its own failures, counted for it wherever it is.
 class Accounts {
 public:
     static constexpr std::size_t MaxSessions = 20;
