@@ -13,20 +13,31 @@
 
 namespace Tessal {
 
+namespace {
+
+DocumentLimits WithDisk(DocumentLimits limits, const DiskGuard& disk) {
+    limits.disk = &disk;
+    return limits;
+}
+
+}  // namespace
+
 struct Backend::Services {
     Services(std::unique_ptr<Storage> ownedStorage, const BackendOptions& options)
         : storage(std::move(ownedStorage)),
           config(options.configFile),
           mailer(options.mail, options.outboxFolder),
-          accounts(*storage, options.sessionIdleLimit),
+          disk(options.diskFolder, options.minFreeDisk),
+          accounts(*storage, options.sessionIdleLimit, options.accountLimits),
           passwordReset(accounts, mailer),
-          documents(*storage, options.documentLimits),
+          documents(*storage, WithDisk(options.documentLimits, disk)),
           functions(*storage, config, options.seed),
           objects(options.bucketsFolder, options.storageKey) {}
 
     std::unique_ptr<Storage> storage;
     HostedConfig config;
     Mailer mailer;
+    DiskGuard disk;
     Accounts accounts;
     PasswordReset passwordReset;
     DocumentService documents;
@@ -62,6 +73,12 @@ Reply Backend::Handle(const Request& request, DateTime now) {
 Reply Backend::HandleGet(std::string_view path, const Request& request) {
     if (path == Endpoint::Health) {
         services->storage->Read([](Transaction& transaction) { transaction.List("accounts", 1, AnyBytes); });
+        if (services->disk.IsLow()) {
+            return Reply::FromJson({{"status", "ok"},
+                                    {"disk", "low"},
+                                    {"freeBytes", services->disk.FreeBytes()},
+                                    {"minFreeBytes", services->disk.Margin()}});
+        }
         return Reply::FromJson({{"status", "ok"}});
     }
     if (path == Endpoint::Config) return Reply::FromJson({{"values", services->config.AsTexts()}});
@@ -87,17 +104,23 @@ Json Backend::HandlePost(std::string_view path, const Request& request, DateTime
     }
 
     if (path == Endpoint::CreateAccount) {
-        return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"), now);
+        if (services->disk.IsLow()) {
+            throw CloudError(StatusCode::Unavailable,
+                             "The server is short of disk space and takes no new accounts for now; try again later");
+        }
+        return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"),
+                                         request.peerAddress, now);
     }
     if (path == Endpoint::SignIn) {
+        // The device's token of its last session, which may have ended, shows that it has signed in before.
         return services->accounts.SignIn(RequireText(body, "address"), RequireText(body, "password"),
-                                         request.peerAddress, now);
+                                         request.peerAddress, token, now);
     }
     if (path == Endpoint::SignInWithProvider) return SignInWithProvider(body, now);
     if (path == Endpoint::SignOut) {
         services->accounts.SignOut(token);
     } else if (path == Endpoint::RequestReset) {
-        services->passwordReset.MailLink(RequireText(body, "address"), options.linkOrigin(), now);
+        services->passwordReset.MailLink(RequireText(body, "address"), options.linkOrigin(), request.peerAddress, now);
     } else {
         throw CloudError(StatusCode::NotFound, "There is nothing at this address");
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "backend/accounts/Accounts.h"
 #include "backend/accounts/Mailer.h"
 #include "backend/documents/DocumentLimits.h"
 #include "protocol/Message.h"
@@ -33,6 +34,12 @@ struct BackendOptions {
     DocumentLimits documentLimits{};
     /// A session unused for this long has ended.
     TimeSpan sessionIdleLimit = TimeSpan::FromDays(60);
+    /// Sign-ups and guesses; unbounded sign-ups by default, as on a player's own device.
+    AccountLimits accountLimits{};
+    /// While the disk of `diskFolder` has less room than `minFreeDisk`, new accounts and writes that keep more are
+    /// refused, and `/health` says so. No margin by default.
+    std::filesystem::path diskFolder{};
+    std::uint64_t minFreeDisk = 0;
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.

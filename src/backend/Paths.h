@@ -22,6 +22,11 @@ inline std::string ChallengePlayers(const std::string& tag) {
     return "challenges/" + tag + "/players";
 }
 
+/// What is left of one of the player's allowances, such as "stars".
+inline std::string Allowance(const std::string& userId, std::string_view kind) {
+    return "accounts/" + userId + "/allowances/" + std::string(kind);
+}
+
 }  // namespace Paths
 
 }  // namespace Tessal

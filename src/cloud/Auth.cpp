@@ -45,8 +45,9 @@ Task<AuthUser> Auth::CreateUser(const std::string& email, const std::string& pas
 }
 
 Task<AuthUser> Auth::SignIn(const std::string& email, const std::string& password) const {
-    return OpenSession(connection, outbox,
-                       Request::Post(Endpoint::SignIn, {{"address", email}, {"password", password}}));
+    return OpenSession(
+        connection, outbox,
+        Request::Post(Endpoint::SignIn, {{"address", email}, {"password", password}}, connection->DeviceToken()));
 }
 
 Task<AuthUser> Auth::SignInWithCredential(const ProviderCredential& credential) const {

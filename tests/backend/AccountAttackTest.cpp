@@ -17,6 +17,7 @@
 #include "backend/storage/SqliteStorage.h"
 #include "protocol/Secrets.h"
 #include "protocol/WireJson.h"
+#include "support/Bystander.h"
 #include "support/HeldMailServer.h"
 #include "support/ServerProcess.h"
 #include "support/TestDatabase.h"
@@ -34,6 +35,9 @@ using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using namespace std::string_literals;
 using testing::Not;
 using enum StatusCode;
 
@@ -128,6 +132,22 @@ std::vector<std::string> AwaitOutbox(const std::string& outbox, std::size_t coun
 std::string LinkIn(const std::string& mail) {
     const auto links = Strings::Pattern(R"(http://\S+)").FindAll(mail);
     return links.empty() ? "" : links[0];
+}
+
+/// Every request of the bystander's was answered, and soon, and the server stayed under 1 GB.
+void ExpectServed(Bystander& bystander, const ServerProcess& server) {
+    const Bystander::Seen seen = bystander.Stop();
+    EXPECT_GE(seen.sent, 1);
+    EXPECT_THAT(seen.failures, IsEmpty());
+    EXPECT_LT(seen.p99, 100ms);
+    EXPECT_LT(PeakMemoryBytes(server.Id()), std::size_t{1'000'000'000});
+}
+
+/// A player on an address of its own who saves each second beside the attack that follows, until `ExpectServed`.
+std::unique_ptr<Bystander> StartBystander(const ServerProcess& server) {
+    std::unique_ptr<Bystander> bystander = Bystander::Saving(server.AwaitPort(), "127.0.9.9");
+    bystander->Start();
+    return bystander;
 }
 
 enum class Database { Sqlite, Postgres };
@@ -253,27 +273,72 @@ TEST_P(AccountAttack, EachAttackOnAccountsIsRefusedOrBounded) {
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
-TEST_P(AccountAttack, GuessesFromManyAddressesLeaveTheVictimsQuotaAlone) {
+TEST_P(AccountAttack, GuessesFromManyAddressesGainNothingAndLeaveTheOwnersDeviceAndQuotaAlone) {
     // A fresh account with one document more fits in 12.
-    ServerProcess server(data.Path(), ServerArguments({"--quota-documents", "12"}));
+    ServerProcess server(data.Path(), ServerArguments({"--quota-documents", "12", "--guesses-per-account", "20"}));
     const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
     const Json victim = attacker.Create("victim");
+    // Enough guesses to lock the address that the owner's device will use, then more addresses than an account keeps
+    // records of, each guessing once and so never slowed on its own.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", "127.0.3.1").Code(), Unauthenticated);
+    EXPECT_EQ(attacker.SignIn("victim", Password, "127.0.3.1").Code(), ResourceExhausted);
     constexpr int Addresses = 40;
+    std::multiset<StatusCode> codes;
     for (int i = 0; i < Addresses; ++i) {
-        EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", fmt::format("127.0.1.{}", i)).Code(), Unauthenticated);
+        codes.insert(attacker.SignIn("victim", "a wrong guess", fmt::format("127.0.1.{}", i)).Code());
     }
-    // Each address is still slowed on its own.
-    const std::string last = fmt::format("127.0.1.{}", Addresses - 1);
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(attacker.SignIn("victim", "a wrong guess", last).Code(), Unauthenticated);
-    EXPECT_EQ(attacker.SignIn("victim", Password, last).Code(), ResourceExhausted);
+    EXPECT_EQ(codes.count(Unauthenticated), 15u);
+    EXPECT_EQ(codes.count(ResourceExhausted), 25u);
+    EXPECT_EQ(attacker.SignIn("victim", Password, "127.0.2.1").Code(), ResourceExhausted);
+
+    // The owner's device shows the token of its last session there, which still counts after a sign-out.
+    const auto signInFrom = [&](const std::string& from, const std::string& deviceToken) {
+        return Fetch({.url = attacker.origin + std::string(Endpoint::SignIn),
+                      .body = Json{{"address", "victim@example.org"}, {"password", Password}},
+                      .token = deviceToken,
+                      .from = from});
+    };
+    ASSERT_EQ(
+        Fetch(
+            {.url = attacker.origin + std::string(Endpoint::SignOut), .body = Json::object(), .token = victim["token"]})
+            .status,
+        200);
+    const Answer owner = signInFrom("127.0.3.1", victim["token"]);
+    ASSERT_EQ(owner.Code(), Ok);
+    EXPECT_EQ(signInFrom("127.0.3.2", "a guessed token").Code(), ResourceExhausted);
+    // Each proof is good for one sign-in, which hands the device the next.
+    EXPECT_EQ(signInFrom("127.0.3.1", victim["token"]).Code(), ResourceExhausted);
+    EXPECT_EQ(signInFrom("127.0.3.1", owner.Fields()["token"]).Code(), Ok);
 
     const std::string userId = victim["userId"];
     const Json write{{"kind", "set"}, {"path", "users/" + userId + "/games/1"}, {"fields", {{"n", 1}}}};
     const Answer commit = Fetch({.url = attacker.origin + std::string(Endpoint::Commit),
                                  .body = Json{{"batches", {{{"stream", "s"}, {"sequence", 1}, {"writes", {write}}}}}},
-                                 .token = victim["token"]});
+                                 .token = owner.Fields()["token"]});
     ASSERT_EQ(commit.status, 200);
     EXPECT_EQ(commit.Fields()["errors"], Json::array({nullptr}));
+    ExpectServed(*bystander, server);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+TEST_P(AccountAttack, SignUpsFromOneAddressAreBoundedAndOthersStillSignUp) {
+    ServerProcess server(data.Path(), ServerArguments({"--sign-ups-per-hour", "5"}));
+    const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
+    const auto signUp = [&](int i, const std::string& from) {
+        return attacker
+            .Post(Endpoint::CreateAccount, {{"address", fmt::format("p{}@example.org", i)}, {"password", Password}},
+                  from)
+            .Code();
+    };
+    std::multiset<StatusCode> codes;
+    for (int i = 0; i < 8; ++i) codes.insert(signUp(i, "127.0.4.1"));
+    EXPECT_EQ(codes.count(Ok), 5u);
+    EXPECT_EQ(codes.count(ResourceExhausted), 3u);
+    EXPECT_EQ(signUp(100, "127.0.4.2"), Ok);
+    ExpectServed(*bystander, server);
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
@@ -304,10 +369,222 @@ TEST_P(AccountAttack, AResetAnswersAtOnceForAnyAddressAndItsMailOutlastsAStop) {
     server.AwaitOutput("Finishing the requests under way");
     mailServer.Release();
     EXPECT_EQ(server.End(0), 0);
-    const std::vector<std::string> mails = mailServer.AwaitMails(2);
-    ASSERT_EQ(mails.size(), 2u);
-    EXPECT_THAT(mails[0], AllOf(HasSubstr("RCPT TO:<ann@example.org>"), HasSubstr("/reset-password?code=")));
-    EXPECT_THAT(mails[1], AllOf(HasSubstr("RCPT TO:<bo@example.org>"), HasSubstr("/reset-password?code=")));
+    EXPECT_THAT(mailServer.AwaitMails(2),
+                UnorderedElementsAre(AllOf(HasSubstr("RCPT TO:<ann@example.org>"), HasSubstr("/reset-password?code=")),
+                                     AllOf(HasSubstr("RCPT TO:<bo@example.org>"), HasSubstr("/reset-password?code="))));
+    EXPECT_THAT(Files::List(data.Path() + "/outbox", ".eml"), IsEmpty());
+}
+
+TEST_P(AccountAttack, AStopWaitsForAMailServerAFewSecondsAndWhatItLeftGoesAfterTheRestart) {
+    std::optional<HeldMailServer> heldServer(std::in_place);
+    std::optional<ServerProcess> server(std::in_place, data.Path(), ServerArguments({"--smtp", heldServer->Url()}));
+    Attacker attacker{server->AwaitOrigin()};
+    for (const char* name : {"ann", "bo", "cy"}) {
+        attacker.Create(name);
+        EXPECT_EQ(attacker.Post(Endpoint::RequestReset, {{"address", name + "@example.org"s}}).status, 200);
+    }
+    const std::string outbox = data.Path() + "/outbox";
+    EXPECT_EQ(AwaitOutbox(outbox, 3).size(), 3u);
+
+    // The mail server never answers.
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_EQ(server->End(SIGTERM), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s);
+    EXPECT_THAT(server->Output(), HasSubstr("3 mails not yet sent"));
+    EXPECT_EQ(Files::List(outbox, ".eml").size(), 3u);
+
+    HeldMailServer mailServer;
+    mailServer.Release();
+    server.emplace(data.Path(), ServerArguments({"--smtp", mailServer.Url()}));
+    server->AwaitOrigin();
+    EXPECT_THAT(mailServer.AwaitMails(3),
+                UnorderedElementsAre(HasSubstr("RCPT TO:<ann@example.org>"), HasSubstr("RCPT TO:<bo@example.org>"),
+                                     HasSubstr("RCPT TO:<cy@example.org>")));
+    for (int tries = 0; tries < 500 && !Files::List(outbox, ".eml").empty(); ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(Files::List(outbox, ".eml"), IsEmpty());
+    EXPECT_EQ(server->End(SIGTERM), 0);
+}
+
+TEST_P(AccountAttack, ResetMailIsBoundedForEachAddressAndASlowMailServerHoldsUpAPlayersLittle) {
+    HeldMailServer mailServer(500ms);
+    ServerProcess server(data.Path(), ServerArguments({"--smtp", mailServer.Url(), "--reset-mails-per-address", "10"}));
+    const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
+    const auto askForReset = [&](const std::string& name, const std::string& from) {
+        return attacker.Post(Endpoint::RequestReset, {{"address", name + "@example.org"}}, from).Code();
+    };
+    // Thirty accounts of the attacker's, each asking for its mail, from three addresses.
+    std::multiset<StatusCode> codes;
+    for (int i = 0; i < 30; ++i) {
+        attacker.Create(fmt::format("a{}", i));
+        codes.insert(askForReset(fmt::format("a{}", i), fmt::format("127.0.5.{}", i % 3)));
+    }
+    EXPECT_EQ(codes.count(Ok), 30u);
+    EXPECT_EQ(askForReset("a0", "127.0.5.0"), ResourceExhausted);
+
+    attacker.Create("player");
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(askForReset("player", "127.0.6.1"), Ok);
+    // Four mails at a time, each taking 0.5 s: what came before the player's takes 30 / 4 × 0.5 s.
+    std::vector<std::string> mails;
+    for (int tries = 0; tries < 100 && std::ranges::none_of(
+                                           mails,
+                                           [](const std::string& mail) {
+                                               return mail.find("RCPT TO:<player@example.org>") != std::string::npos;
+                                           });
+         ++tries) {
+        mails = mailServer.AwaitMails(mails.size() + 1);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 6s);
+    ExpectServed(*bystander, server);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+/// What a signed-in attacker sends to the server on its own account's behalf.
+struct Player {
+    std::string origin;
+    Json session;
+
+    std::string Id() const { return session["userId"]; }
+    Answer Post(std::string_view path, const Json& body) const {
+        return Fetch({.url = origin + std::string(path), .body = body, .token = session["token"]});
+    }
+    Json Document(const std::string& path) const {
+        return Post(Endpoint::GetDocument, {{"path", path}}).Fields()["fields"];
+    }
+    Json Call(const std::string& function, const Json& arguments) const {
+        return Post(std::string(Endpoint::FunctionPrefix) + function, arguments).Fields();
+    }
+};
+
+TEST_P(AccountAttack, StarsAndFrontierPointsComeNoFasterThanRoundsAreWon) {
+    ServerProcess server(data.Path(), ServerArguments());
+    const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
+    const Player player{attacker.origin, attacker.Create("farmer")};
+    // As a device that played 32 rounds offline sends them, a batch each: battles of 50 right answers, or frontier
+    // wins of 3 points.
+    std::int64_t total = 0;
+    int sequence = 0;
+    const auto result = [&] {
+        return Json{{"kind", "set"},
+                    {"path", fmt::format("users/{}/education/flash_cards/results/r{}", player.Id(), sequence)},
+                    {"fields", {{"correct", 50}, {"version", 2}}}};
+    };
+    const auto win = [&] {
+        total += 3;
+        return Json{{"kind", "set"},
+                    {"path", "ombervale/frontier/leaderboard/" + player.Id()},
+                    {"fields", {{"userId", player.Id()}, {"total", total}}}};
+    };
+    const auto sendRounds = [&](const std::function<Json()>& round) {
+        Json batches = Json::array();
+        for (std::size_t i = 0; i < MaxBatchesPerCommit; ++i) {
+            batches.push_back({{"stream", "phone"}, {"sequence", ++sequence}, {"writes", {round()}}});
+        }
+        const Answer answer = player.Post(Endpoint::Commit, {{"batches", batches}});
+        EXPECT_EQ(answer.status, 200);
+        return answer.Fields()["errors"];
+    };
+    const auto stars = [&] { return player.Document("users/" + player.Id())["stars"].get<std::int64_t>(); };
+    const auto frontierTotal = [&] {
+        const Json reply = player.Call("ombervale-getFrontierLeaderboard", Json::object());
+        return ParseJson(reply["result"].get<std::string>())["leaderboard"].at(0)["total"].get<std::int64_t>();
+    };
+    const Json allTaken(std::vector<Json>(MaxBatchesPerCommit, nullptr));
+
+    EXPECT_EQ(sendRounds(result), allTaken);
+    EXPECT_EQ(stars(), 320);
+    // The results are kept, but earn nothing more.
+    for (int request = 1; request < 20; ++request) EXPECT_EQ(sendRounds(result), allTaken);
+    // What came back meanwhile, a star in 5 s, may have let a little through.
+    EXPECT_THAT(stars(), testing::AllOf(testing::Ge(320), testing::Le(325)));
+
+    EXPECT_EQ(sendRounds(win), allTaken);
+    EXPECT_EQ(frontierTotal(), 96);
+    for (int request = 1; request < 20; ++request) EXPECT_NE(sendRounds(win), allTaken);
+    EXPECT_THAT(frontierTotal(), testing::AllOf(testing::Ge(96), testing::Le(102)));
+    ExpectServed(*bystander, server);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+TEST_P(AccountAttack, FreshAccountsThatSayTheyAreLevelFiveEarnNoReferralReward) {
+    ServerProcess server(data.Path(), ServerArguments());
+    const Attacker attacker{server.AwaitOrigin()};
+    const auto bystander = StartBystander(server);
+    const Player referrer{attacker.origin, attacker.Create("referrer")};
+    const std::string code = referrer.Call("referrals-initializeReferrals", Json::object())["result"]["referralCode"];
+    for (int i = 0; i < 5; ++i) {
+        const Player friendOnTheSpot{attacker.origin, attacker.Create(fmt::format("friend{}", i))};
+        EXPECT_EQ(friendOnTheSpot.Call("referrals-setReferredBy", {{"referralCode", code}, {"level", 5}})["result"],
+                  referrer.Id());
+        friendOnTheSpot.Call("referrals-validateReferral", {{"level", 5}, {"referrerId", referrer.Id()}});
+    }
+    for (const int requirement : {1, 3, 5}) {
+        const Answer claim = referrer.Post(std::string(Endpoint::FunctionPrefix) + "referrals-claimReward",
+                                           {{"referralsMade", 5}, {"referralRequirement", requirement}});
+        EXPECT_EQ(claim.Code(), FailedPrecondition) << requirement;
+    }
+    EXPECT_EQ(referrer.Call("referrals-initializeReferrals", Json::object())["result"]["pendingReferrals"].size(), 5u);
+    ExpectServed(*bystander, server);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+TEST_P(AccountAttack, ADiskShortOfRoomRefusesWhatWouldGrowAndServesTheRest) {
+    std::string origin;
+    Json session;
+    const auto commit = [&](const Json& write, int sequence) {
+        return Fetch({.url = origin + std::string(Endpoint::Commit),
+                      .body = Json{{"batches", {{{"stream", "s"}, {"sequence", sequence}, {"writes", {write}}}}}},
+                      .token = session["token"]});
+    };
+    const auto game = [&](int number) {
+        return "users/" + session["userId"].get<std::string>() + fmt::format("/games/{}", number);
+    };
+    // A player whose save, as the game's does, keeps the same size each time.
+    Json player;
+    const auto save = [&](int sent) {
+        const Json write{{"kind", "set"},
+                         {"path", "users/" + player["userId"].get<std::string>() + "/games/tessal_saga"},
+                         {"fields", {{"save", std::string(16000, static_cast<char>('a' + sent % 26))}}}};
+        const Json batch{{"stream", "phone"}, {"sequence", sent + 1}, {"writes", {write}}};
+        return Bystander::PostText(Endpoint::Commit, Json{{"batches", {batch}}}.dump(), player["token"]);
+    };
+    {
+        ServerProcess server(data.Path(), ServerArguments());
+        origin = server.AwaitOrigin();
+        session = Attacker{origin}.Create("ann");
+        for (int number = 1; number <= 2; ++number) {
+            EXPECT_EQ(commit({{"kind", "set"}, {"path", game(number)}, {"fields", {{"n", number}}}}, number).Code(),
+                      Ok);
+        }
+        player = Attacker{origin}.Create("player");
+        RawClient client(server.AwaitPort(), "127.0.9.9");
+        EXPECT_EQ(RawClient::StatusOf(client.ExchangeWhole(save(0), 10s)), 200);
+        EXPECT_EQ(server.End(SIGTERM), 0);
+    }
+    // No disk has this much free.
+    ServerProcess server(data.Path(), ServerArguments({"--min-free-disk", "1152921504606846976"}));
+    origin = server.AwaitOrigin();
+    const Attacker attacker{origin};
+    Bystander bystander(server.AwaitPort(), "127.0.9.9", [&](int sent) { return save(sent + 1); });
+    bystander.Start();
+    EXPECT_EQ(attacker.Post(Endpoint::CreateAccount, {{"address", "bo@example.org"}, {"password", Password}}).Code(),
+              Unavailable);
+    EXPECT_THAT(server.AwaitOutput("The disk of "), HasSubstr("are refused until it has room again"));
+    const Answer health = Fetch({.url = origin + std::string(Endpoint::Health)});
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.Fields()["disk"], "low");
+
+    session = attacker.SignIn("ann", Password).Fields();
+    ASSERT_TRUE(session.contains("token"));
+    EXPECT_EQ(attacker.Use(session), Ok);
+    EXPECT_EQ(commit({{"kind", "set"}, {"path", game(3)}, {"fields", {{"n", 3}}}}, 3).Code(), Unavailable);
+    const Answer shrinking = commit({{"kind", "delete"}, {"path", game(1)}, {"fields", Json::object()}}, 3);
+    EXPECT_EQ(shrinking.Code(), Ok);
+    EXPECT_EQ(shrinking.Fields()["errors"], Json::array({nullptr}));
+    ExpectServed(bystander, server);
+    EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, AccountAttack, testing::Values(Database::Sqlite, Database::Postgres),
@@ -343,6 +620,45 @@ TEST(AccountFiles, AreTheServersAloneFromTheStartAndAfterAnOlderVersion) {
     for (const std::string& file : {data + "/backend.db", data + "/storage-key"})
         fs::permissions(file, fs::perms(0644));
     writeAndMail("bo", 2);
+}
+
+TEST(AccountFiles, MailWhoseLinkHasExpiredLeavesTheOutboxAtTheStart) {
+    const Files::TemporaryFolder data;
+    const std::string outbox = data.Path() + "/outbox";
+    Files::MakeFolders(outbox, Files::Access::OwnerOnly);
+    const auto madeAgo = [](TimeSpan age) { return (DateTime::UtcNow() - age).ToUnixMilliseconds(); };
+    const std::string expired = fmt::format("{}/{}-a.eml", outbox, madeAgo(TimeSpan::FromMinutes(61)));
+    const std::string live = fmt::format("{}/{}-b.eml", outbox, madeAgo(TimeSpan::FromMinutes(59)));
+    for (const std::string& mail : {expired, live})
+        Files::Write(mail, "To: <ann@example.org>", Files::Access::OwnerOnly);
+
+    ServerProcess server(data.Path(), {"--listen", "127.0.0.1:0"});
+    server.AwaitOrigin();
+    EXPECT_EQ(Files::List(outbox, ".eml"), std::vector{live});
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+/// The clock of reset mail is the backend's own too.
+TEST(AccountLimits, AnAccountGetsItsResetMailsAtMostOnceAMinuteAndAsOftenAsItsAllowance) {
+    const Files::TemporaryFolder data;
+    Files::Write(data.Path() + "/config.json", "{}");
+    const DateTime start{DateTime::Zone::Utc, 2026, 3, 10, 12};
+    const std::string outbox = data.Path() + "/outbox";
+    {
+        Backend backend(std::make_unique<SqliteStorage>(data.Path() + "/backend.db"),
+                        {.configFile = data.Path() + "/config.json",
+                         .outboxFolder = outbox,
+                         .linkOrigin = [] { return "http://127.0.0.1"s; },
+                         .accountLimits = {.resetMails = {.ceiling = 3, .perUnit = TimeSpan::FromMinutes(20)}}});
+        backend.Handle(Request::Post(Endpoint::CreateAccount, {{"address", "ann@example.org"}, {"password", Password}}),
+                       start);
+        // Twice a minute for 30 minutes: at most once a minute, three at once, then one every 20 minutes.
+        for (int second = 0; second < 30 * 60; second += 30) {
+            backend.Handle(Request::Post(Endpoint::RequestReset, {{"address", "ann@example.org"}}),
+                           start + TimeSpan::FromSeconds(second));
+        }
+    }
+    EXPECT_EQ(Files::List(outbox, ".eml").size(), 4u);
 }
 
 /// The clock of sessions is the backend's own, so their expiry is shown on the backend itself.

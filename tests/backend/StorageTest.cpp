@@ -283,6 +283,16 @@ TEST_F(PostgresStorageTest, RefusesATextThatAZeroByteWouldCutShort) {
         [](Transaction& transaction) { EXPECT_THAT(transaction.List("games", 10, AnyBytes), testing::IsEmpty()); });
 }
 
+TEST_F(PostgresStorageTest, AStatementEndsAfterItsTimeoutWhichTheUrlMayChange) {
+    PostgresConnection connection(database.Url());
+    EXPECT_EQ(connection.Execute("SHOW statement_timeout").Text(0, 0), "30s");
+    const std::string separator = database.Url().find('?') == std::string::npos ? "?" : "&";
+    PostgresConnection shortened(database.Url() + separator + "options=-c%20statement_timeout%3D200");
+    EXPECT_THAT([&] { shortened.Execute("SELECT pg_sleep(5)"); },
+                ThrowsMessage<PostgresError>(HasSubstr("statement timeout")));
+    EXPECT_EQ(shortened.Execute("SELECT 1").Text(0, 0), "1");
+}
+
 TEST_F(PostgresStorageTest, RefusesANewerDatabaseAndLeavesItAlone) {
     PostgresStorage(database.Url()).Write([](Transaction& transaction) {
         transaction.Put("games/g", "owner", {{"level", 1}});

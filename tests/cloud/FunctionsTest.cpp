@@ -188,8 +188,18 @@ TEST_P(FunctionContract, ReferralsFromCodeToReward) {
     EXPECT_EQ(claim(1), FailedPrecondition);
 
     EXPECT_EQ(validate(4), FailedPrecondition);
+    // The level named is not taken as it stands: the saved game must show it, and the save that does credits it.
+    const auto saveLevelFive = [](TestDevice& player) {
+        player->documents.Document(player.UserPath("games/tessal_saga"))
+            .Set({{"vodizoGame", DumpJson(Json{{"hero", {{"id", 0}, {"exp", 16}}}})}});
+    };
     EXPECT_EQ(validate(5), Ok);
+    EXPECT_EQ(state()["pendingReferrals"], Json::array({bo.UserId()}));
+    saveLevelFive(bo);
+    bo.Sync();
+    EXPECT_EQ(state()["validReferrals"], Json::array({bo.UserId()}));
     EXPECT_EQ(validate(6), Ok);
+    saveLevelFive(cy);
     Wait(EnterCode(cy, code, 5));
     EXPECT_EQ(bo.Read(bo.UserPath())["referredBy"], (Json{{"id", ann.UserId()}, {"valid", true}}));
 

@@ -15,10 +15,13 @@
 
 namespace Tessal {
 
-/// A mail server on loopback that holds every mail until it is let go, and tells what it was sent.
+/// A mail server on loopback that holds every mail until it is let go, and tells what it was sent. One that keeps a
+/// pace lets go at once, takes its connections side by side, and answers each mail after that long.
 class HeldMailServer {
 public:
-    HeldMailServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit HeldMailServer(std::chrono::milliseconds pace = {})
+        : pace(pace), listener(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (pace.count() > 0) Release();
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
         bind(listener, reinterpret_cast<sockaddr*>(&address), length);
@@ -34,6 +37,7 @@ public:
         shutdown(listener, SHUT_RDWR);
         close(listener);
         thread.join();
+        for (std::thread& conversation : conversations) conversation.join();
     }
 
     std::string Url() const { return "smtp://127.0.0.1:" + std::to_string(port); }
@@ -53,15 +57,22 @@ private:
     void Serve() {
         const std::shared_future<void> letGo = released.get_future().share();
         for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+            if (pace.count() > 0) {
+                conversations.emplace_back([this, connection] { Keep(Converse(connection, pace)); });
+                continue;
+            }
             letGo.wait();
-            std::string heard = Converse(connection);
-            const std::lock_guard lock(mutex);
-            mails.push_back(std::move(heard));
-            received.notify_all();
+            Keep(Converse(connection, pace));
         }
     }
 
-    static std::string Converse(int connection) {
+    void Keep(std::string heard) {
+        const std::lock_guard lock(mutex);
+        mails.push_back(std::move(heard));
+        received.notify_all();
+    }
+
+    static std::string Converse(int connection, std::chrono::milliseconds pace) {
         FILE* input = fdopen(connection, "r");
         const auto say = [&](const char* line) { dprintf(connection, "%s\r\n", line); };
         say("220 ready");
@@ -71,6 +82,7 @@ private:
             const std::string_view line = buffer;
             heard += line;
             if (isInMessage && line != ".\r\n") continue;
+            if (isInMessage) std::this_thread::sleep_for(pace);
             isInMessage = line == "DATA\r\n";
             say(isInMessage ? "354 go on" : line.starts_with("QUIT") ? "221 bye" : "250 ok");
         }
@@ -78,8 +90,10 @@ private:
         return heard;
     }
 
+    std::chrono::milliseconds pace;
     int listener;
     int port = 0;
+    std::vector<std::thread> conversations;
     std::promise<void> released;
     std::once_flag releasedOnce;
     std::mutex mutex;

@@ -17,6 +17,27 @@
 namespace Tessal {
 namespace {
 
+/// The bounds that the server puts on its costly paths.
+struct Rates {
+    /// An hour's, all at once or spread out: a class of a school behind one router, twice over.
+    int signUpsPerAddress = 60;
+    int guessesPerAccount = 20;
+    /// An hour's, at the pace of the quickest honest player: a training round of 15 right answers, each shown for at
+    /// least 1.35 s, earns 3 stars in 20 s; a won frontier battle, with its two scene changes, a question and the
+    /// rewards, takes 10 s at the least and earns 3 points.
+    int starsPerHour = 720;
+    int frontierPointsPerHour = 1080;
+    /// An hour's: the players of a class who forgot their passwords, and a player who asks again while the mail is on
+    /// its way.
+    int resetMailsPerAddress = 10;
+    int resetMailsPerAccount = 5;
+};
+
+/// The rounds that a device may have played offline, and sends at once: the most that one allowance holds.
+constexpr int OfflineRounds = 32;
+constexpr int MostStarsInARound = 10;
+constexpr int MostFrontierPointsInAWin = 3;
+
 struct Settings {
     std::string dataFolder;
     std::string database;
@@ -28,6 +49,8 @@ struct Settings {
     MailSettings mail;
     DocumentLimits documentLimits;
     int sessionIdleDays = 60;
+    Rates rates;
+    std::uint64_t minFreeDisk = std::uint64_t{1} << 30;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -62,6 +85,57 @@ void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
         ->type_name("N")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+}
+
+void DescribeRateOptions(CLI::App& app, Rates& rates) {
+    app.add_option("--sign-ups-per-hour", rates.signUpsPerAddress,
+                   "Accounts made from one address (an IPv6 one by its /64), all at once or spread over the hour")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--guesses-per-account", rates.guessesPerAccount,
+                   "Failed sign-ins to one account from devices that never signed in to it, from any address, before "
+                   "each further one waits")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--reset-mails-per-address", rates.resetMailsPerAddress,
+                   "Requests for password-reset mail from one address (an IPv6 one by its /64) in an hour")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--reset-mails-per-account", rates.resetMailsPerAccount,
+                   "Password-reset mails to one account in an hour, at most one a minute")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--stars-per-hour", rates.starsPerHour,
+                   "Stars that one player's results earn in an hour; past them a result counts none")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--frontier-points-per-hour", rates.frontierPointsPerHour,
+                   "Frontier points that one player may win in an hour; a win past them is refused")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+}
+
+/// `perHour` units an hour, and at most `ceiling` at once.
+Allowance HourlyAllowance(int perHour, int ceiling) {
+    return {.ceiling = ceiling, .perUnit = TimeSpan::FromHours(1.0 / perHour)};
+}
+
+void ApplyRates(const Rates& rates, DocumentLimits& limits) {
+    limits.stars = HourlyAllowance(rates.starsPerHour, OfflineRounds * MostStarsInARound);
+    limits.frontierPoints = HourlyAllowance(rates.frontierPointsPerHour, OfflineRounds * MostFrontierPointsInAWin);
+}
+
+AccountLimits AccountLimitsOf(const Rates& rates) {
+    return {.signUps = HourlyAllowance(rates.signUpsPerAddress, rates.signUpsPerAddress),
+            .freeGuessesEverywhere = rates.guessesPerAccount,
+            .resetRequests = HourlyAllowance(rates.resetMailsPerAddress, rates.resetMailsPerAddress),
+            .resetMails = HourlyAllowance(rates.resetMailsPerAccount, rates.resetMailsPerAccount)};
 }
 
 void DescribeOptions(CLI::App& app, Settings& settings) {
@@ -99,6 +173,12 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
         ->capture_default_str();
     app.add_option("--session-idle-days", settings.sessionIdleDays, "A sign-in unused for this many days ends")
         ->check(CLI::Range(1, 3650))
+        ->capture_default_str();
+    DescribeRateOptions(app, settings.rates);
+    app.add_option("--min-free-disk", settings.minFreeDisk,
+                   "Bytes that the disk of DIR keeps free: below them new accounts and writes that keep more are "
+                   "refused; 0 for none")
+        ->type_name("BYTES")
         ->capture_default_str();
 }
 
@@ -143,6 +223,7 @@ sigset_t BlockStopSignals() {
 
 void Serve(Settings settings) {
     ApplyListenAddress(settings.listen, settings.http);
+    ApplyRates(settings.rates, settings.documentLimits);
     if (!settings.http.publicOrigin.empty()) settings.http.publicOrigin = Url::Parse(settings.http.publicOrigin).origin;
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();
@@ -161,7 +242,10 @@ void Serve(Settings settings) {
                                          .linkOrigin = [&server] { return server.Origin(); },
                                          .seed = std::random_device()(),
                                          .documentLimits = settings.documentLimits,
-                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays)});
+                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays),
+                                         .accountLimits = AccountLimitsOf(settings.rates),
+                                         .diskFolder = settings.dataFolder,
+                                         .minFreeDisk = settings.minFreeDisk});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");

@@ -25,10 +25,13 @@ constexpr TimeSpan LongestLockout = TimeSpan::FromMinutes(15);
 /// A record of failures that has not grown for this long is dropped at the account's next sign-in.
 constexpr TimeSpan FailureMemory = TimeSpan::FromDays(1);
 constexpr TimeSpan SessionUseInterval = TimeSpan::FromDays(1);
-constexpr TimeSpan ResetLifetime = TimeSpan::FromHours(1);
 constexpr TimeSpan ResetInterval = TimeSpan::FromMinutes(1);
 
 constexpr std::string_view Sessions = "sessions";
+/// The tokens of the last sessions of the devices that have signed in to an account, as many as it keeps sessions.
+constexpr std::string_view Devices = "devices";
+constexpr std::string_view SignUps = "sign_ups";
+constexpr std::string_view ResetRequests = "reset_requests";
 constexpr std::string_view ResetCodes = "reset_codes";
 constexpr std::string_view Failures = SignInFailures;
 /// Addresses whose failures an account remembers. Past them the quietest is forgotten, so that guessers from many
@@ -95,17 +98,26 @@ std::string FailuresPath(const std::string& userId, std::string_view caller) {
     return HashedPath(Failures, fmt::format("{}\n{}", userId, caller));
 }
 
+/// The failures of one account from every device that has not signed in to it before. It is never among those
+/// forgotten to make room, so that guessers cannot wipe it by coming from more addresses.
+std::string EverywherePath(const std::string& userId) {
+    return HashedPath(Failures, fmt::format("{}\n*", userId));
+}
+
 void RefuseIfLocked(const Json& failures, DateTime now) {
     if (now.ToUnixMilliseconds() < IntegerOr(failures, "lockedUntil")) {
         throw CloudError(StatusCode::ResourceExhausted, "Too many failed attempts; try again later");
     }
 }
 
-/// From the fifth failure on, the next attempt waits a second, then twice as long each time, up to 15 minutes.
-void CountFailure(Transaction& transaction, const std::string& userId, const std::string& path, DateTime now) {
+/// From the failure that uses the last free attempt on, the next attempt waits a second, then twice as long each
+/// time, up to 15 minutes.
+void CountFailure(Transaction& transaction, const std::string& userId, const std::string& path,
+                  std::int64_t freeAttempts, DateTime now) {
     Json failures = transaction.GetOrEmpty(path);
     if (failures.empty()) {
         std::vector<StoredDocument> records = transaction.ListOwnedBy(userId, Failures);
+        std::erase_if(records, [](const StoredDocument& record) { return record.fields.contains("everywhere"); });
         std::ranges::sort(records, {}, [](const StoredDocument& record) {
             return std::pair(IntegerOr(record.fields, "lastAt"), record.id);
         });
@@ -116,8 +128,9 @@ void CountFailure(Transaction& transaction, const std::string& userId, const std
     const std::int64_t count = IntegerOr(failures, "count") + 1;
     failures["count"] = count;
     failures["lastAt"] = now.ToUnixMilliseconds();
-    if (count >= FreeAttempts) {
-        const TimeSpan doubling = TimeSpan::FromSeconds(1 << std::min<std::int64_t>(count - FreeAttempts, 20));
+    if (path == EverywherePath(userId)) failures["everywhere"] = true;
+    if (count >= freeAttempts) {
+        const TimeSpan doubling = TimeSpan::FromSeconds(1 << std::min<std::int64_t>(count - freeAttempts, 20));
         failures["lockedUntil"] = (now + std::min(doubling, LongestLockout)).ToUnixMilliseconds();
     }
     transaction.Put(path, userId, failures);
@@ -152,6 +165,26 @@ void MakeRoomForSession(Transaction& transaction, const std::string& userId, Dat
     }
 }
 
+/// Whether `token` is the last one that a device had for the account.
+bool IsKnownDevice(Transaction& transaction, const std::string& userId, std::string_view token) {
+    return !token.empty() && UserIdAt(transaction, HashedPath(Devices, token)) == userId;
+}
+
+/// Lets the device that holds `token` prove that it has signed in, in place of the proof that it had, if any. An
+/// account keeps as many devices as sessions, and forgets the one that signed in longest ago.
+void RememberDevice(Transaction& transaction, const std::string& userId, std::string_view token,
+                    std::string_view formerToken, DateTime now) {
+    if (IsKnownDevice(transaction, userId, formerToken)) transaction.Delete(HashedPath(Devices, formerToken));
+    std::vector<StoredDocument> devices = transaction.ListOwnedBy(userId, Devices);
+    std::ranges::sort(devices, {}, [](const StoredDocument& device) {
+        return std::pair(IntegerOr(device.fields, "signedInAt"), device.id);
+    });
+    for (std::size_t i = 0; i + Accounts::MaxSessions <= devices.size(); ++i) {
+        transaction.Delete(fmt::format("{}/{}", Devices, devices[i].id));
+    }
+    transaction.Put(HashedPath(Devices, token), userId, {{"userId", userId}, {"signedInAt", now.ToUnixMilliseconds()}});
+}
+
 Json OpenSession(Transaction& transaction, const std::string& userId, DateTime now, TimeSpan idleLimit) {
     Json account = transaction.GetOrEmpty(AccountPath(userId));
     account["lastSignInAt"] = now.ToUnixMilliseconds();
@@ -180,11 +213,12 @@ std::string UserIdOfResetCode(Transaction& transaction, std::string_view code, D
 /// Holds a place among the sign-ins of one record of failures whose password is being checked. As many may be checked
 /// at once as there are free attempts left, and one at a time past them, so that guesses sent side by side are slowed
 /// as much as guesses sent one after another. A correct sign-in waits for its turn, but is never refused for it.
+/// A sign-in that needs two places takes the one of its address first, so that no two wait for each other.
 class Accounts::AttemptSlot {
 public:
     /// Throws ResourceExhausted while the record is locked.
-    AttemptSlot(Accounts& accounts, std::string path, DateTime now)
-        : accounts(accounts), path(std::move(path)), lock(accounts.attemptsMutex) {
+    AttemptSlot(Accounts& accounts, std::string path, std::int64_t freeAttempts, DateTime now)
+        : accounts(accounts), path(std::move(path)), freeAttempts(freeAttempts), lock(accounts.attemptsMutex) {
         Attempts& attempts = accounts.attempts[this->path];
         ++attempts.numWaiting;
         try {
@@ -223,7 +257,7 @@ private:
             // A check that ended meanwhile may have stored its failure after the record was read.
             if (attempts.numEnded != numEnded) continue;
             RefuseIfLocked(failures, now);
-            if (attempts.numChecking < std::max<std::int64_t>(FreeAttempts - IntegerOr(failures, "count"), 1)) return;
+            if (attempts.numChecking < std::max<std::int64_t>(freeAttempts - IntegerOr(failures, "count"), 1)) return;
             accounts.attemptEnded.wait(lock);
         }
     }
@@ -235,6 +269,7 @@ private:
 
     Accounts& accounts;
     std::string path;
+    std::int64_t freeAttempts;
     std::unique_lock<std::mutex> lock;
 };
 
@@ -242,7 +277,7 @@ void Accounts::CheckAddress(std::string_view address) {
     AddressPath(address);
 }
 
-Json Accounts::Create(std::string_view address, std::string_view password, DateTime now) {
+Json Accounts::Create(std::string_view address, std::string_view password, std::string_view caller, DateTime now) {
     const std::string identityPath = AddressPath(address);
     const Json account{{"address", address}, {"passwordHash", HashNewPassword(password)}};
     Json session;
@@ -250,29 +285,48 @@ Json Accounts::Create(std::string_view address, std::string_view password, DateT
         if (transaction.Get(identityPath)) {
             throw CloudError(StatusCode::AlreadyExists, "An account with this email already exists");
         }
-        session = OpenSession(transaction, AddAccount(transaction, identityPath, account, now), now, sessionIdleLimit);
+        if (!caller.empty() &&
+            limits.signUps.Take(transaction, HashedPath(SignUps, AddressBlock(caller)), "", 1, now) == 0) {
+            throw CloudError(StatusCode::ResourceExhausted,
+                             "Too many accounts have been made from this network; try again later");
+        }
+        const std::string userId = AddAccount(transaction, identityPath, account, now);
+        session = OpenSession(transaction, userId, now, sessionIdleLimit);
+        RememberDevice(transaction, userId, session["token"].get_ref<const std::string&>(), "", now);
     });
     return session;
 }
 
-Json Accounts::SignIn(std::string_view address, std::string_view password, std::string_view caller, DateTime now) {
+Json Accounts::SignIn(std::string_view address, std::string_view password, std::string_view caller,
+                      std::string_view deviceToken, DateTime now) {
     const auto refusal = [] { return CloudError(StatusCode::Unauthenticated, "Wrong address or password"); };
     const std::string identityPath = AddressPath(address);
     std::string userId;
     std::string hash;
+    bool isKnownDevice = false;
     storage.Read([&](Transaction& transaction) {
         userId = UserIdAt(transaction, identityPath);
-        if (!userId.empty()) hash = TextOr(transaction.GetOrEmpty(AccountPath(userId)), "passwordHash");
+        if (userId.empty()) return;
+        hash = TextOr(transaction.GetOrEmpty(AccountPath(userId)), "passwordHash");
+        isKnownDevice = IsKnownDevice(transaction, userId, deviceToken);
     });
     if (userId.empty()) {
         Secrets::VerifyPassword(DecoyHash(), password);
         throw refusal();
     }
 
-    const std::string failuresPath = FailuresPath(userId, caller);
-    const AttemptSlot slot(*this, failuresPath, now);
+    // A known device counts its own failures, wherever it is, so that guessers behind its address do not slow it.
+    const std::string failuresPath =
+        isKnownDevice ? FailuresPath(userId, fmt::format("device {}", deviceToken)) : FailuresPath(userId, caller);
+    const std::string everywherePath = EverywherePath(userId);
+    const AttemptSlot slot(*this, failuresPath, FreeAttempts, now);
+    std::optional<AttemptSlot> everywhere;
+    if (!isKnownDevice) everywhere.emplace(*this, everywherePath, limits.freeGuessesEverywhere, now);
     if (!Secrets::VerifyPassword(hash, password)) {
-        storage.Write([&](Transaction& transaction) { CountFailure(transaction, userId, failuresPath, now); });
+        storage.Write([&](Transaction& transaction) {
+            CountFailure(transaction, userId, failuresPath, FreeAttempts, now);
+            if (!isKnownDevice) CountFailure(transaction, userId, everywherePath, limits.freeGuessesEverywhere, now);
+        });
         throw refusal();
     }
     Json session;
@@ -281,6 +335,7 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
         if (TextOr(transaction.GetOrEmpty(AccountPath(userId)), "passwordHash") != hash) throw refusal();
         ForgetFailures(transaction, userId, failuresPath, now);
         session = OpenSession(transaction, userId, now, sessionIdleLimit);
+        RememberDevice(transaction, userId, session["token"].get_ref<const std::string&>(), deviceToken, now);
     });
     return session;
 }
@@ -328,6 +383,19 @@ void Accounts::KeepSessionAlive(std::string_view token, DateTime now) {
     });
 }
 
+void Accounts::CountResetRequest(std::string_view caller, DateTime now) {
+    if (caller.empty() || !limits.resetRequests.IsBounded()) return;
+    bool isAllowed = false;
+    storage.Write([&](Transaction& transaction) {
+        isAllowed =
+            limits.resetRequests.Take(transaction, HashedPath(ResetRequests, AddressBlock(caller)), "", 1, now) == 1;
+    });
+    if (!isAllowed) {
+        throw CloudError(StatusCode::ResourceExhausted,
+                         "Too many password resets have been asked for from this network; try again later");
+    }
+}
+
 std::optional<std::string> Accounts::BeginReset(std::string_view address, DateTime now) {
     const std::string identityPath = AddressPath(address);
     // Made whether or not the address is known, so that both take as long.
@@ -339,6 +407,9 @@ std::optional<std::string> Accounts::BeginReset(std::string_view address, DateTi
         if (userId.empty()) return;
         Json account = transaction.GetOrEmpty(AccountPath(userId));
         if (now.ToUnixMilliseconds() < IntegerOr(account, "nextResetAt")) return;
+        if (limits.resetMails.Take(transaction, AccountPath(userId) + "/allowances/reset_mail", userId, 1, now) == 0) {
+            return;
+        }
         account["nextResetAt"] = (now + ResetInterval).ToUnixMilliseconds();
         transaction.Put(AccountPath(userId), userId, account);
 
@@ -368,6 +439,8 @@ void Accounts::CompleteReset(std::string_view code, std::string_view password, D
         transaction.DeleteOwnedBy(userId, ResetCodes);
         transaction.DeleteOwnedBy(userId, Sessions);
         transaction.DeleteOwnedBy(userId, Failures);
+        // Whoever knew the old password may have signed in with it.
+        transaction.DeleteOwnedBy(userId, Devices);
     });
 }
 

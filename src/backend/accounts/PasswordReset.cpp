@@ -67,22 +67,29 @@ Reply Page(int status, std::string_view message, bool withForm) {
 
 }  // namespace
 
-void PasswordReset::MailLink(const std::string& address, const std::string& linkOrigin, DateTime now) {
+PasswordReset::PasswordReset(Accounts& accounts, const Mailer& mailer)
+    : accounts(accounts), mailer(mailer), queue(mailer, Accounts::ResetLifetime) {}
+
+void PasswordReset::MailLink(const std::string& address, const std::string& linkOrigin, const std::string& caller,
+                             DateTime now) {
     Accounts::CheckAddress(address);
-    queue.Add([this, address, linkOrigin, now] { SendLink(address, linkOrigin, now); });
+    accounts.CountResetRequest(caller, now);
+    queue.Add([this, address, linkOrigin, now] { return PrepareLink(address, linkOrigin, now); });
 }
 
-void PasswordReset::SendLink(const std::string& address, const std::string& linkOrigin, DateTime now) {
+std::optional<Mail> PasswordReset::PrepareLink(const std::string& address, const std::string& linkOrigin,
+                                               DateTime now) {
     try {
         const auto code = accounts.BeginReset(address, now);
-        if (!code) return;
+        if (!code) return std::nullopt;
         const std::string text = fmt::format(
             "Open this link within an hour to choose a new password:\n\n{}{}?code={}\n\n"
             "If you did not ask for this, ignore it. Your password stays as it is.\n",
             linkOrigin, Endpoint::ResetForm, *code);
-        mailer.Send({address, "Reset your Tessal Saga password", text}, now);
+        return Mail{address, "Reset your Tessal Saga password", text};
     } catch (const std::exception& error) {
-        Log::Error("Could not send a password-reset mail: {}", error.what());
+        Log::Error("Could not make a password-reset mail: {}", error.what());
+        return std::nullopt;
     }
 }
 

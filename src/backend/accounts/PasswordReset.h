@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "backend/accounts/MailQueue.h"
@@ -14,17 +15,18 @@ class Mailer;
 /// The mail with the one-time link, and the web form that the link opens.
 class PasswordReset {
 public:
-    PasswordReset(Accounts& accounts, const Mailer& mailer) : accounts(accounts), mailer(mailer) {}
+    PasswordReset(Accounts& accounts, const Mailer& mailer);
 
-    /// Ends the same way, and as soon, whether or not the address is known and the mail can be sent: all but the check
-    /// of the address happens on the queue's thread.
-    void MailLink(const std::string& address, const std::string& linkOrigin, DateTime now);
+    /// Ends the same way, and as soon, whether or not the address is known and the mail can be sent: all but the
+    /// checks of the address and of what `caller`, the address that the request came from, has asked for already
+    /// happens on the queue's thread.
+    void MailLink(const std::string& address, const std::string& linkOrigin, const std::string& caller, DateTime now);
 
     /// Shows the form for a GET and takes it in for a POST.
     Reply ServeForm(const Request& request, DateTime now);
 
 private:
-    void SendLink(const std::string& address, const std::string& linkOrigin, DateTime now);
+    std::optional<Mail> PrepareLink(const std::string& address, const std::string& linkOrigin, DateTime now);
 
     Accounts& accounts;
     const Mailer& mailer;

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "backend/Allowance.h"
+#include "backend/storage/DiskGuard.h"
+
 namespace Tessal {
 
 /// What one request may make the server do, and what one player may keep. docs/cloud.md gives what the game needs of
@@ -24,6 +27,16 @@ struct DocumentLimits {
     /// Everything that is removed with a player's account, as stored.
     std::int64_t quotaDocuments = 100'000;
     std::int64_t quotaBytes = std::int64_t{64} << 20;
+
+    /// What one player may earn over time: a device's offline queue of rounds at once, then what the quickest honest
+    /// player earns. Stars past it are not counted; a frontier win past it is refused. Unbounded by default, as on a
+    /// player's own device.
+    Allowance stars{};
+    Allowance frontierPoints{};
+
+    /// While it finds the disk low, a batch that would keep more is refused with the whole request, which the device
+    /// sends again later; one that keeps less is taken.
+    const DiskGuard* disk = nullptr;
 };
 
 /// Records of failed sign-ins, kept under the account that they tried but made by whoever tried it: the quota leaves

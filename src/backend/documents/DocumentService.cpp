@@ -1,5 +1,6 @@
 #include "backend/documents/DocumentService.h"
 
+#include "backend/Paths.h"
 #include "backend/accounts/Accounts.h"
 #include "backend/documents/AccessRules.h"
 #include "backend/documents/Triggers.h"
@@ -120,8 +121,21 @@ private:
     int numWins = 0;
 };
 
+/// A won frontier battle takes its points from the player's allowance, so that wins come no faster than battles do.
+void TakeFrontierPoints(Transaction& transaction, const std::string& userId, const DocumentChange& change, DateTime now,
+                        const Allowance& allowance) {
+    if (!PathMatches("ombervale/frontier/leaderboard/<uid>", change.path, userId) || !change.after) return;
+    const std::int64_t points =
+        IntegerOr(*change.after, "total") - (change.before ? IntegerOr(*change.before, "total") : 0);
+    if (!allowance.TakeAll(transaction, Paths::Allowance(userId, "frontier"), userId, points, now)) {
+        throw CloudError(StatusCode::ResourceExhausted,
+                         "Not allowed to write " + std::string(change.path) +
+                             ": the frontier total is rising faster than battles can be won");
+    }
+}
+
 void ApplyWrite(Transaction& transaction, const std::string& userId, const Write& write, DateTime now,
-                RoundOfPlay& round) {
+                RoundOfPlay& round, const DocumentLimits& limits) {
     const std::optional<Json> before = transaction.Get(write.path);
     const std::optional<Json> after = write.Apply(before, now.ToUnixMilliseconds());
     const DocumentChange change{write.path, before, after};
@@ -136,7 +150,8 @@ void ApplyWrite(Transaction& transaction, const std::string& userId, const Write
     } else {
         transaction.Delete(write.path);
     }
-    RunTriggers(transaction, userId, change, now);
+    TakeFrontierPoints(transaction, userId, change, now, limits.frontierPoints);
+    RunTriggers(transaction, userId, change, now, limits);
 }
 
 void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch& batch, DateTime now,
@@ -147,9 +162,15 @@ void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch&
     }
     const StoredUsage before = OwnUsage(transaction, userId);
     RoundOfPlay round;
-    for (const Write& write : batch.writes) ApplyWrite(transaction, userId, write, now, round);
+    for (const Write& write : batch.writes) ApplyWrite(transaction, userId, write, now, round, limits);
     transaction.Put(streamPath, userId, {{"applied", batch.sequence}});
-    CheckQuota(before, OwnUsage(transaction, userId), limits);
+    const StoredUsage after = OwnUsage(transaction, userId);
+    CheckQuota(before, after, limits);
+    if (limits.disk && limits.disk->IsLow() && (after.bytes > before.bytes || after.documents > before.documents)) {
+        throw CloudError(StatusCode::Unavailable,
+                         "The server is short of disk space, so for now it takes only writes that free room; try "
+                         "again later");
+    }
 }
 
 /// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit.
@@ -243,8 +264,9 @@ Json DocumentService::Commit(std::string_view token, Json request, DateTime now)
             });
             errors.push_back(nullptr);
         } catch (const CloudError& error) {
-            // Not the batch's fault: the device keeps it for the account's next sign-in.
-            if (error.Code() == StatusCode::Unauthenticated) throw;
+            // Not the batch's fault: the device keeps it, and the batches after it, for the account's next sign-in or
+            // for when the server has room again.
+            if (error.Code() == StatusCode::Unauthenticated || error.Code() == StatusCode::Unavailable) throw;
             errors.push_back(ErrorToJson(error));
         }
     }

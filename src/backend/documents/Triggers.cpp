@@ -5,7 +5,9 @@
 #include "backend/ChallengeCalendar.h"
 #include "backend/Paths.h"
 #include "backend/documents/AccessRules.h"
+#include "backend/documents/DocumentLimits.h"
 #include "backend/documents/PlayerInventory.h"
+#include "backend/functions/ReferralFunctions.h"
 #include "backend/storage/Storage.h"
 #include "protocol/Status.h"
 #include "protocol/WireJson.h"
@@ -22,8 +24,10 @@ std::int64_t StarsFor(std::int64_t correct) {
     return (counted + AnswersPerStar / 2) / AnswersPerStar;
 }
 
-void AwardStars(Transaction& transaction, const std::string& userId, const Json& result, DateTime now) {
-    const std::int64_t stars = StarsFor(IntegerOr(result, "correct"));
+void AwardStars(Transaction& transaction, const std::string& userId, const Json& result, DateTime now,
+                const Allowance& allowance) {
+    const std::int64_t stars = allowance.Take(transaction, Paths::Allowance(userId, "stars"), userId,
+                                              StarsFor(IntegerOr(result, "correct")), now);
     Json user = transaction.GetOrEmpty(Paths::User(userId));
     user["stars"] = IntegerOr(user, "stars") + stars;
     if (ChallengeCalendar::IsActive(now)) {
@@ -55,10 +59,13 @@ void GrantRequestedGear(Transaction& transaction, const std::string& userId, con
 
 }  // namespace
 
-void RunTriggers(Transaction& transaction, const std::string& userId, const DocumentChange& change, DateTime now) {
+void RunTriggers(Transaction& transaction, const std::string& userId, const DocumentChange& change, DateTime now,
+                 const DocumentLimits& limits) {
     if (!change.after) return;
     if (PathMatches("users/<uid>/education/flash_cards/results/*", change.path, userId)) {
-        AwardStars(transaction, userId, *change.after, now);
+        AwardStars(transaction, userId, *change.after, now, limits.stars);
+    } else if (PathMatches("users/<uid>/games/tessal_saga", change.path, userId)) {
+        ReferralFunctions::ValidateOnceLevelled(transaction, userId);
     } else if (PathMatches("users/<uid>/player/inventoryInitializer", change.path, userId)) {
         PlayerInventory(transaction, userId).Save();
     } else if (PathMatches("users/<uid>/player/localInventory/toProcess/*", change.path, userId)) {

@@ -40,18 +40,35 @@ std::string ReferrerOf(Transaction& transaction, const std::string& userId) {
     return TextOr(transaction.GetOrEmpty(Paths::User(userId))["referredBy"], "id");
 }
 
+/// The hero's level in the player's saved adventure: level L from (L-1)² experience on, up to 100. What the player
+/// says of its level at a call is not trusted, since a referral rewards someone else.
+std::int64_t SavedLevel(Transaction& transaction, const std::string& userId) {
+    constexpr std::int64_t MaxLevel = 100;
+    const std::string adventure =
+        TextOr(transaction.GetOrEmpty(Paths::User(userId) + "/games/tessal_saga"), "vodizoGame");
+    std::int64_t experience = 0;
+    try {
+        if (!adventure.empty()) experience = IntegerOr(ParseRequestBody(adventure)["hero"], "exp");
+    } catch (const CloudError&) {
+        return 1;
+    }
+    std::int64_t level = 1;
+    while (level < MaxLevel && level * level <= experience) ++level;
+    return level;
+}
+
 void SetUserField(Transaction& transaction, const std::string& userId, const char* key, Json value) {
     Json user = transaction.GetOrEmpty(Paths::User(userId));
     user[key] = std::move(value);
     transaction.Put(Paths::User(userId), userId, user);
 }
 
-void Link(const FunctionCall& call, const std::string& referrerId, bool valid) {
-    SetUserField(call.transaction, call.userId, "referredBy", {{"id", referrerId}, {"valid", valid}});
-    Json state = LoadState(call.transaction, referrerId);
-    RemoveFromList(state["pendingReferrals"], call.userId);
-    AppendOnce(state[valid ? "validReferrals" : "pendingReferrals"], call.userId);
-    SaveState(call.transaction, referrerId, state);
+void Link(Transaction& transaction, const std::string& userId, const std::string& referrerId, bool valid) {
+    SetUserField(transaction, userId, "referredBy", {{"id", referrerId}, {"valid", valid}});
+    Json state = LoadState(transaction, referrerId);
+    RemoveFromList(state["pendingReferrals"], userId);
+    AppendOnce(state[valid ? "validReferrals" : "pendingReferrals"], userId);
+    SaveState(transaction, referrerId, state);
 }
 
 }  // namespace
@@ -77,7 +94,10 @@ Json SetReferredBy(const FunctionCall& call) {
     }
     const std::string referrerId = TextOr(call.transaction.GetOrEmpty(CodePath(code)), "userId");
     if (referrerId == call.userId) throw CloudError(StatusCode::InvalidArgument, "A player cannot refer themselves");
-    if (!referrerId.empty()) Link(call, referrerId, level >= ValidatedLevel);
+    if (!referrerId.empty()) {
+        Link(call.transaction, call.userId, referrerId,
+             level >= ValidatedLevel && SavedLevel(call.transaction, call.userId) >= ValidatedLevel);
+    }
     return referrerId;
 }
 
@@ -87,8 +107,19 @@ Json ValidateReferral(const FunctionCall& call) {
     }
     const std::string referrerId = ReferrerOf(call.transaction, call.userId);
     if (referrerId.empty()) throw CloudError(StatusCode::FailedPrecondition, "No referral code has been entered");
-    Link(call, referrerId, true);
+    // The game asks as soon as the hero reaches the level, which its next save stores; that save validates it then.
+    if (SavedLevel(call.transaction, call.userId) < ValidatedLevel) return nullptr;
+    Link(call.transaction, call.userId, referrerId, true);
     return nullptr;
+}
+
+void ValidateOnceLevelled(Transaction& transaction, const std::string& userId) {
+    const Json referredBy = transaction.GetOrEmpty(Paths::User(userId))["referredBy"];
+    if (!referredBy.is_object() || referredBy.value("valid", true)) return;
+    const std::string referrerId = TextOr(referredBy, "id");
+    if (!referrerId.empty() && SavedLevel(transaction, userId) >= ValidatedLevel) {
+        Link(transaction, userId, referrerId, true);
+    }
 }
 
 Json ClaimReward(const FunctionCall& call) {

@@ -11,8 +11,11 @@ Json InitializeReferrals(const FunctionCall& call);
 /// Arguments: `referralCode`, `level`. Returns the referrer's id, or "" when nobody has the code.
 Json SetReferredBy(const FunctionCall& call);
 
-/// Arguments: `level`. Credits the caller's referrer, once.
+/// Arguments: `level`. Credits the caller's referrer, once, when the caller's saved game has reached level 5.
 Json ValidateReferral(const FunctionCall& call);
+
+/// After a save of the player's game: credits a referral that waits for the level that the game now has.
+void ValidateOnceLevelled(Transaction& transaction, const std::string& userId);
 
 /// Arguments: `referralRequirement`, which is held against the server's own count.
 Json ClaimReward(const FunctionCall& call);

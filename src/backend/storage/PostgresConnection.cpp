@@ -38,9 +38,14 @@ bool PostgresRows::IsNull(int row, int column) const {
 
 PostgresConnection::PostgresConnection(const std::string& url, const std::string& database)
     : connection(nullptr, PQfinish) {
-    // Settings before the URL are defaults that it may change; those after it hold whatever it says.
-    std::vector<const char*> keys{"connect_timeout", "application_name", "dbname", "client_encoding"};
-    std::vector<const char*> values{"10", "tessal-server", url.c_str(), "UTF8"};
+    // Settings before the URL are defaults that it may change; those after it hold whatever it says. A statement
+    // ends after 30 s, and a database that has gone silent is noticed within about a minute, idle or not, so that a
+    // partition cannot hold a worker, or a stop, for long.
+    std::vector<const char*> keys{"connect_timeout", "application_name",    "options",          "keepalives",
+                                  "keepalives_idle", "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+                                  "dbname",          "client_encoding"};
+    std::vector<const char*> values{
+        "10", "tessal-server", "-c statement_timeout=30000", "1", "30", "10", "3", "60000", url.c_str(), "UTF8"};
     if (!database.empty()) {
         keys.push_back("dbname");
         values.push_back(database.c_str());

@@ -53,7 +53,24 @@ void CloudConnection::BeginSession(const Json& reply) {
     }
 }
 
+std::string CloudConnection::DeviceToken() const {
+    if (session) return session->token;
+    try {
+        return Files::Exists(sessionFile + ".last") ? TextOr(ParseJson(Files::Read(sessionFile + ".last")), "token")
+                                                    : "";
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
 void CloudConnection::EndSession() {
+    if (session) {
+        try {
+            Files::Write(sessionFile + ".last", DumpJson(Json{{"token", session->token}}), Files::Access::OwnerOnly);
+        } catch (const std::system_error& error) {
+            Log::Warning("This device will not be known at its next sign-in: {}", error.what());
+        }
+    }
     session.reset();
     std::error_code error;
     std::filesystem::remove(sessionFile, error);

@@ -38,6 +38,10 @@ public:
     void BeginSession(const Json& reply);
     void EndSession();
 
+    /// The token of the last session on this device, kept after it has ended: the server takes it at a sign-in as
+    /// the proof that this device has signed in to that account before. Empty when there has been none.
+    std::string DeviceToken() const;
+
     /// From now on every request, under way or new, is dropped.
     void Close() { transport.reset(); }
     bool IsClosed() const { return !transport; }
