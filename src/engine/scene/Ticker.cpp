@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Rest.h"
 
 namespace Tessal {
 namespace {
@@ -15,7 +16,8 @@ void Ticker::SetTicking(bool on) {
 
 void Ticker::TickAll() {
     for (std::size_t i = 0, count = tickers.size(); i < count; ++i) {
-        if (Ticker* ticker = tickers[i].Get(); ticker && ticker->ticking) Log::Guarded([&] { ticker->Tick(); });
+        if (Ticker* ticker = tickers[i].Get(); ticker && ticker->ticking && !Rest::Holds(ticker))
+            Log::Guarded([&] { ticker->Tick(); });
     }
     std::erase_if(tickers, [](const Ref<Ticker>& ticker) { return !ticker || !(ticker->listed = ticker->ticking); });
 }

@@ -1,6 +1,7 @@
 #include "engine/time/Tween.h"
 
 #include "base/Log.h"
+#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 
 namespace Tessal {
@@ -125,7 +126,7 @@ void Tween::StepAll() {
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         State& state = *running[i];
         try {
-            if (state.IsActive()) state.Step();
+            if (state.IsActive() && !Rest::Holds(state.target.Get())) state.Step();
         } catch (...) {
             state.ended = true;
             Log::Error("{}", Log::Describe(std::current_exception()));
