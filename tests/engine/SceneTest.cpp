@@ -61,6 +61,31 @@ struct ProbeBoard : Component {
 };
 TESSAL_COMPONENT(ProbeBoard);
 
+/// Counts its updates and the frames that its routine has seen.
+struct Pacer : Component {
+    int updates = 0;
+    int steps = 0;
+
+    void OnStart() override {
+        StartRoutine([](Pacer& pacer) -> Routine {
+            for (;;) {
+                co_await NextFrame();
+                ++pacer.steps;
+            }
+        }(*this));
+    }
+    void OnUpdate() override { ++updates; }
+};
+TESSAL_COMPONENT(Pacer);
+
+struct RestBoard : Component {
+    Link<Pacer> game{this, "game"};
+    Link<Pacer> bar{this, "bar"};
+    SceneObject wheel{this, "wheel"};
+    SceneObject cover{this, "cover"};
+};
+TESSAL_COMPONENT(RestBoard);
+
 MATCHER_P2(IsNear, x, y, "") {
     *result_listener << arg.x << ", " << arg.y;
     return (arg - Vec2(x, y)).Length() < 0.01f;
@@ -268,6 +293,68 @@ TEST_F(SceneTest, AStillScreenIsNotRedrawn) {
     board->under.SetAlpha(0.5f);
     engine.Draw();
     EXPECT_EQ(engine.DrawCount(), draws + 1);
+}
+
+TEST_F(SceneTest, WhatACoverHidesRestsUntilItGoesAndWhatIsAboveItGoesOn) {
+    const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
+    rest->wheel.RotateTo(90, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    const float turned = rest->wheel.Rotation();
+    const int updates = rest->game->updates;
+    const int steps = rest->game->steps;
+    const int barUpdates = rest->bar->updates;
+    EXPECT_NEAR(turned, 45, 2);
+
+    rest->cover.SetActive(true);
+    RunFrames();
+    const float covered = rest->wheel.Rotation();
+    RunSeconds(2);
+    EXPECT_EQ(rest->wheel.Rotation(), covered);
+    EXPECT_LE(rest->game->updates, updates + 1);
+    EXPECT_LE(rest->game->steps, steps + 1);
+    EXPECT_GE(rest->bar->updates, barUpdates + 100);
+    // Only left out of the drawing: taps and look-ups still see what is under the cover as it is.
+    EXPECT_TRUE(rest->wheel.IsActiveInHierarchy());
+    engine.Draw();
+    const int draws = engine.DrawCount();
+    RunSeconds(0.5);
+    engine.Draw();
+    EXPECT_EQ(engine.DrawCount(), draws);
+
+    // A cover that lets the screen through, or leaves part of it uncovered, hides nothing.
+    for (const auto& [alpha, scale] : {std::pair{0.9f, 1.f}, std::pair{1.f, 0.9f}}) {
+        rest->cover.SetAlpha(alpha);
+        rest->cover.SetScale(scale);
+        const float before = rest->wheel.Rotation();
+        RunSeconds(0.1);
+        EXPECT_GT(rest->wheel.Rotation(), before) << alpha << " " << scale;
+        rest->cover.SetScale(1);
+        rest->cover.SetAlpha(1);
+        RunFrames();
+    }
+
+    rest->cover.SetActive(false);
+    RunSeconds(0.25);
+    EXPECT_GT(rest->game->updates, updates + 10);
+    EXPECT_GT(rest->game->steps, steps + 10);
+    const float after = rest->wheel.Rotation();
+    EXPECT_GT(after, covered);
+    RunSeconds(2);
+    EXPECT_NEAR(rest->wheel.Rotation(), 90, 0.01f);
+}
+
+TEST_F(SceneTest, ARendererDrawnByTheProcessorIsKnownByItsName) {
+    for (const auto& [name, software] : std::vector<std::pair<std::string, bool>>{
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             {"softpipe", true},
+             {"Software Rasterizer", true},
+             {"D3D12 (Microsoft Basic Render Driver)", true},
+             {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             {"AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", false},
+             {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+         }) {
+        EXPECT_EQ(IsSoftwareRasteriser(name), software) << name;
+    }
 }
 
 TEST_F(SceneTest, ATapDoesNotStopAViewThatIsSnapping) {
