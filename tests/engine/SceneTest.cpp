@@ -1,5 +1,6 @@
 #include "engine/Inspector.h"
 #include "engine/View.h"
+#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/DragArea.h"
 #include "engine/widgets/InputField.h"
@@ -295,51 +296,45 @@ TEST_F(SceneTest, AStillScreenIsNotRedrawn) {
     EXPECT_EQ(engine.DrawCount(), draws + 1);
 }
 
-TEST_F(SceneTest, WhatACoverHidesRestsUntilItGoesAndWhatIsAboveItGoesOn) {
+TEST_F(SceneTest, WhatACoverHidesIsLeftOutOfTheDrawingUntilItGoesAndGoesOnAsItWas) {
     const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
+    const auto covered = [&] { return Rest::Holds(rest->wheel); };
     rest->wheel.RotateTo(90, 1).SetEase(Ease::Linear);
     RunSeconds(0.5);
-    const float turned = rest->wheel.Rotation();
-    const int updates = rest->game->updates;
-    const int steps = rest->game->steps;
-    const int barUpdates = rest->bar->updates;
-    EXPECT_NEAR(turned, 45, 2);
+    EXPECT_FALSE(covered());
 
     rest->cover.SetActive(true);
     RunFrames();
-    const float covered = rest->wheel.Rotation();
-    RunSeconds(2);
-    EXPECT_EQ(rest->wheel.Rotation(), covered);
-    EXPECT_LE(rest->game->updates, updates + 1);
-    EXPECT_LE(rest->game->steps, steps + 1);
-    EXPECT_GE(rest->bar->updates, barUpdates + 100);
-    // Only left out of the drawing: taps and look-ups still see what is under the cover as it is.
+    EXPECT_TRUE(covered());
+    EXPECT_FALSE(Rest::Holds(rest->bar->self));
+    // Hidden from the drawing alone: it goes on, and taps and look-ups still see it as it is.
+    const int updates = rest->game->updates;
+    const int steps = rest->game->steps;
+    RunSeconds(0.25);
+    EXPECT_GT(rest->game->updates, updates + 10);
+    EXPECT_GT(rest->game->steps, steps + 10);
     EXPECT_TRUE(rest->wheel.IsActiveInHierarchy());
-    engine.Draw();
-    const int draws = engine.DrawCount();
-    RunSeconds(0.5);
-    engine.Draw();
-    EXPECT_EQ(engine.DrawCount(), draws);
 
     // A cover that lets the screen through, or leaves part of it uncovered, hides nothing.
     for (const auto& [alpha, scale] : {std::pair{0.9f, 1.f}, std::pair{1.f, 0.9f}}) {
         rest->cover.SetAlpha(alpha);
         rest->cover.SetScale(scale);
-        const float before = rest->wheel.Rotation();
-        RunSeconds(0.1);
-        EXPECT_GT(rest->wheel.Rotation(), before) << alpha << " " << scale;
+        RunFrames();
+        EXPECT_FALSE(covered()) << alpha << " " << scale;
         rest->cover.SetScale(1);
         rest->cover.SetAlpha(1);
         RunFrames();
+        EXPECT_TRUE(covered());
     }
+    // Something made under it is hidden as soon as it is made.
+    const SceneObject late = Instantiate("RestBoard", rest->wheel);
+    RunFrames();
+    EXPECT_TRUE(Rest::Holds(late));
 
     rest->cover.SetActive(false);
-    RunSeconds(0.25);
-    EXPECT_GT(rest->game->updates, updates + 10);
-    EXPECT_GT(rest->game->steps, steps + 10);
-    const float after = rest->wheel.Rotation();
-    EXPECT_GT(after, covered);
-    RunSeconds(2);
+    RunFrames();
+    EXPECT_FALSE(covered());
+    RunSeconds(1);
     EXPECT_NEAR(rest->wheel.Rotation(), 90, 0.01f);
 }
 

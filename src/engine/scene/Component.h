@@ -72,7 +72,6 @@ protected:
 
 private:
     friend class Lifecycle;
-    friend class Rest;
     struct Lease : Tracked {
         using Tracked::ExpireRefs;
     };

@@ -101,7 +101,7 @@ void Lifecycle::ForEachStarted(void (Component::*hook)()) {
         for (Component* component : enabledComponents) component->updateSlot = slot++;
     }
     ForEachEnabled([&](Component& component) {
-        if (component.started && !Rest::Holds(&component)) (component.*hook)();
+        if (component.started) (component.*hook)();
     });
 }
 

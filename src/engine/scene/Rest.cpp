@@ -18,7 +18,6 @@ constexpr qreal Opaque = 0.999;
 
 std::vector<QPointer<QQuickItem>> covered;
 std::vector<QQuickItem*> coveredItems;
-std::unordered_set<const Tracked*> restingOwners;
 std::unordered_set<const QQuickItem*> restingItems;
 
 /// Shown whole, with nothing above it in its own tree letting the screen through.
@@ -41,6 +40,12 @@ void AddHiddenBy(QQuickItem& cover, const QQuickItem& screen, std::vector<QQuick
             if (sibling->isVisible()) hidden.push_back(sibling);
         }
     }
+}
+
+void Gather(QQuickItem& item) {
+    restingItems.insert(&item);
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) Gather(*child);
 }
 
 }  // namespace
@@ -73,31 +78,16 @@ void Rest::Look(QQuickItem& screen) {
     covered.assign(hidden.begin(), hidden.end());
     coveredItems = hidden;
 
-    restingOwners.clear();
     restingItems.clear();
     for (QQuickItem* item : hidden) Gather(*item);
 }
 
-void Rest::Gather(QQuickItem& item) {
-    restingItems.insert(&item);
-    if (ObjectState* state = ObjectState::Find(item)) {
-        restingOwners.insert(state);
-        for (const auto& component : state->components) {
-            restingOwners.insert(component.get());
-            restingOwners.insert(&component->routineLease);
-        }
-    }
-    if (const auto* ticker = dynamic_cast<const Ticker*>(&item)) restingOwners.insert(ticker);
-    const QList<QQuickItem*> children = item.childItems();
-    for (QQuickItem* child : children) Gather(*child);
-}
-
-bool Rest::Holds(const Tracked* owner) {
-    return !restingOwners.empty() && restingOwners.contains(owner);
-}
-
 bool Rest::Holds(const QQuickItem& item) {
     return !restingItems.empty() && restingItems.contains(&item);
+}
+
+bool Rest::Holds(const SceneObject& object) {
+    return object && Holds(ItemOf(object));
 }
 
 const std::vector<QQuickItem*>& Rest::Covered() {
@@ -110,7 +100,6 @@ void Rest::Clear() {
     }
     covered.clear();
     coveredItems.clear();
-    restingOwners.clear();
     restingItems.clear();
     stale = false;
 }

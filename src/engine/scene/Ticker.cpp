@@ -1,6 +1,5 @@
 #include "base/Log.h"
 #include "engine/scene/Items.h"
-#include "engine/scene/Rest.h"
 
 namespace Tessal {
 namespace {
@@ -16,8 +15,7 @@ void Ticker::SetTicking(bool on) {
 
 void Ticker::TickAll() {
     for (std::size_t i = 0, count = tickers.size(); i < count; ++i) {
-        if (Ticker* ticker = tickers[i].Get(); ticker && ticker->ticking && !Rest::Holds(ticker))
-            Log::Guarded([&] { ticker->Tick(); });
+        if (Ticker* ticker = tickers[i].Get(); ticker && ticker->ticking) Log::Guarded([&] { ticker->Tick(); });
     }
     std::erase_if(tickers, [](const Ref<Ticker>& ticker) { return !ticker || !(ticker->listed = ticker->ticking); });
 }

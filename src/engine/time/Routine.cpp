@@ -1,7 +1,6 @@
 #include "engine/time/Routine.h"
 
 #include "base/Log.h"
-#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 
 namespace Tessal {
@@ -125,8 +124,7 @@ void RoutineHandle::StepAll(Stage stage) {
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
         Run& run = *runs[i];
         try {
-            if (run.IsRunning() && !Rest::Holds(run.lease.Get()) && run.Advance(run.routine, stage))
-                run.End(run.routine.handle.promise().error);
+            if (run.IsRunning() && run.Advance(run.routine, stage)) run.End(run.routine.handle.promise().error);
         } catch (...) {
             run.End(std::current_exception());
         }

@@ -1,7 +1,6 @@
 #include "engine/time/Tween.h"
 
 #include "base/Log.h"
-#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 
 namespace Tessal {
@@ -126,7 +125,7 @@ void Tween::StepAll() {
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         State& state = *running[i];
         try {
-            if (state.IsActive() && !Rest::Holds(state.target.Get())) state.Step();
+            if (state.IsActive()) state.Step();
         } catch (...) {
             state.ended = true;
             Log::Error("{}", Log::Describe(std::current_exception()));
