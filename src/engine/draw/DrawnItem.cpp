@@ -61,8 +61,8 @@ void DrawnItem::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void DrawnItem::Observe() {
-    // Under a cover it keeps what it has drawn, to be shown so again when the cover goes.
-    if (inSight && !density.isEmpty() && Rest::Holds(*this)) return;
+    // Under a cover it keeps what it has drawn, to be shown so again when the cover goes, and is not looked at again.
+    if ((!inSight || !density.isEmpty()) && Rest::Holds(*this)) return;
     const bool wasInSight = std::exchange(inSight, false);
     QTransform transform;
     if (isVisible()) {

@@ -42,6 +42,13 @@ void AddHiddenBy(QQuickItem& cover, const QQuickItem& screen, std::vector<QQuick
     }
 }
 
+/// What changed under the cover is drawn as it is now.
+void Redraw(QQuickItem& item) {
+    if (item.flags().testFlag(QQuickItem::ItemHasContents)) item.update();
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) Redraw(*child);
+}
+
 void Gather(QQuickItem& item) {
     restingItems.insert(&item);
     const QList<QQuickItem*> children = item.childItems();
@@ -72,7 +79,9 @@ void Rest::Look(QQuickItem& screen) {
     stale = false;
 
     for (const QPointer<QQuickItem>& item : covered) {
-        if (!std::ranges::binary_search(hidden, item.data())) QtInternals::SetCulled(*item, false);
+        if (std::ranges::binary_search(hidden, item.data())) continue;
+        QtInternals::SetCulled(*item, false);
+        Redraw(*item);
     }
     for (QQuickItem* item : hidden) QtInternals::SetCulled(*item, true);
     covered.assign(hidden.begin(), hidden.end());
