@@ -70,6 +70,8 @@ struct Screen {
 const Screen screens[] = {
     {"the title", "wait 6\n", 1},
     {"Home after launch", SignedIn, 5},
+    {"a still menu: the settings over Home",
+     std::string(SignedIn) + "tap HomePage/settingsButton\nuntil \"Sound Effects\" 5\nwait 1\n", 1},
     {"Home after Play, the camp and Home", std::string(SignedIn) + CampAndHome, 5},
     {"the map after a battle", std::string(Battle) + "wait 3\n", 5},
     {"Home after a battle, the map and the camp", std::string(Battle) + MapCampAndHome, 5},
