@@ -245,7 +245,8 @@ void DrawBusiestBattle(benchmark::State& state, bool inSoftware) {
     if (QGuiApplication::instance() && QGuiApplication::platformName() == "offscreen") {
         return state.SkipWithError("Qt has already started without a window: run this on its own");
     }
-    if (inSoftware) setenv("QT_QUICK_BACKEND", "software", 1);
+    // The game would choose the software renderer where OpenGL is drawn by the processor.
+    setenv(inSoftware ? "QT_QUICK_BACKEND" : "TESSAL_RENDERER", inSoftware ? "software" : "gpu", 1);
     TraceFramesIfAsked();
     BusiestBattle battle(true);
     for (auto _ : state) {

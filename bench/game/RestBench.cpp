@@ -63,7 +63,7 @@ until Play 10
 struct Screen {
     const char* name;
     std::string script;
-    /// Share of a core, in percent.
+    /// Share of a core, in percent; 0 for none.
     double goal;
 };
 
@@ -73,7 +73,8 @@ const Screen screens[] = {
     {"a still menu: the settings over Home",
      std::string(SignedIn) + "tap HomePage/settingsButton\nuntil \"Sound Effects\" 5\nwait 1\n", 1},
     {"Home after Play, the camp and Home", std::string(SignedIn) + CampAndHome, 5},
-    {"the map after a battle", std::string(Battle) + "wait 3\n", 5},
+    // Its nodes and figures move: it has no goal, and is measured to see what it costs.
+    {"the map after a battle", std::string(Battle) + "wait 3\n", 0},
     {"Home after a battle, the map and the camp", std::string(Battle) + MapCampAndHome, 5},
 };
 
@@ -161,9 +162,10 @@ double ShareAtRest(const Screen& screen, Renderer renderer, const std::string& f
     return share;
 }
 
-/// Goals: a screen on which only the hero's idle moves takes under 5% of a core, the title under 1%, after any path
-/// through the game. Each screen is reached by taps in a 540x960 window, drawn by Qt's software renderer or by OpenGL,
-/// which on a machine without a GPU is itself drawn by the processor. Needs a display (Xvfb will do).
+/// Goals, in the software renderer that the game chooses where there is no GPU: Home, on which only the hero's idle
+/// moves, takes under 5% of a core after any path through the game, and the title and a still menu under 1%. Each
+/// screen is reached by taps in a 540x960 window; OpenGL, itself drawn by the processor where there is no GPU, is
+/// measured beside it. Needs a display (Xvfb will do).
 void CpuAtRest(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("Needs a display");
     const Screen& screen = screens[state.range(0)];
@@ -176,9 +178,16 @@ void CpuAtRest(benchmark::State& state) {
         state.SetIterationTime(RestSeconds);
     }
     state.counters["cpu_pct"] = share;
-    state.counters["goal_pct"] = screen.goal;
-    state.SetLabel(std::string(screen.name) + (renderer == Renderer::Software ? ", software" : ", OpenGL") +
-                   (share < screen.goal ? ": meets" : ": misses") + " its goal");
+    std::string label = screen.name;
+    if (renderer == Renderer::OpenGl) {
+        label += ", OpenGL, which the game leaves where OpenGL is drawn by the processor";
+    } else if (screen.goal > 0) {
+        state.counters["goal_pct"] = screen.goal;
+        label += share < screen.goal ? ", software: meets its goal" : ", software: misses its goal";
+    } else {
+        label += ", software";
+    }
+    state.SetLabel(label);
 }
 BENCHMARK(CpuAtRest)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(screens) - 1, 1), {0, 1}})
