@@ -17,7 +17,6 @@ constexpr qreal EdgeTolerance = 0.5;
 constexpr qreal Opaque = 0.999;
 
 std::vector<QPointer<QQuickItem>> covered;
-std::vector<QQuickItem*> coveredItems;
 std::unordered_set<const QQuickItem*> restingItems;
 
 /// Shown whole, with nothing above it in its own tree letting the screen through.
@@ -85,7 +84,6 @@ void Rest::Look(QQuickItem& screen) {
     }
     for (QQuickItem* item : hidden) QtInternals::SetCulled(*item, true);
     covered.assign(hidden.begin(), hidden.end());
-    coveredItems = hidden;
 
     restingItems.clear();
     for (QQuickItem* item : hidden) Gather(*item);
@@ -99,16 +97,11 @@ bool Rest::Holds(const SceneObject& object) {
     return object && Holds(ItemOf(object));
 }
 
-const std::vector<QQuickItem*>& Rest::Covered() {
-    return coveredItems;
-}
-
 void Rest::Clear() {
     for (const QPointer<QQuickItem>& item : covered) {
         if (item) QtInternals::SetCulled(*item, false);
     }
     covered.clear();
-    coveredItems.clear();
     restingItems.clear();
     stale = false;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 class QQuickItem;
 
 namespace Tessal {
@@ -21,8 +19,6 @@ public:
     /// Whether the item lies under a cover.
     static bool Holds(const QQuickItem& item);
     static bool Holds(const SceneObject& object);
-    /// The items under covers whose whole trees rest, as of the last look.
-    static const std::vector<QQuickItem*>& Covered();
     /// Wakes everything: for a frame loop that ends.
     static void Clear();
 
