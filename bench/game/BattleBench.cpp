@@ -240,12 +240,13 @@ BENCHMARK(PlayTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// starts once in a process, so this runs alone, with a display: `--benchmark_filter=DrawTheBusiestBattle`.
 /// Goal: 60 frames a second, which leaves 16.7 ms a frame. Beside the frames it prints the part of the screen that a
 /// frame repaints on average, and the share of the late frames that repaint 30% of it or more.
-void DrawTheBusiestBattle(benchmark::State& state) {
+void DrawBusiestBattle(benchmark::State& state, bool inSoftware) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("Needs a display");
     if (QGuiApplication::instance() && QGuiApplication::platformName() == "offscreen") {
         return state.SkipWithError("Qt has already started without a window: run this on its own");
     }
-    setenv("QT_QUICK_BACKEND", "software", 1);
+    // The game would choose the software renderer where OpenGL is drawn by the processor.
+    setenv(inSoftware ? "QT_QUICK_BACKEND" : "TESSAL_RENDERER", inSoftware ? "software" : "gpu", 1);
     TraceFramesIfAsked();
     BusiestBattle battle(true);
     for (auto _ : state) {
@@ -282,9 +283,21 @@ void DrawTheBusiestBattle(benchmark::State& state) {
     state.counters["repainted_pct"] = repainted * 100 / static_cast<double>(frames.size());
     state.counters["late_repainting_30pct"] =
         late > 0 ? static_cast<double>(lateAndMuch) / static_cast<double>(late) : 0;
-    state.SetLabel("goal: 60 frames a second");
+    state.SetLabel(inSoftware ? "goal: 60 frames a second"
+                              : "OpenGL as Qt chooses it, to set against the software renderer");
+}
+
+void DrawTheBusiestBattle(benchmark::State& state) {
+    DrawBusiestBattle(state, true);
 }
 BENCHMARK(DrawTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same drawn by OpenGL, which where there is no GPU is drawn by the processor: what the game would cost there had
+/// it not chosen the software renderer. Run on its own: `--benchmark_filter=OpenGlDrawsTheBusiestBattle`.
+void OpenGlDrawsTheBusiestBattle(benchmark::State& state) {
+    DrawBusiestBattle(state, false);
+}
+BENCHMARK(OpenGlDrawsTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A line of /proc/self/status, in MB: "VmRSS" is the memory the process holds now, "VmHWM" the most it has held.
 double ProcessMB(std::string_view field) {

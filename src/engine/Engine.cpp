@@ -4,8 +4,12 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <csignal>
@@ -21,6 +25,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectState.h"
 #include "engine/scene/QtInternals.h"
+#include "engine/scene/Rest.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/Stage.h"
@@ -57,8 +62,49 @@ void RegisterItems() {
     RegisterDrawnItems();
 }
 
+/// The name that OpenGL gives its renderer here; empty where there is none.
+std::string OpenGlRenderer() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) return {};
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    context.doneCurrent();
+    return renderer;
+}
+
+/// Where OpenGL is drawn by the processor, Qt's own software renderer draws the same screens for a tenth of the work.
+void ChooseRenderer(std::string setting) {
+    if (const QByteArray chosen = qgetenv("TESSAL_RENDERER"); setting == "auto" && !chosen.isEmpty()) {
+        setting = chosen.toStdString();
+    }
+    if (const QByteArray backend = qgetenv("QT_QUICK_BACKEND"); !backend.isEmpty()) {
+        Log::Info("Renderer: {}, as QT_QUICK_BACKEND says", backend.toStdString());
+        return;
+    }
+    if (setting == "software") {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Log::Info("Renderer: software, as the settings say");
+        return;
+    }
+    if (setting == "gpu") {
+        Log::Info("Renderer: Qt's default, as the settings say");
+        return;
+    }
+    const std::string renderer = OpenGlRenderer();
+    if (renderer.empty()) {
+        Log::Info("Renderer: Qt's default, since OpenGL gave no renderer's name");
+    } else if (IsSoftwareRasteriser(renderer)) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Log::Info("Renderer: software, since OpenGL here is drawn by the processor ({})", renderer);
+    } else {
+        Log::Info("Renderer: OpenGL, on {}", renderer);
+    }
+}
+
 /// Qt can be started only once in a process, so it stays for any later Engine.
-void StartQt(bool headless) {
+void StartQt(bool headless, const std::string& renderer) {
     if (QCoreApplication::instance()) return;
     if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -75,6 +121,7 @@ void StartQt(bool headless) {
     static char programName[] = "tessal-saga";
     static char* arguments[] = {programName, nullptr};
     new QGuiApplication(argumentCount, arguments);
+    if (!headless) ChooseRenderer(renderer);
     RegisterItems();
 }
 
@@ -117,6 +164,13 @@ void AttachLateScripts() {
 
 }  // namespace
 
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    // Mesa's llvmpipe, softpipe and swrast ("Software Rasterizer"), and the processor's stand-in under Direct3D.
+    static const QRegularExpression software(R"(llvmpipe|softpipe|swrast|software rasteri[sz]er|basic render driver)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return software.match(QString::fromStdString(std::string(glRenderer))).hasMatch();
+}
+
 struct Engine::Impl {
     explicit Impl(EngineOptions options) : link(options.link), stage(std::move(options)) {}
 
@@ -129,7 +183,7 @@ struct Engine::Impl {
 };
 
 Engine::Engine(EngineOptions options) {
-    StartQt(options.headless);
+    StartQt(options.headless, options.renderer);
     Time::SetScale(1);
     Preferences::Open(options.dataFolder);
     Notifications::Open(options.dataFolder,
@@ -159,6 +213,7 @@ Engine::~Engine() {
     Scenes::Root().DestroyChildren();
     Scenes::Persistent().DestroyChildren();
     Lifecycle::FreeDestroyed();
+    Rest::Clear();
     RoutineHandle::StopAll();
     Tween::KillAll();
     MainQueue::WaitForWorkers();
@@ -206,6 +261,7 @@ void Engine::Step(double elapsedSeconds) {
         Log::Guarded([this] { Device::OnDeepLink.Raise(std::exchange(impl->link, {})); });
     }
 
+    Rest::Look(impl->stage.Root());
     Lifecycle::RunUpdates();
     Ticker::TickAll();
     Tween::StepAll();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,13 @@ struct EngineOptions {
     std::vector<std::pair<std::string, Color>> palette;
     /// Searched for templates besides assets/ui.
     std::vector<std::string> templateFolders;
+    /// How a window is drawn: "auto" (in software where OpenGL is itself drawn by the processor, else on the GPU),
+    /// "gpu" or "software". TESSAL_RENDERER, when set, stands for "auto", and QT_QUICK_BACKEND goes before both.
+    std::string renderer = "auto";
 };
+
+/// Whether an OpenGL renderer's name is that of one that draws on the processor.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 /// The window and the frame loop. There is one at a time, and the rest of the engine works while it exists.
 class Engine {

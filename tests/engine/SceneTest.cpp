@@ -1,5 +1,6 @@
 #include "engine/Inspector.h"
 #include "engine/View.h"
+#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/DragArea.h"
 #include "engine/widgets/InputField.h"
@@ -60,6 +61,31 @@ struct ProbeBoard : Component {
     Setting<float> speed{this, "speed", 2.f};
 };
 TESSAL_COMPONENT(ProbeBoard);
+
+/// Counts its updates and the frames that its routine has seen.
+struct Pacer : Component {
+    int updates = 0;
+    int steps = 0;
+
+    void OnStart() override {
+        StartRoutine([](Pacer& pacer) -> Routine {
+            for (;;) {
+                co_await NextFrame();
+                ++pacer.steps;
+            }
+        }(*this));
+    }
+    void OnUpdate() override { ++updates; }
+};
+TESSAL_COMPONENT(Pacer);
+
+struct RestBoard : Component {
+    Link<Pacer> game{this, "game"};
+    Link<Pacer> bar{this, "bar"};
+    SceneObject wheel{this, "wheel"};
+    SceneObject cover{this, "cover"};
+};
+TESSAL_COMPONENT(RestBoard);
 
 MATCHER_P2(IsNear, x, y, "") {
     *result_listener << arg.x << ", " << arg.y;
@@ -268,6 +294,62 @@ TEST_F(SceneTest, AStillScreenIsNotRedrawn) {
     board->under.SetAlpha(0.5f);
     engine.Draw();
     EXPECT_EQ(engine.DrawCount(), draws + 1);
+}
+
+TEST_F(SceneTest, WhatACoverHidesIsLeftOutOfTheDrawingUntilItGoesAndGoesOnAsItWas) {
+    const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
+    const auto covered = [&] { return Rest::Holds(rest->wheel); };
+    rest->wheel.RotateTo(90, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_FALSE(covered());
+
+    rest->cover.SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(covered());
+    EXPECT_FALSE(Rest::Holds(rest->bar->self));
+    // Hidden from the drawing alone: it goes on, and taps and look-ups still see it as it is.
+    const int updates = rest->game->updates;
+    const int steps = rest->game->steps;
+    RunSeconds(0.25);
+    EXPECT_GT(rest->game->updates, updates + 10);
+    EXPECT_GT(rest->game->steps, steps + 10);
+    EXPECT_TRUE(rest->wheel.IsActiveInHierarchy());
+
+    // A cover that lets the screen through, or leaves part of it uncovered, hides nothing.
+    for (const auto& [alpha, scale] : {std::pair{0.9f, 1.f}, std::pair{1.f, 0.9f}}) {
+        rest->cover.SetAlpha(alpha);
+        rest->cover.SetScale(scale);
+        RunFrames();
+        EXPECT_FALSE(covered()) << alpha << " " << scale;
+        rest->cover.SetScale(1);
+        rest->cover.SetAlpha(1);
+        RunFrames();
+        EXPECT_TRUE(covered());
+    }
+    // Something made under it is hidden as soon as it is made.
+    const SceneObject late = Instantiate("RestBoard", rest->wheel);
+    RunFrames();
+    EXPECT_TRUE(Rest::Holds(late));
+
+    rest->cover.SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(covered());
+    RunSeconds(1);
+    EXPECT_NEAR(rest->wheel.Rotation(), 90, 0.01f);
+}
+
+TEST_F(SceneTest, ARendererDrawnByTheProcessorIsKnownByItsName) {
+    for (const auto& [name, software] : std::vector<std::pair<std::string, bool>>{
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             {"softpipe", true},
+             {"Software Rasterizer", true},
+             {"D3D12 (Microsoft Basic Render Driver)", true},
+             {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             {"AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", false},
+             {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+         }) {
+        EXPECT_EQ(IsSoftwareRasteriser(name), software) << name;
+    }
 }
 
 TEST_F(SceneTest, ATapDoesNotStopAViewThatIsSnapping) {

@@ -257,5 +257,7 @@ Item {
         id: overlayCg
         look: "night"
         color: Theme.black
+        // What it hides is drawn under it, so that its pictures are ready when it fades.
+        Scene.covers: false
     }
 }

@@ -13,6 +13,8 @@ Blocker {
     })[look]
 
     anchors.fill: parent
+    // Shown whole, it hides all that is drawn before it, which then rests.
+    Scene.covers: true
 
     Rectangle {
         anchors.fill: parent

@@ -40,6 +40,10 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
         ->delimiter('x')
         ->check(CLI::Range(120, 8192).description(""))
         ->type_name("WxH");
+    app.add_option("--renderer", settings.engine.renderer,
+                   "How to draw: auto (in software where OpenGL is drawn by the processor), gpu or software")
+        ->check(CLI::IsMember({"auto", "gpu", "software"}))
+        ->type_name("auto|gpu|software");
     app.add_option("link", settings.engine.link, "A link that the game was opened with")->type_name("URL");
 }
 

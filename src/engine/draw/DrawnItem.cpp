@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 
 namespace Tessal {
@@ -60,6 +61,8 @@ void DrawnItem::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void DrawnItem::Observe() {
+    // Under a cover it keeps what it has drawn, to be shown so again when the cover goes, and is not looked at again.
+    if ((!inSight || !density.isEmpty()) && Rest::Holds(*this)) return;
     const bool wasInSight = std::exchange(inSight, false);
     QTransform transform;
     if (isVisible()) {

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/ObjectState.h"
+#include "engine/scene/Rest.h"
 #include "engine/time/FrameTrace.h"
 
 namespace Tessal {
@@ -144,6 +145,7 @@ void Lifecycle::Free(ObjectState& root) {
     ForEachState(root.item, [](ObjectState& state) { state.components.clear(); });
     ForEachState(root.item, [](ObjectState& state) { state.ExpireRefs(); });
     delete &root.item;
+    Rest::MarkStale();
     if (FrameTrace::IsOn()) {
         FrameTrace::Note(QString("freed %1 %2 ms").arg(name).arg(tracing.Ms(), 0, 'f', 1).toStdString());
     }

@@ -11,6 +11,7 @@ namespace {
 
 QHash<const QQuickItem*, ObjectState*> states;
 std::vector<ObjectState*> tagged;
+std::vector<ObjectState*> covering;
 int hierarchyVersion = 0;
 
 }  // namespace
@@ -40,6 +41,7 @@ ObjectState::~ObjectState() {
     ExpireRefs();
     states.remove(&item);
     if (!tag.isEmpty()) RemoveFirst(tagged, this);
+    if (covers) RemoveFirst(covering, this);
 }
 
 ObjectState& ObjectState::Of(QQuickItem& item) {
@@ -65,6 +67,19 @@ void ObjectState::SetTag(const QString& value) {
     tagText = value.toStdString();
     RemoveFirst(tagged, this);
     if (!tag.isEmpty()) tagged.push_back(this);
+}
+
+const std::vector<ObjectState*>& ObjectState::Covering() {
+    return covering;
+}
+
+void ObjectState::SetCovers(bool value) {
+    if (std::exchange(covers, value) == value) return;
+    if (value) {
+        covering.push_back(this);
+    } else {
+        RemoveFirst(covering, this);
+    }
 }
 
 const Pose::Values& ObjectState::Placed() const {

@@ -38,6 +38,7 @@ class ObjectState : public QObject, public Tracked {
     Q_PROPERTY(QString tag READ Tag WRITE SetTag)
     Q_PROPERTY(bool interactable MEMBER interactable)
     Q_PROPERTY(bool blocksInput MEMBER blocksInput)
+    Q_PROPERTY(bool covers READ Covers WRITE SetCovers)
     QML_ATTACHED(ObjectState)
 
 public:
@@ -46,12 +47,16 @@ public:
     static ObjectState* qmlAttachedProperties(QObject* object);
     /// In the order they were tagged.
     static const std::vector<ObjectState*>& Tagged();
+    /// Those whose item says that, shown whole, it hides everything drawn before it.
+    static const std::vector<ObjectState*>& Covering();
     ~ObjectState() override;
 
     QString Tag() const { return tag; }
     /// The same in UTF-8, for looking tags up each frame without converting them.
     const std::string& TagText() const { return tagText; }
     void SetTag(const QString& value);
+    bool Covers() const { return covers; }
+    void SetCovers(bool value);
 
     const Pose::Values& Placed() const;
     /// Changes the pose through `change`, and lets those know who follow the item.
@@ -91,6 +96,7 @@ private:
     Pose* pose = nullptr;
     QString tag;
     std::string tagText;
+    bool covers = false;
     float unit = 1;
     int unitVersion = -1;
 };

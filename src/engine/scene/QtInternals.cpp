@@ -19,6 +19,10 @@ QList<QQuickItem*> ChildrenInPaintOrder(const QQuickItem& item) {
     return QQuickItemPrivate::get(&item)->paintOrderChildItems();
 }
 
+void SetCulled(QQuickItem& item, bool culled) {
+    QQuickItemPrivate::get(&item)->setCulled(culled);
+}
+
 void Polish(QQuickWindow& window) {
     QQuickWindowPrivate* internals = QQuickWindowPrivate::get(&window);
     if (!internals->itemsToPolish.isEmpty()) internals->polishItems();

@@ -12,6 +12,8 @@ namespace Tessal::QtInternals {
 /// The item's own flag, whatever its ancestors' are.
 bool IsExplicitlyVisible(const QQuickItem& item);
 QList<QQuickItem*> ChildrenInPaintOrder(const QQuickItem& item);
+/// Leaves the item and all under it out of the drawing, without hiding them from anything else.
+void SetCulled(QQuickItem& item, bool culled);
 /// Runs the pending layouts, which Qt does only before it draws.
 void Polish(QQuickWindow& window);
 bool NeedsDrawing(QQuickWindow& window);

@@ -6,6 +6,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectState.h"
 #include "engine/scene/QtInternals.h"
+#include "engine/scene/Rest.h"
 #include "engine/scene/Stage.h"
 
 namespace Tessal {
@@ -14,6 +15,7 @@ SceneObject Instantiate(std::string_view name, const SceneObject& parent) {
     QQuickItem& item = Stage::Get().GetTemplates().Make(name, ItemOf(parent));
     const SceneObject made = ObjectOf(&item);
     Lifecycle::Refresh(item);
+    Rest::MarkStale();
     return made;
 }
 

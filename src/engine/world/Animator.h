@@ -28,6 +28,8 @@ public:
     /// Whether that brought it to its end, or to the end of a loop.
     bool Advance(float seconds);
     bool IsMoving() const;
+    /// Playing a loop, and not fading into it.
+    bool IsLooping() const { return current && looping && fadeLeft <= 0; }
     void Sample(const RigData& rig, RigPose& pose) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 #include "engine/world/FigureNode.h"
 
@@ -83,7 +84,10 @@ void SkeletonItem::Play(std::string_view name, bool loop, Callback onComplete) {
 void SkeletonItem::Tick() {
     if (!figure.animator.IsMoving()) return SetTicking(false);
     if (!isVisible() || Time::Delta() == 0) return;
-    if (IsInSight()) update();
+    // A loop (an idle, a walk) changes little from one frame to the next, and is drawn at half the frame rate: what
+    // stands still but for its idle costs half as much to show. It still moves on every frame, so its timing holds.
+    const bool skipped = figure.animator.IsLooping() && Time::FrameCount() % 2 != 0;
+    if (IsInSight() && !skipped && !Rest::Holds(*this)) update();
     // It is called through a copy, since it often plays the next animation.
     if (figure.animator.Advance(Time::Delta())) Callback{completion}();
 }
