@@ -18,7 +18,7 @@ struct Backend::Services {
         : storage(std::move(ownedStorage)),
           config(options.configFile),
           mailer(options.mail, options.outboxFolder),
-          accounts(*storage, options.sessionIdleLimit),
+          accounts(*storage, options.sessionIdleLimit, options.passwordChecks),
           passwordReset(accounts, mailer),
           documents(*storage, options.documentLimits),
           functions(*storage, config, options.seed),
@@ -87,7 +87,8 @@ Json Backend::HandlePost(std::string_view path, const Request& request, DateTime
     }
 
     if (path == Endpoint::CreateAccount) {
-        return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"), now);
+        return services->accounts.Create(RequireText(body, "address"), RequireText(body, "password"),
+                                         request.peerAddress, now);
     }
     if (path == Endpoint::SignIn) {
         return services->accounts.SignIn(RequireText(body, "address"), RequireText(body, "password"),

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "backend/accounts/Mailer.h"
+#include "backend/accounts/PasswordChecks.h"
 #include "backend/documents/DocumentLimits.h"
 #include "protocol/Message.h"
 #include "protocol/StorageKey.h"
@@ -33,6 +34,8 @@ struct BackendOptions {
     DocumentLimits documentLimits{};
     /// A session unused for this long has ended.
     TimeSpan sessionIdleLimit = TimeSpan::FromDays(60);
+    /// How many password checks run, and wait, at once.
+    PasswordChecks::Limits passwordChecks{};
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.

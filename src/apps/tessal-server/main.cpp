@@ -27,6 +27,7 @@ struct Settings {
     MailSettings mail;
     DocumentLimits documentLimits;
     int sessionIdleDays = 60;
+    PasswordChecks::Limits passwordChecks;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -94,6 +95,17 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_option("--session-idle-days", settings.sessionIdleDays, "A sign-in unused for this many days ends")
         ->check(CLI::Range(1, 3650))
         ->capture_default_str();
+    app.add_option("--password-checks", settings.passwordChecks.atOnce,
+                   "Passwords hashed or checked at once; twice as many more may wait, and a sign-in past them is "
+                   "refused at once")
+        ->type_name("N")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    app.add_option("--password-checks-per-address", settings.passwordChecks.perAddress,
+                   "Password checks under way or waiting from one IP address")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1024))
+        ->capture_default_str();
 }
 
 void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
@@ -141,6 +153,7 @@ void Serve(Settings settings) {
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();
     CheckOpenFileLimit(settings.http);
+    settings.passwordChecks.waiting = 2 * settings.passwordChecks.atOnce;
 
     const std::string keyFile =
         settings.storageKeyFile.empty() ? settings.dataFolder + "/storage-key" : settings.storageKeyFile;
@@ -155,7 +168,8 @@ void Serve(Settings settings) {
                                          .linkOrigin = [&server] { return server.Origin(); },
                                          .seed = std::random_device()(),
                                          .documentLimits = settings.documentLimits,
-                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays)});
+                                         .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays),
+                                         .passwordChecks = settings.passwordChecks});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");

@@ -59,11 +59,10 @@ std::string AddressPath(std::string_view address) {
     return IdentityPath("password", Strings::ToLower(address));
 }
 
-std::string HashNewPassword(std::string_view password) {
+void CheckNewPassword(std::string_view password) {
     if (password.size() > MaxPasswordBytes || Utf16Length(password) < MinPasswordUnits) {
         throw CloudError(StatusCode::InvalidArgument, "A password needs at least 8 characters, and at most 1024 bytes");
     }
-    return Secrets::HashPassword(password);
 }
 
 /// Checked in place of a missing account's hash, so that both refusals take as long.
@@ -242,9 +241,12 @@ void Accounts::CheckAddress(std::string_view address) {
     AddressPath(address);
 }
 
-Json Accounts::Create(std::string_view address, std::string_view password, DateTime now) {
+Json Accounts::Create(std::string_view address, std::string_view password, std::string_view caller, DateTime now) {
     const std::string identityPath = AddressPath(address);
-    const Json account{{"address", address}, {"passwordHash", HashNewPassword(password)}};
+    CheckNewPassword(password);
+    PasswordChecks::Place place = passwordChecks.Admit(caller);
+    const Json account{{"address", address},
+                       {"passwordHash", place.Run([&] { return Secrets::HashPassword(password); })}};
     Json session;
     storage.Write([&](Transaction& transaction) {
         if (transaction.Get(identityPath)) {
@@ -258,6 +260,7 @@ Json Accounts::Create(std::string_view address, std::string_view password, DateT
 Json Accounts::SignIn(std::string_view address, std::string_view password, std::string_view caller, DateTime now) {
     const auto refusal = [] { return CloudError(StatusCode::Unauthenticated, "Wrong address or password"); };
     const std::string identityPath = AddressPath(address);
+    PasswordChecks::Place place = passwordChecks.Admit(caller);
     std::string userId;
     std::string hash;
     storage.Read([&](Transaction& transaction) {
@@ -265,13 +268,13 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
         if (!userId.empty()) hash = TextOr(transaction.GetOrEmpty(AccountPath(userId)), "passwordHash");
     });
     if (userId.empty()) {
-        Secrets::VerifyPassword(DecoyHash(), password);
+        place.Run([&] { return Secrets::VerifyPassword(DecoyHash(), password); });
         throw refusal();
     }
 
     const std::string failuresPath = FailuresPath(userId, caller);
     const AttemptSlot slot(*this, failuresPath, now);
-    if (!Secrets::VerifyPassword(hash, password)) {
+    if (!place.Run([&] { return Secrets::VerifyPassword(hash, password); })) {
         storage.Write([&](Transaction& transaction) { CountFailure(transaction, userId, failuresPath, now); });
         throw refusal();
     }
@@ -357,7 +360,9 @@ bool Accounts::IsResetCodeLive(std::string_view code, DateTime now) {
 }
 
 void Accounts::CompleteReset(std::string_view code, std::string_view password, DateTime now) {
-    const std::string hash = HashNewPassword(password);
+    CheckNewPassword(password);
+    PasswordChecks::Place place = passwordChecks.Admit("");
+    const std::string hash = place.Run([&] { return Secrets::HashPassword(password); });
     storage.Write([&](Transaction& transaction) {
         const std::string userId = UserIdOfResetCode(transaction, code, now);
         if (userId.empty()) throw CloudError(StatusCode::NotFound, "This link has been used or has expired");

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/accounts/PasswordChecks.h"
 #include "base/DateTime.h"
 #include "base/Json.h"
 
@@ -29,13 +30,16 @@ public:
     static constexpr std::size_t MaxSessions = 20;
     static constexpr TimeSpan DefaultSessionIdleLimit = TimeSpan::FromDays(60);
 
-    explicit Accounts(Storage& storage, TimeSpan sessionIdleLimit = DefaultSessionIdleLimit)
-        : storage(storage), sessionIdleLimit(sessionIdleLimit) {}
+    explicit Accounts(Storage& storage, TimeSpan sessionIdleLimit = DefaultSessionIdleLimit,
+                      PasswordChecks::Limits passwordChecks = {})
+        : storage(storage), sessionIdleLimit(sessionIdleLimit), passwordChecks(passwordChecks) {}
 
     /// Throws InvalidArgument for an address that no account can have.
     static void CheckAddress(std::string_view address);
 
-    Json Create(std::string_view address, std::string_view password, DateTime now);
+    /// `caller` is the address that the request came from. Creating an account and signing in hash the password, and
+    /// are refused with ResourceExhausted while the server has as many password checks under way as it may.
+    Json Create(std::string_view address, std::string_view password, std::string_view caller, DateTime now);
     /// `caller` is the address that the request came from.
     Json SignIn(std::string_view address, std::string_view password, std::string_view caller, DateTime now);
 
@@ -64,6 +68,7 @@ private:
 
     Storage& storage;
     TimeSpan sessionIdleLimit;
+    PasswordChecks passwordChecks;
 
     /// The sign-ins of one record of failures that are checking their password, and those waiting to.
     struct Attempts {
