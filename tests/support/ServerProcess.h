@@ -56,6 +56,14 @@ public:
 
     std::string AwaitOrigin() const { return AwaitOutput("Serving at "); }
 
+    /// The port of `AwaitOrigin`.
+    int AwaitPort() const {
+        const std::string origin = AwaitOrigin();
+        return Strings::ParseInt(origin.substr(origin.rfind(':') + 1)).value_or(0);
+    }
+
+    pid_t Id() const { return id; }
+
     /// Sends `signal` without waiting for the process to end.
     void Signal(int signal) const {
         if (id != 0) kill(id, signal);
