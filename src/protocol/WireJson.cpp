@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/Strings.h"
 #include "protocol/Status.h"
 
 namespace Tessal {
@@ -25,7 +26,8 @@ void CheckShape(std::string_view text) {
     const auto countValue = [&] {
         if (++numValues > MaxValuesInRequest) {
             throw CloudError(StatusCode::InvalidArgument,
-                             "The request holds more than " + std::to_string(MaxValuesInRequest) + " values");
+                             "The request holds more than " +
+                                 Strings::WithThousands(static_cast<std::int64_t>(MaxValuesInRequest)) + " values");
         }
     };
     for (std::size_t i = 0; i < text.size(); ++i) {

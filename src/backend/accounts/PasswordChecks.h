@@ -14,7 +14,7 @@ struct PasswordCheckLimits {
     /// Checks that run side by side.
     std::size_t atOnce = 4;
     /// Checks that may wait for one of them.
-    std::size_t waiting = 8;
+    std::size_t waiting = 4;
     /// Checks under way or waiting from one address.
     std::size_t perAddress = 4;
 };
