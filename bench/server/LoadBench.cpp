@@ -1,7 +1,8 @@
 // Thousands of players, and thousands of slow clients, against one real `tessal-server` on loopback.
 //
 // TESSAL_LOAD_PLAYERS and TESSAL_LOAD_SECONDS shrink the load for a quick look; PostgreSQL needs
-// TESSAL_BENCH_POSTGRES, as the other server benches do.
+// TESSAL_BENCH_POSTGRES, as the other server benches do. TESSAL_LOAD_ATTACKS picks the attacks that run beside the
+// players in PlayersBesideAttacksOnSqlite: declared, guesses, bombs, unread, deletions, signups.
 
 #include <algorithm>
 #include <array>
@@ -571,15 +572,20 @@ Beside Attack(const Attackers& attackers, AttackTally& tally) {
                                           end, tally, std::move(attack)),
                                    asio::detached);
                 };
+                // TESSAL_LOAD_ATTACKS names those to run, such as "guesses,bombs"; all of them run without it.
+                const char* chosen = std::getenv("TESSAL_LOAD_ATTACKS");
+                const auto runs = [chosen](std::string_view name) {
+                    return !chosen || !*chosen || std::string_view(chosen).find(name) != std::string_view::npos;
+                };
                 // Bodies declared at 8 MiB that never come, renewed every 25 s, from 64 addresses.
                 const std::string declared =
                     "POST /v1/documents/commit HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
                     "Content-Length: 8388608\r\n\r\n";
-                for (int i = 0; i < 64; ++i) {
+                for (int i = 0; runs("declared") && i < 64; ++i) {
                     spawn(4, i, [declared](int) { return declared; }, false, 25s, 0s, "8 MiB declared, none sent");
                 }
                 // Wrong sign-ins, mostly for accounts that do not exist, from 4 addresses.
-                for (int i = 0; i < 16; ++i) {
+                for (int i = 0; runs("guesses") && i < 16; ++i) {
                     spawn(
                         5, i % 4,
                         [i](int sent) {
@@ -595,32 +601,34 @@ Beside Attack(const Attackers& attackers, AttackTally& tally) {
                 while (bomb->size() + 3 < (std::size_t{8} << 20)) *bomb += "{},";
                 bomb->back() = ']';
                 const auto bombRequest = std::make_shared<std::string>(PostText(Endpoint::SignIn, *bomb));
-                for (int i = 0; i < 8; ++i) {
+                for (int i = 0; runs("bombs") && i < 8; ++i) {
                     spawn(6, i, [bombRequest](int) { return *bombRequest; }, true, 60s, 1s, "8 MiB of empty maps");
                 }
                 // Readers of a 7 MiB reply who never read it, 100 at once.
                 const std::string query = PostText(
                     Endpoint::QueryDocuments, DumpJson({{"collection", attackers.readerGames}}), attackers.readerToken);
-                for (int i = 0; i < 100; ++i) {
+                for (int i = 0; runs("unread") && i < 100; ++i) {
                     spawn(7, i, [query](int) { return query; }, false, 30s, 0s, "7 MiB replies never read");
                 }
                 // The throwaway accounts deleted, about 28 a second.
-                asio::co_spawn(
-                    context,
-                    [&attackers, &tally, server, end]() -> awaitable<void> {
-                        for (std::size_t i = 0; i < attackers.throwawayTokens.size() && Clock::now() < end; ++i) {
-                            const Clock::time_point sent = Clock::now();
-                            tally.Note("deletions", co_await SendRaw(server, SourceAddress(8, static_cast<int>(i)),
-                                                                     PostText(std::string(Endpoint::FunctionPrefix) +
-                                                                                  std::string(DeletePlayerFunction),
-                                                                              "{}", attackers.throwawayTokens[i]),
-                                                                     true, 30s));
-                            co_await SleepUntil(sent + 36ms);
-                        }
-                    },
-                    asio::detached);
+                if (runs("deletions"))
+                    asio::co_spawn(
+                        context,
+                        [&attackers, &tally, server, end]() -> awaitable<void> {
+                            for (std::size_t i = 0; i < attackers.throwawayTokens.size() && Clock::now() < end; ++i) {
+                                const Clock::time_point sent = Clock::now();
+                                tally.Note("deletions",
+                                           co_await SendRaw(server, SourceAddress(8, static_cast<int>(i)),
+                                                            PostText(std::string(Endpoint::FunctionPrefix) +
+                                                                         std::string(DeletePlayerFunction),
+                                                                     "{}", attackers.throwawayTokens[i]),
+                                                            true, 30s));
+                                co_await SleepUntil(sent + 36ms);
+                            }
+                        },
+                        asio::detached);
                 // Sign-ups from one address, 8 at once.
-                for (int i = 0; i < 8; ++i) {
+                for (int i = 0; runs("signups") && i < 8; ++i) {
                     spawn(
                         9, 0,
                         [i](int sent) {

@@ -1,8 +1,6 @@
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -29,9 +27,7 @@ struct Settings {
     MailSettings mail;
     DocumentLimits documentLimits;
     int sessionIdleDays = 60;
-    /// Half the processors, since each check keeps one busy.
-    PasswordChecks::Limits passwordChecks{.atOnce =
-                                              std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 8)};
+    PasswordChecks::Limits passwordChecks;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -100,8 +96,8 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
         ->check(CLI::Range(1, 3650))
         ->capture_default_str();
     app.add_option("--password-checks", settings.passwordChecks.atOnce,
-                   "Passwords hashed or checked at once; as many more may wait, and a sign-in past them is refused "
-                   "at once")
+                   "Passwords hashed or checked at once; four times as many may wait, and a sign-in past them is "
+                   "refused at once")
         ->type_name("N")
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
@@ -157,7 +153,7 @@ void Serve(Settings settings) {
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();
     CheckOpenFileLimit(settings.http);
-    settings.passwordChecks.waiting = settings.passwordChecks.atOnce;
+    settings.passwordChecks.waiting = 4 * settings.passwordChecks.atOnce;
 
     const std::string keyFile =
         settings.storageKeyFile.empty() ? settings.dataFolder + "/storage-key" : settings.storageKeyFile;

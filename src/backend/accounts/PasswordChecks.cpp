@@ -1,11 +1,21 @@
 #include "backend/accounts/PasswordChecks.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 #include "protocol/Status.h"
 
 namespace Tessal {
+namespace {
+
+/// A nice value: the scheduler gives such a thread a small share of a processor that others want.
+constexpr int LowerPriority = 10;
+
+}  // namespace
 
 PasswordChecks::Place PasswordChecks::Admit(std::string_view caller) {
     const std::lock_guard lock(mutex);
@@ -32,18 +42,48 @@ PasswordChecks::Place::~Place() {
     if (--from->second == 0) checks.admittedFrom.erase(from);
 }
 
-PasswordChecks::Turn::Turn(PasswordChecks& checks) : checks(checks) {
-    std::unique_lock lock(checks.mutex);
-    checks.turnEnded.wait(lock, [&] { return checks.numRunning < checks.limits.atOnce; });
-    ++checks.numRunning;
+PasswordChecks::PasswordChecks(Limits limits) : limits(limits) {
+    for (std::size_t i = 0; i < std::max<std::size_t>(limits.atOnce, 1); ++i) threads.emplace_back([this] { Serve(); });
 }
 
-PasswordChecks::Turn::~Turn() {
+PasswordChecks::~PasswordChecks() {
     {
-        const std::lock_guard lock(checks.mutex);
-        --checks.numRunning;
+        const std::lock_guard lock(mutex);
+        stopping = true;
     }
-    checks.turnEnded.notify_one();
+    jobAdded.notify_all();
+    for (std::thread& thread : threads) thread.join();
+}
+
+void PasswordChecks::RunOnPool(const std::function<void()>& work) {
+    Job job{&work, nullptr};
+    std::unique_lock lock(mutex);
+    jobs.push_back(&job);
+    jobAdded.notify_one();
+    jobDone.wait(lock, [&] { return job.done; });
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+void PasswordChecks::Serve() {
+    // Below the workers, so that a crowd of checks slows other checks and not the players' requests. A thread may
+    // lower its own priority without any right to do so.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowerPriority);
+    std::unique_lock lock(mutex);
+    for (;;) {
+        jobAdded.wait(lock, [&] { return stopping || !jobs.empty(); });
+        if (jobs.empty()) return;
+        Job* job = jobs.front();
+        jobs.pop_front();
+        lock.unlock();
+        try {
+            (*job->work)();
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+        lock.lock();
+        job->done = true;
+        jobDone.notify_all();
+    }
 }
 
 }  // namespace Tessal
