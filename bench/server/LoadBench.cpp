@@ -1,13 +1,15 @@
 // Thousands of players, and thousands of slow clients, against one real `tessal-server` on loopback.
 //
 // TESSAL_LOAD_PLAYERS and TESSAL_LOAD_SECONDS shrink the load for a quick look; PostgreSQL needs
-// TESSAL_BENCH_POSTGRES, as the other server benches do.
+// TESSAL_BENCH_POSTGRES, as the other server benches do. TESSAL_LOAD_ATTACKS picks the attacks that run beside the
+// players in PlayersBesideAttacksOnSqlite: declared, guesses, bombs, unread, deletions, signups.
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -146,7 +148,8 @@ public:
     /// server has closed meanwhile is opened again, as any client of HTTP does.
     awaitable<std::optional<http::response<http::string_body>>> Exchange(http::verb verb, std::string_view target,
                                                                          std::string body, const std::string& token,
-                                                                         Clock::duration timeout, Tally& tally) {
+                                                                         Clock::duration timeout, Tally& tally,
+                                                                         bool mayBeToldToWait = false) {
         http::request<http::string_body> request{verb, std::string(target), 11};
         request.set(http::field::host, "127.0.0.1");
         request.keep_alive(true);
@@ -191,6 +194,10 @@ public:
             }
             http::response<http::string_body> response = parser.release();
             if (!response.keep_alive()) stream.close();
+            if (response.result_int() == 429 && mayBeToldToWait) {
+                ++toldToWait;
+                co_return std::nullopt;
+            }
             if (response.result_int() != 200) {
                 tally.Failed(fmt::format("status {}", response.result_int()));
                 co_return std::nullopt;
@@ -201,6 +208,8 @@ public:
 
     /// How often a kept connection had been closed by the server.
     int reopened = 0;
+    /// How often a request that may be was told to wait and try again.
+    int toldToWait = 0;
 
     void Close() { stream.close(); }
 
@@ -225,6 +234,8 @@ struct Crowd {
     /// Kept connections that the server had closed by the time of the next request.
     std::atomic<int> numReopened = 0;
     std::atomic<int> signInsUnderWay = 0;
+    /// Sign-ins told that the server was busy checking passwords, and tried again.
+    std::atomic<int> numToldToWait = 0;
     /// Set when the last player is in; the window starts a second later.
     std::atomic<Clock::rep> allInAt{0};
     Tally signIns;
@@ -256,9 +267,16 @@ awaitable<void> Play(Crowd& crowd, int number) {
     std::string userId;
     for (int attempt = 0; attempt < 3 && token.empty(); ++attempt) {
         const Clock::time_point start = Clock::now();
+        const int toldToWait = connection.toldToWait;
         const auto reply = co_await connection.Exchange(
             http::verb::post, Endpoint::SignIn, DumpJson({{"address", PlayerAddress(number)}, {"password", Password}}),
-            "", 120s, crowd.signIns);
+            "", 120s, crowd.signIns, true);
+        // A player told that the server is busy checking passwords taps again a moment later.
+        if (connection.toldToWait != toldToWait) {
+            --attempt;
+            co_await SleepUntil(Clock::now() + 100ms + std::chrono::milliseconds(random() % 400));
+            continue;
+        }
         if (!reply) continue;
         crowd.signIns.Served("sign-in", Clock::now() - start);
         const Json session = ParseJson(reply->body());
@@ -316,6 +334,7 @@ awaitable<void> Play(Crowd& crowd, int number) {
         }
     }
     crowd.numReopened += connection.reopened;
+    crowd.numToldToWait += connection.toldToWait;
     connection.Close();
 }
 
@@ -336,7 +355,11 @@ void RunOnThreads(LoadedServer& server, Clock::time_point deadline, Start start)
     context.stop();
 }
 
-void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std::vector<std::string>& arguments) {
+/// Starts, beside the players, whatever else is to run while they play.
+using Beside = std::function<void(asio::io_context&, Crowd&)>;
+
+void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std::vector<std::string>& arguments,
+               const Beside& beside = {}) {
     // Both this process and the server hold a socket for each player.
     const std::size_t openFiles = Files::RaiseOpenFileLimit();
     Crowd crowd;
@@ -360,6 +383,7 @@ void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std
             for (int number = 0; number < crowd.numPlayers; ++number) {
                 asio::co_spawn(context, Play(crowd, number), asio::detached);
             }
+            if (beside) beside(context, crowd);
             asio::co_spawn(
                 context,
                 [&]() -> awaitable<void> {
@@ -387,9 +411,11 @@ void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std
     state.counters["peakMB"] = server.PeakMegabytes();
     state.counters["threads"] = server.MostThreads();
     state.SetLabel("goal: no errors, p99 under 50 ms on SQLite, under 1,000 MB, threads whatever the players");
-    fmt::print(stderr, "{} players signed in within {:.1f} s (sign-in p50 {:.0f} ms, p99 {:.0f} ms; {}).\n",
+    fmt::print(stderr,
+               "{} players signed in within {:.1f} s (sign-in p50 {:.0f} ms, p99 {:.0f} ms; {}; told {} times to try "
+               "again).\n",
                crowd.numSignedIn.load(), secondsToSignIn, crowd.signIns.Percentile(0.5), crowd.signIns.Percentile(0.99),
-               crowd.signIns.Describe());
+               crowd.signIns.Describe(), crowd.numToldToWait.load());
     fmt::print(stderr, "Then in {:.0f} s: {}; {} kept connections had been closed by the server.\n", windowSeconds,
                crowd.play.Describe(), crowd.numReopened.load());
 }
@@ -419,6 +445,219 @@ void PlayersOnPostgres(benchmark::State& state) {
     PlayersOn(state, data.Path(), {"--database", database.Url()});
 }
 BENCHMARK(PlayersOnPostgres)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Accounts made straight in the store, each with a session, for attackers who need to be signed in.
+struct Attackers {
+    /// Each on the frontier board and this month's, to be deleted while the players play.
+    std::vector<std::string> throwawayTokens;
+    /// Keeps 7 MiB of games, which one query reads back whole.
+    std::string readerToken;
+    std::string readerGames;
+};
+
+Attackers AddAttackers(Storage& storage, int numThrowaways) {
+    Attackers attackers;
+    const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+    const std::string month = DateTime::UtcNow().Format("yyyy-MM");
+    const auto addAccount = [&](Transaction& transaction, const std::string& id) {
+        transaction.Put("accounts/" + id, id, {{"address", id + "@example.org"}, {"createdAt", now}});
+        transaction.Put("users/" + id, id, {{"nickname", id}, {"registrationDate", now}});
+        std::string token = Secrets::NewToken();
+        transaction.Put("sessions/" + Secrets::Digest(token), id,
+                        {{"userId", id}, {"createdAt", now}, {"usedAt", now}});
+        return token;
+    };
+    storage.Write([&](Transaction& transaction) {
+        for (int number = 0; number < numThrowaways; ++number) {
+            const std::string id = fmt::format("throwaway{:06}", number);
+            attackers.throwawayTokens.push_back(addAccount(transaction, id));
+            // High on both boards, so that each deletion changes them.
+            transaction.Put(fmt::format("challenges/{}/players/{}", month, id), id, {{"stars", 100 + number}});
+            transaction.Put("ombervale/frontier/leaderboard/" + id, id, {{"userId", id}, {"total", 100 + number}});
+        }
+        attackers.readerToken = addAccount(transaction, "reader000000");
+        attackers.readerGames = "users/reader000000/games";
+        for (int game = 0; game < 8; ++game) {
+            transaction.Put(fmt::format("{}/g{}", attackers.readerGames, game), "reader000000",
+                            {{"text", std::string(900'000, 'x')}});
+        }
+    });
+    return attackers;
+}
+
+/// What the attackers were answered, by kind of attack.
+struct AttackTally {
+    std::mutex mutex;
+    std::map<std::string, std::map<std::string, int>> outcomes;
+
+    void Note(const std::string& attack, const std::string& outcome) {
+        const std::scoped_lock lock(mutex);
+        ++outcomes[attack][outcome];
+    }
+    std::string Describe() {
+        const std::scoped_lock lock(mutex);
+        std::string text;
+        for (const auto& [attack, seen] : outcomes) {
+            text += "  " + attack + ":";
+            for (const auto& [outcome, count] : seen) text += fmt::format(" {} {},", count, outcome);
+            text.back() = '\n';
+        }
+        return text;
+    }
+};
+
+/// Sends `request` on a connection of its own from `source`, and gives the reply's status, or what went wrong. Reads
+/// the reply only where `reads`; otherwise holds the connection for `hold` without reading a byte.
+awaitable<std::string> SendRaw(tcp::endpoint server, asio::ip::address_v4 source, std::string request, bool reads,
+                               Clock::duration hold) {
+    using namespace asio::experimental::awaitable_operators;
+    const auto executor = co_await asio::this_coro::executor;
+    tcp::socket socket(executor);
+    beast::error_code error;
+    socket.open(tcp::v4(), error);
+    if (!error) socket.bind({source, 0}, error);
+    if (!error) std::tie(error) = co_await socket.async_connect(server, Tuple);
+    if (error) co_return "connect: " + error.message();
+    asio::steady_timer deadline(executor, Clock::now() + hold);
+    // A body that the server refuses before it has all come is cut short, which is the answer.
+    const auto written =
+        co_await (asio::async_write(socket, asio::buffer(request), Tuple) || deadline.async_wait(Tuple));
+    if (written.index() == 1) co_return "held";
+    if (!reads) {
+        co_await deadline.async_wait(Tuple);
+        co_return "held unread";
+    }
+    beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(std::size_t{64} << 20);
+    const auto read = co_await (http::async_read(socket, buffer, parser, Tuple) || deadline.async_wait(Tuple));
+    if (read.index() == 1) co_return "no answer";
+    if (std::get<0>(std::get<0>(read)) && !parser.is_header_done()) co_return "connection closed";
+    co_return fmt::format("status {}", parser.get().result_int());
+}
+
+std::string PostText(std::string_view target, const std::string& body, const std::string& token = "") {
+    std::string text =
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n",
+                    target, body.size());
+    if (!token.empty()) text += "Authorization: Bearer " + token + "\r\n";
+    return text + "\r\n" + body;
+}
+
+/// Keeps sending `request` from `source`, one after another, until `end`.
+awaitable<void> Repeat(tcp::endpoint server, asio::ip::address_v4 source, std::function<std::string(int)> request,
+                       bool reads, Clock::duration hold, Clock::duration pause, Clock::time_point end,
+                       AttackTally& tally, std::string attack) {
+    for (int sent = 0; Clock::now() < end; ++sent) {
+        tally.Note(attack, co_await SendRaw(server, source, request(sent), reads,
+                                            std::min(hold, Clock::duration(end - Clock::now()))));
+        co_await SleepUntil(std::min(end, Clock::now() + pause));
+    }
+}
+
+/// Starts the attacks of an outsider once the players are in, each from addresses of its own, until the window ends.
+Beside Attack(const Attackers& attackers, AttackTally& tally) {
+    return [&attackers, &tally](asio::io_context& context, Crowd& crowd) {
+        asio::co_spawn(
+            context,
+            [&attackers, &tally, &crowd, &context]() -> awaitable<void> {
+                while (crowd.allInAt == 0) co_await SleepUntil(Clock::now() + 200ms);
+                const Clock::time_point end =
+                    Clock::time_point(Clock::duration(crowd.allInAt.load())) + 1s + crowd.window;
+                const tcp::endpoint server = crowd.server;
+                const auto spawn = [&](int block, int number, std::function<std::string(int)> request, bool reads,
+                                       Clock::duration hold, Clock::duration pause, std::string attack) {
+                    asio::co_spawn(asio::make_strand(context),
+                                   Repeat(server, SourceAddress(block, number), std::move(request), reads, hold, pause,
+                                          end, tally, std::move(attack)),
+                                   asio::detached);
+                };
+                // TESSAL_LOAD_ATTACKS names those to run, such as "guesses,bombs"; all of them run without it.
+                const char* chosen = std::getenv("TESSAL_LOAD_ATTACKS");
+                const auto runs = [chosen](std::string_view name) {
+                    return !chosen || !*chosen || std::string_view(chosen).find(name) != std::string_view::npos;
+                };
+                // Bodies declared at 8 MiB that never come, renewed every 25 s, from 64 addresses.
+                const std::string declared =
+                    "POST /v1/documents/commit HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                    "Content-Length: 8388608\r\n\r\n";
+                for (int i = 0; runs("declared") && i < 64; ++i) {
+                    spawn(4, i, [declared](int) { return declared; }, false, 25s, 0s, "8 MiB declared, none sent");
+                }
+                // Wrong sign-ins, mostly for accounts that do not exist, from 4 addresses.
+                for (int i = 0; runs("guesses") && i < 16; ++i) {
+                    spawn(
+                        5, i % 4,
+                        [i](int sent) {
+                            return PostText(Endpoint::SignIn,
+                                            DumpJson({{"address", fmt::format("nobody{}.{}@example.org", i, sent)},
+                                                      {"password", "a wrong guess"}}));
+                        },
+                        true, 30s, 0s, "wrong sign-ins");
+                }
+                // 8 MiB of empty maps to sign-in, 8 at once.
+                const auto bomb = std::make_shared<std::string>();
+                *bomb = "[";
+                while (bomb->size() + 3 < (std::size_t{8} << 20)) *bomb += "{},";
+                bomb->back() = ']';
+                const auto bombRequest = std::make_shared<std::string>(PostText(Endpoint::SignIn, *bomb));
+                for (int i = 0; runs("bombs") && i < 8; ++i) {
+                    spawn(6, i, [bombRequest](int) { return *bombRequest; }, true, 60s, 1s, "8 MiB of empty maps");
+                }
+                // Readers of a 7 MiB reply who never read it, 100 at once.
+                const std::string query = PostText(
+                    Endpoint::QueryDocuments, DumpJson({{"collection", attackers.readerGames}}), attackers.readerToken);
+                for (int i = 0; runs("unread") && i < 100; ++i) {
+                    spawn(7, i, [query](int) { return query; }, false, 30s, 0s, "7 MiB replies never read");
+                }
+                // The throwaway accounts deleted, about 28 a second.
+                if (runs("deletions"))
+                    asio::co_spawn(
+                        context,
+                        [&attackers, &tally, server, end]() -> awaitable<void> {
+                            for (std::size_t i = 0; i < attackers.throwawayTokens.size() && Clock::now() < end; ++i) {
+                                const Clock::time_point sent = Clock::now();
+                                tally.Note("deletions",
+                                           co_await SendRaw(server, SourceAddress(8, static_cast<int>(i)),
+                                                            PostText(std::string(Endpoint::FunctionPrefix) +
+                                                                         std::string(DeletePlayerFunction),
+                                                                     "{}", attackers.throwawayTokens[i]),
+                                                            true, 30s));
+                                co_await SleepUntil(sent + 36ms);
+                            }
+                        },
+                        asio::detached);
+                // Sign-ups from one address, 8 at once.
+                for (int i = 0; runs("signups") && i < 8; ++i) {
+                    spawn(
+                        9, 0,
+                        [i](int sent) {
+                            return PostText(Endpoint::CreateAccount,
+                                            DumpJson({{"address", fmt::format("flood{}.{}@example.org", i, sent)},
+                                                      {"password", "correct horse"}}));
+                        },
+                        true, 30s, 0s, "sign-ups from one address");
+                }
+            },
+            asio::detached);
+    };
+}
+
+/// The 10,000 players on SQLite, while one outsider attacks the server from other addresses all the while.
+void PlayersBesideAttacksOnSqlite(benchmark::State& state) {
+    const Files::TemporaryFolder data;
+    Attackers attackers;
+    {
+        SqliteStorage storage(data.Path() + "/backend.db");
+        AddPlayers(storage, Setting("TESSAL_LOAD_PLAYERS", 10'000));
+        attackers = AddAttackers(storage, 277);
+    }
+    AttackTally tally;
+    PlayersOn(state, data.Path(), {}, Attack(attackers, tally));
+    state.SetLabel("goal: no errors, p99 under 100 ms, under 1,000 MB, beside the attacks");
+    fmt::print(stderr, "The attackers were answered:\n{}", tally.Describe());
+}
+BENCHMARK(PlayersBesideAttacksOnSqlite)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Sends a request's first line and then a header line every 5 s, and starts again when the server gives up on it.
 awaitable<void> DripHeaders(tcp::endpoint server, int number, Clock::time_point end, std::atomic<int>& cutOff) {

@@ -12,8 +12,10 @@
 #include "protocol/WireJson.h"
 
 namespace Tessal {
-
 namespace {
+
+/// A query's 8 MiB of fields, and room for the ids and keys around them.
+constexpr std::size_t MaxReplyBytes = std::size_t{9} << 20;
 
 DocumentLimits WithDisk(DocumentLimits limits, const DiskGuard& disk) {
     limits.disk = &disk;
@@ -28,7 +30,7 @@ struct Backend::Services {
           config(options.configFile),
           mailer(options.mail, options.outboxFolder),
           disk(options.diskFolder, options.minFreeDisk),
-          accounts(*storage, options.sessionIdleLimit, options.accountLimits),
+          accounts(*storage, options.sessionIdleLimit, options.accountLimits, options.passwordChecks),
           passwordReset(accounts, mailer),
           documents(*storage, WithDisk(options.documentLimits, disk)),
           functions(*storage, config, options.seed),
@@ -61,7 +63,13 @@ Reply Backend::Handle(const Request& request, DateTime now) {
         }
         if (path == Endpoint::ResetForm) return services->passwordReset.ServeForm(request, now);
         if (request.method == Request::Method::Get) return HandleGet(path, request);
-        return Reply::FromJson(HandlePost(path, request, now));
+        Reply reply = Reply::FromJson(HandlePost(path, request, now));
+        // Each kind of reply bounds what it reads, as a query does; this holds whatever one of them misses.
+        if (reply.body.size() > MaxReplyBytes) {
+            Log::Error("A reply of {} bytes to {} was refused", reply.body.size(), path);
+            throw CloudError(StatusCode::ResourceExhausted, "The reply would be too large");
+        }
+        return reply;
     } catch (const CloudError& error) {
         return Reply::FromError(error);
     } catch (const std::exception& error) {

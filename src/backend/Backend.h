@@ -7,6 +7,7 @@
 
 #include "backend/accounts/Accounts.h"
 #include "backend/accounts/Mailer.h"
+#include "backend/accounts/PasswordChecks.h"
 #include "backend/documents/DocumentLimits.h"
 #include "protocol/Message.h"
 #include "protocol/StorageKey.h"
@@ -40,6 +41,8 @@ struct BackendOptions {
     /// refused, and `/health` says so. No margin by default.
     std::filesystem::path diskFolder{};
     std::uint64_t minFreeDisk = 0;
+    /// How many password checks run, and wait, at once.
+    PasswordChecks::Limits passwordChecks{};
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.

@@ -38,6 +38,42 @@ Json ParseJson(std::string_view text) {
     }
 }
 
+namespace {
+
+/// What the allocator keeps beside each block that it hands out.
+constexpr std::size_t AllocationOverhead = 16;
+
+std::size_t TextFootprint(const std::string& text) {
+    // Short texts are kept inside the string itself.
+    return text.capacity() > 15 ? text.capacity() + 1 + AllocationOverhead : 0;
+}
+
+/// What `json` holds below its own value.
+std::size_t HeldBytes(const Json& json) {
+    std::size_t bytes = 0;
+    if (json.is_object()) {
+        const auto& object = json.get_ref<const Json::object_t&>();
+        bytes += sizeof(object) + object.capacity() * sizeof(Json::object_t::value_type) + 2 * AllocationOverhead;
+        for (const auto& [key, child] : object) bytes += TextFootprint(key) + HeldBytes(child);
+    } else if (json.is_array()) {
+        const auto& array = json.get_ref<const Json::array_t&>();
+        bytes += sizeof(array) + array.capacity() * sizeof(Json) + 2 * AllocationOverhead;
+        for (const Json& child : array) bytes += HeldBytes(child);
+    } else if (json.is_string()) {
+        const auto& text = json.get_ref<const std::string&>();
+        bytes += sizeof(text) + AllocationOverhead + TextFootprint(text);
+    } else if (json.is_binary()) {
+        bytes += sizeof(Json::binary_t) + json.get_binary().capacity() + 2 * AllocationOverhead;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::size_t JsonFootprint(const Json& json) {
+    return sizeof(Json) + HeldBytes(json);
+}
+
 std::string DumpJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ public:
 
 /// Throws FormatError for a text that is malformed, or nested more deeply than any of ours.
 Json ParseJson(std::string_view text);
+/// About what `json` takes in memory, its own bytes and every allocation below it. A tree takes far more than its text:
+/// an empty map, 2 bytes of text, takes some 60.
+std::size_t JsonFootprint(const Json& json);
+
 /// Compact. Bytes that are not UTF-8 become replacement characters.
 std::string DumpJson(const Json& json);
 

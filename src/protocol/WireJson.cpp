@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/Strings.h"
 #include "protocol/Status.h"
 
 namespace Tessal {
@@ -10,24 +11,51 @@ namespace {
 
 constexpr std::size_t MaxRequestDepth = 32;
 
-/// Runs before the parser, because copying or printing a deep value recurses and would overflow the stack.
+/// A container being read, and whether a value has begun in it yet.
+struct Open {
+    bool isList;
+    bool isEmpty = true;
+    std::size_t numKeys = 0;
+};
+
+/// Runs before the parser, because copying or printing a deep value recurses and would overflow the stack, and because
+/// a value takes many times its text in memory: `[{},{},…]` takes some 30 bytes of tree for each 3 of text.
 void CheckShape(std::string_view text) {
-    std::vector<std::size_t> keysAtDepth;
+    std::vector<Open> open;
+    std::size_t numValues = 1;
+    const auto countValue = [&] {
+        if (++numValues > MaxValuesInRequest) {
+            throw CloudError(StatusCode::InvalidArgument,
+                             "The request holds more than " +
+                                 Strings::WithThousands(static_cast<std::int64_t>(MaxValuesInRequest)) + " values");
+        }
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+        // The first value of a list has no comma before it.
+        if (!open.empty() && open.back().isList && open.back().isEmpty && c != ']') {
+            open.back().isEmpty = false;
+            countValue();
+        }
         if (c == '"') {
             for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\' ? 1 : 0;
         } else if (c == '{' || c == '[') {
-            keysAtDepth.push_back(0);
-            if (keysAtDepth.size() > MaxRequestDepth) {
+            open.push_back({c == '['});
+            if (open.size() > MaxRequestDepth) {
                 throw CloudError(StatusCode::InvalidArgument, "The request is nested too deeply");
             }
-        } else if (keysAtDepth.empty()) {
+        } else if (open.empty()) {
             continue;
         } else if (c == '}' || c == ']') {
-            keysAtDepth.pop_back();
-        } else if (c == ':' && ++keysAtDepth.back() > MaxKeysInMap) {
-            throw CloudError(StatusCode::InvalidArgument, "A map in the request has too many keys");
+            open.pop_back();
+        } else if (c == ',' && open.back().isList) {
+            countValue();
+        } else if (c == ':') {
+            if (++open.back().numKeys > MaxKeysInMap) {
+                throw CloudError(StatusCode::InvalidArgument, "A map in the request has too many keys");
+            }
+            countValue();
         }
     }
 }

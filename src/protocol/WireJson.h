@@ -10,12 +10,16 @@
 
 namespace Tessal {
 
-/// Parses a JSON object from an untrusted sender. Throws InvalidArgument when it is malformed, nested too deeply or
-/// has a map with too many keys.
+/// Parses a JSON object from an untrusted sender. Throws InvalidArgument when it is malformed, nested too deeply, has a
+/// map with too many keys or holds more values than `MaxValuesInRequest`, each checked before any value is built.
 Json ParseRequestBody(std::string_view text);
 
 /// Keys are found by a linear search, so reading a map takes time in the square of its size.
 inline constexpr std::size_t MaxKeysInMap = 2000;
+
+/// Every value counts, each map and list among them. The largest request of the game, a learning save of the largest
+/// course, writes 667 cards of about a dozen values each; a tree of this many values takes some 4 MB.
+inline constexpr std::size_t MaxValuesInRequest = 50'000;
 
 /// Whether `value` is a whole number that fits 64 signed bits.
 bool IsInteger(const Json& value);

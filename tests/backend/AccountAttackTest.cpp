@@ -225,19 +225,25 @@ TEST_P(AccountAttack, EachAttackOnAccountsIsRefusedOrBounded) {
              EXPECT_EQ(attacker.SignIn("guessed", Password).Code(), ResourceExhausted);
              EXPECT_EQ(attacker.SignIn("guessed", Password, "127.0.0.2").Code(), Ok);
          }},
-        {"twelve correct sign-ins at once are all let in",
+        {"of twelve correct sign-ins at once from one address, those past its share are told to try again",
          [&] {
              attacker.Create("busy");
              const std::multiset<StatusCode> codes = attacker.SignInsAtOnce("busy", Password, 12);
-             EXPECT_EQ(codes.count(Ok), 12u);
+             EXPECT_GE(codes.count(Ok), 4u);
+             EXPECT_EQ(codes.count(Ok) + codes.count(ResourceExhausted), 12u);
+             EXPECT_EQ(attacker.SignIn("busy", Password).Code(), Ok);
              EXPECT_EQ(attacker.SignIn("busy", "a wrong guess").Code(), Unauthenticated);
          }},
         {"twelve guesses at once are slowed as much as twelve one after another",
          [&] {
              attacker.Create("raced");
              const std::multiset<StatusCode> codes = attacker.SignInsAtOnce("raced", "a wrong guess", 12);
-             EXPECT_EQ(codes.count(Unauthenticated), 5u);
-             EXPECT_EQ(codes.count(ResourceExhausted), 7u);
+             const std::size_t numChecked = codes.count(Unauthenticated);
+             EXPECT_LE(numChecked, 5u);
+             EXPECT_EQ(codes.count(ResourceExhausted), 12u - numChecked);
+             for (std::size_t i = numChecked; i < 5; ++i) {
+                 EXPECT_EQ(attacker.SignIn("raced", "a wrong guess").Code(), Unauthenticated);
+             }
              EXPECT_EQ(attacker.SignIn("raced", Password).Code(), ResourceExhausted);
              EXPECT_EQ(attacker.SignIn("raced", Password, "127.0.0.3").Code(), Ok);
          }},

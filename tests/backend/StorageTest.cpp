@@ -202,7 +202,38 @@ TEST_P(StorageTest, AScanStopsAtTheBytesThatItMayRead) {
         const std::size_t rowSize = DumpJson(Json{{"stars", 4}, {"text", "x"}}).size();
         EXPECT_EQ(transaction.Top("challenges/2026-03/players", 2, 2 * rowSize).at(0).id, "4");
         EXPECT_THROW(transaction.Top("challenges/2026-03/players", 5, 3 * rowSize), ScanTooLarge);
+        // Counting reads no fields, and stops at its limit.
+        EXPECT_EQ(transaction.CountUpTo("games", 10), 5u);
+        EXPECT_EQ(transaction.CountUpTo("games", 3), 3u);
+        EXPECT_EQ(transaction.CountUpTo("nothing", 3), 0u);
     });
+}
+
+/// A tree of small values takes many times its text, and the writer's cache is bounded by the tree.
+TEST(ParsedDocuments, AreBoundedByWhatTheyHoldInMemory) {
+    Json maps = Json::array();
+    for (int i = 0; i < 20'000; ++i) maps.push_back(Json::object());
+    const Json fields{{"m", maps}};
+    const std::string text = DumpJson(fields);
+    EXPECT_GT(JsonFootprint(fields), 20 * text.size());
+
+    ParsedDocuments parsed;
+    for (int i = 0; i < 200; ++i) {
+        parsed.Keep("games/" + std::to_string(i), text, fields);
+        EXPECT_LE(parsed.Bytes(), ParsedDocuments::MaxBytes);
+    }
+    EXPECT_GT(parsed.Bytes(), ParsedDocuments::MaxBytes / 2);
+    EXPECT_NE(parsed.Find("games/199", text), nullptr);
+    EXPECT_EQ(parsed.Find("games/199", "{}"), nullptr);
+
+    // One entry too large for the cache leaves it, and does not clear the rest.
+    Json huge = Json::array();
+    for (int i = 0; i < 200'000; ++i) huge.push_back(Json::object());
+    const std::size_t before = parsed.Bytes();
+    parsed.Keep("games/199", DumpJson(huge), huge);
+    EXPECT_EQ(parsed.Find("games/199", text), nullptr);
+    EXPECT_LT(parsed.Bytes(), before);
+    EXPECT_NE(parsed.Find("games/198", text), nullptr);
 }
 
 /// What only a database server has: servers that start together, connections that it drops, versions.

@@ -51,6 +51,7 @@ struct Settings {
     int sessionIdleDays = 60;
     Rates rates;
     std::uint64_t minFreeDisk = std::uint64_t{1} << 30;
+    PasswordChecks::Limits passwordChecks;
 };
 
 void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
@@ -180,6 +181,17 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
                    "refused; 0 for none")
         ->type_name("BYTES")
         ->capture_default_str();
+    app.add_option("--password-checks", settings.passwordChecks.atOnce,
+                   "Passwords hashed or checked at once; four times as many may wait, and a sign-in past them is "
+                   "refused at once")
+        ->type_name("N")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
+    app.add_option("--password-checks-per-address", settings.passwordChecks.perAddress,
+                   "Password checks under way or waiting from one IP address")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1024))
+        ->capture_default_str();
 }
 
 void ApplyListenAddress(const std::string& address, HttpServerOptions& http) {
@@ -228,6 +240,7 @@ void Serve(Settings settings) {
     if (const char* password = std::getenv("TESSAL_SMTP_PASSWORD")) settings.mail.smtpPassword = password;
     const sigset_t stopSignals = BlockStopSignals();
     CheckOpenFileLimit(settings.http);
+    settings.passwordChecks.waiting = 4 * settings.passwordChecks.atOnce;
 
     const std::string keyFile =
         settings.storageKeyFile.empty() ? settings.dataFolder + "/storage-key" : settings.storageKeyFile;
@@ -245,7 +258,8 @@ void Serve(Settings settings) {
                                          .sessionIdleLimit = TimeSpan::FromDays(settings.sessionIdleDays),
                                          .accountLimits = AccountLimitsOf(settings.rates),
                                          .diskFolder = settings.dataFolder,
-                                         .minFreeDisk = settings.minFreeDisk});
+                                         .minFreeDisk = settings.minFreeDisk,
+                                         .passwordChecks = settings.passwordChecks});
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");

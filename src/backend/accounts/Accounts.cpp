@@ -62,11 +62,10 @@ std::string AddressPath(std::string_view address) {
     return IdentityPath("password", Strings::ToLower(address));
 }
 
-std::string HashNewPassword(std::string_view password) {
+void CheckNewPassword(std::string_view password) {
     if (password.size() > MaxPasswordBytes || Utf16Length(password) < MinPasswordUnits) {
         throw CloudError(StatusCode::InvalidArgument, "A password needs at least 8 characters, and at most 1024 bytes");
     }
-    return Secrets::HashPassword(password);
 }
 
 /// Checked in place of a missing account's hash, so that both refusals take as long.
@@ -279,7 +278,10 @@ void Accounts::CheckAddress(std::string_view address) {
 
 Json Accounts::Create(std::string_view address, std::string_view password, std::string_view caller, DateTime now) {
     const std::string identityPath = AddressPath(address);
-    const Json account{{"address", address}, {"passwordHash", HashNewPassword(password)}};
+    CheckNewPassword(password);
+    PasswordChecks::Place place = passwordChecks.Admit(caller);
+    const Json account{{"address", address},
+                       {"passwordHash", place.Run([&] { return Secrets::HashPassword(password); })}};
     Json session;
     storage.Write([&](Transaction& transaction) {
         if (transaction.Get(identityPath)) {
@@ -301,6 +303,7 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
                       std::string_view deviceToken, DateTime now) {
     const auto refusal = [] { return CloudError(StatusCode::Unauthenticated, "Wrong address or password"); };
     const std::string identityPath = AddressPath(address);
+    PasswordChecks::Place place = passwordChecks.Admit(caller);
     std::string userId;
     std::string hash;
     bool isKnownDevice = false;
@@ -311,7 +314,7 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
         isKnownDevice = IsKnownDevice(transaction, userId, deviceToken);
     });
     if (userId.empty()) {
-        Secrets::VerifyPassword(DecoyHash(), password);
+        place.Run([&] { return Secrets::VerifyPassword(DecoyHash(), password); });
         throw refusal();
     }
 
@@ -322,7 +325,7 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
     const AttemptSlot slot(*this, failuresPath, FreeAttempts, now);
     std::optional<AttemptSlot> everywhere;
     if (!isKnownDevice) everywhere.emplace(*this, everywherePath, limits.freeGuessesEverywhere, now);
-    if (!Secrets::VerifyPassword(hash, password)) {
+    if (!place.Run([&] { return Secrets::VerifyPassword(hash, password); })) {
         storage.Write([&](Transaction& transaction) {
             CountFailure(transaction, userId, failuresPath, FreeAttempts, now);
             if (!isKnownDevice) CountFailure(transaction, userId, everywherePath, limits.freeGuessesEverywhere, now);
@@ -428,7 +431,9 @@ bool Accounts::IsResetCodeLive(std::string_view code, DateTime now) {
 }
 
 void Accounts::CompleteReset(std::string_view code, std::string_view password, DateTime now) {
-    const std::string hash = HashNewPassword(password);
+    CheckNewPassword(password);
+    PasswordChecks::Place place = passwordChecks.Admit("");
+    const std::string hash = place.Run([&] { return Secrets::HashPassword(password); });
     storage.Write([&](Transaction& transaction) {
         const std::string userId = UserIdOfResetCode(transaction, code, now);
         if (userId.empty()) throw CloudError(StatusCode::NotFound, "This link has been used or has expired");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "backend/Allowance.h"
+#include "backend/accounts/PasswordChecks.h"
 #include "base/DateTime.h"
 #include "base/Json.h"
 
@@ -48,13 +49,16 @@ public:
     /// How long the link of a reset mail works.
     static constexpr TimeSpan ResetLifetime = TimeSpan::FromHours(1);
 
-    explicit Accounts(Storage& storage, TimeSpan sessionIdleLimit = DefaultSessionIdleLimit, AccountLimits limits = {})
-        : storage(storage), sessionIdleLimit(sessionIdleLimit), limits(limits) {}
+    explicit Accounts(Storage& storage, TimeSpan sessionIdleLimit = DefaultSessionIdleLimit, AccountLimits limits = {},
+                      PasswordChecks::Limits passwordChecks = {})
+        : storage(storage), sessionIdleLimit(sessionIdleLimit), limits(limits), passwordChecks(passwordChecks) {}
 
     /// Throws InvalidArgument for an address that no account can have.
     static void CheckAddress(std::string_view address);
 
     /// `caller` is the address that the request came from; throws ResourceExhausted once it has made its accounts.
+    /// Creating an account and signing in hash the password, and are refused with ResourceExhausted while the server
+    /// has as many password checks under way as it may.
     Json Create(std::string_view address, std::string_view password, std::string_view caller, DateTime now);
     /// `caller` is the address that the request came from, and `deviceToken` the last token that the device had for
     /// this account, if any.
@@ -92,6 +96,7 @@ private:
     Storage& storage;
     TimeSpan sessionIdleLimit;
     AccountLimits limits;
+    PasswordChecks passwordChecks;
 
     /// The sign-ins of one record of failures that are checking their password, and those waiting to.
     struct Attempts {

@@ -15,7 +15,11 @@ namespace Tessal {
 namespace {
 
 constexpr std::size_t MaxDocumentBytes = std::size_t{1} << 20;
-constexpr std::size_t MaxDocumentsRead = 20'000;
+/// What a query that no index serves may read. The game makes none: it reads its own collections whole, by id, and a
+/// hub's latest players through the index of their times.
+constexpr std::size_t MaxDocumentsScanned = 500;
+/// The game document, the largest that the game keeps, holds some 1,000 after a whole story.
+constexpr std::size_t MaxDocumentValues = 20'000;
 
 /// A device numbers the batches of one run and sends them in order, so the last number is all that must be kept.
 struct Batch {
@@ -84,15 +88,31 @@ CloudError Denied(std::string_view action, std::string_view path) {
     return {StatusCode::PermissionDenied, std::string("Not allowed to ").append(action).append(" ").append(path)};
 }
 
-/// Texts count by their length and everything else as 8 bytes, which spares printing the document twice.
-std::size_t SizeOf(const Json& value) {
-    std::size_t size = value.is_string() ? value.get_ref<const std::string&>().size() + 1 : 8;
+struct Extent {
+    std::size_t bytes = 0;
+    std::size_t values = 0;
+};
+
+/// Texts count by their length and everything else as 8 bytes, which spares printing the document twice. Every value
+/// counts once, maps and lists among them, since each takes far more memory than its text when it is read back.
+void Measure(const Json& value, Extent& extent) {
+    extent.bytes += value.is_string() ? value.get_ref<const std::string&>().size() + 1 : 8;
+    extent.values += 1;
     if (value.is_object()) {
-        for (const auto& [key, child] : value.get_ref<const Json::object_t&>()) size += key.size() + SizeOf(child);
+        for (const auto& [key, child] : value.get_ref<const Json::object_t&>()) {
+            extent.bytes += key.size();
+            Measure(child, extent);
+        }
     } else if (value.is_array()) {
-        for (const Json& child : value) size += SizeOf(child);
+        for (const Json& child : value) Measure(child, extent);
     }
-    return size;
+}
+
+bool IsTooLarge(const Json& document) {
+    if (document.size() > MaxKeysInMap) return true;
+    Extent extent;
+    Measure(document, extent);
+    return extent.bytes > MaxDocumentBytes || extent.values > MaxDocumentValues;
 }
 
 /// A batch of the game's holds one round of play at most, which is all that the rules on stars and on the frontier
@@ -141,7 +161,7 @@ void ApplyWrite(Transaction& transaction, const std::string& userId, const Write
     const DocumentChange change{write.path, before, after};
     if (!AccessRules::MayWrite(userId, change)) throw Denied("write", write.path);
     round.Count(userId, change);
-    if (after && (after->size() > MaxKeysInMap || SizeOf(*after) > MaxDocumentBytes)) {
+    if (after && IsTooLarge(*after)) {
         throw CloudError(StatusCode::InvalidArgument, write.path + " would be too large");
     }
 
@@ -173,27 +193,31 @@ void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch&
     }
 }
 
-/// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit.
+/// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit. A query that
+/// no index serves, one with a filter or another order, is run only on a collection of a few documents, which are
+/// counted through the index before any is read.
 std::vector<StoredDocument> RunQuery(Transaction& transaction, const QueryCriteria& query,
                                      const DocumentLimits& limits) {
     const bool usesIndex = query.descending && query.equal.empty() && !query.orderBy.empty() &&
                            query.orderBy == RankingField(query.collection);
     const bool byIdAlone = query.equal.empty() && query.orderBy.empty();
     // One more than the reply may hold tells that it would hold too many.
-    const std::size_t wanted = query.limit ? std::min(*query.limit, limits.queryDocuments + 1) : 0;
+    const std::size_t most = limits.queryDocuments + 1;
+    const std::size_t wanted = query.limit ? std::min(*query.limit, most) : most;
 
     std::vector<StoredDocument> documents;
     try {
         if (usesIndex && query.limit) {
             documents = transaction.Top(query.collection, wanted, limits.queryBytes);
-        } else if (byIdAlone && query.limit) {
+        } else if (byIdAlone) {
             documents = transaction.List(query.collection, wanted, limits.queryBytes);
         } else {
-            documents = transaction.List(query.collection, MaxDocumentsRead + 1, limits.queryBytes);
-            if (documents.size() > MaxDocumentsRead) {
-                throw CloudError(StatusCode::ResourceExhausted, query.collection + " is too large for this query");
+            if (transaction.CountUpTo(query.collection, MaxDocumentsScanned + 1) > MaxDocumentsScanned) {
+                throw CloudError(StatusCode::ResourceExhausted, "A query that no index serves may read no more than " +
+                                                                    CountText(MaxDocumentsScanned, "documents") +
+                                                                    ", and " + query.collection + " holds more");
             }
-            documents = query.Apply(std::move(documents));
+            documents = query.Apply(transaction.List(query.collection, MaxDocumentsScanned, limits.queryBytes));
         }
     } catch (const ScanTooLarge&) {
         throw CloudError(StatusCode::ResourceExhausted,
@@ -275,8 +299,15 @@ Json DocumentService::Commit(std::string_view token, Json request, DateTime now)
     if (!readBack.empty()) {
         storage.Read([&](Transaction& transaction) {
             const std::string userId = Accounts::Authenticate(transaction, token);
+            // The reply is bounded as a query's is. The batches have been applied by now, so the documents past the
+            // bound are left out, which the device takes as it takes any that it did not ask for: it keeps no copy.
+            std::size_t bytes = 0;
             for (const std::string& path : readBack) {
-                if (AccessRules::MayRead(userId, path)) documents[path] = transaction.Get(path).value_or(nullptr);
+                if (!AccessRules::MayRead(userId, path)) continue;
+                Json fields = transaction.Get(path).value_or(nullptr);
+                bytes += path.size() + DumpJson(fields).size();
+                if (bytes > limits.queryBytes) break;
+                documents[path] = std::move(fields);
             }
         });
     }

@@ -1,6 +1,8 @@
 #include "backend/functions/Leaderboards.h"
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "backend/ChallengeCalendar.h"
 #include "backend/Paths.h"
@@ -47,21 +49,77 @@ Json Leaderboards::Frontier(const FunctionCall& call) {
 std::string Leaderboards::Serve(Board& board, const std::string& collection, MakeRow makeRow,
                                 const FunctionCall& call) {
     const std::int64_t deletions = IntegerOr(call.transaction.GetOrEmpty(Paths::Deletions), "count");
-    const std::lock_guard lock(mutex);
-    if (board.collection == collection && board.deletions == deletions && call.now >= board.builtAt &&
-        call.now < board.builtAt + Lifetime) {
-        return board.text;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        const bool isOfCollection = board.collection == collection && !board.text.empty();
+        const bool isFresh = isOfCollection && call.now >= board.builtAt && call.now < board.builtAt + Lifetime;
+        if (isFresh && board.deletions >= deletions) return board.text;
+        if (isFresh) return Prune(board, lock, deletions, call);
+        // Whoever asks while the board is rebuilt gets the one that it replaces, if it is this board at all.
+        if (board.isRebuilding && isOfCollection) return board.text;
+        if (!board.isRebuilding) {
+            Rebuild(board, lock, collection, deletions, makeRow, call);
+            return board.text;
+        }
+        rebuilt.wait(lock);
     }
+}
 
-    Json rows = Json::array();
-    for (const StoredDocument& score : call.transaction.Top(collection, NumRows, AnyBytes)) {
-        Json row = makeRow(score.id, score.fields, call.transaction.GetOrEmpty(Paths::User(score.id)));
-        row["placement"] = rows.size();
-        rows.push_back(std::move(row));
+std::string Leaderboards::Prune(Board& board, std::unique_lock<std::mutex>& lock, std::int64_t deletions,
+                                const FunctionCall& call) {
+    const std::uint64_t generation = board.generation;
+    std::vector<std::string> ids;
+    for (const Json& row : board.rows) ids.push_back(row.at("userId").get<std::string>());
+    const std::string collection = board.collection;
+    lock.unlock();
+    std::set<std::string> deleted;
+    for (const std::string& id : ids) {
+        if (!call.transaction.Get(collection + "/" + id)) deleted.insert(id);
     }
-    board = {collection, call.now, deletions,
-             DumpJson({{"leaderboard", std::move(rows)}, {"expiry", (call.now + Lifetime).ToUtc().ToIso()}})};
+    lock.lock();
+    // A board built meanwhile is newer than what was read for it.
+    if (board.generation != generation || board.deletions >= deletions) return board.text;
+    if (!deleted.empty()) {
+        Json rows = Json::array();
+        for (Json& row : board.rows) {
+            if (deleted.contains(row.at("userId").get<std::string>())) continue;
+            row["placement"] = rows.size();
+            rows.push_back(std::move(row));
+        }
+        board.rows = std::move(rows);
+        board.text = DumpJson({{"leaderboard", board.rows}, {"expiry", (board.builtAt + Lifetime).ToUtc().ToIso()}});
+    }
+    board.deletions = deletions;
     return board.text;
+}
+
+void Leaderboards::Rebuild(Board& board, std::unique_lock<std::mutex>& lock, const std::string& collection,
+                           std::int64_t deletions, MakeRow makeRow, const FunctionCall& call) {
+    board.isRebuilding = true;
+    lock.unlock();
+    Json rows = Json::array();
+    try {
+        for (const StoredDocument& score : call.transaction.Top(collection, NumRows, AnyBytes)) {
+            Json row = makeRow(score.id, score.fields, call.transaction.GetOrEmpty(Paths::User(score.id)));
+            row["placement"] = rows.size();
+            rows.push_back(std::move(row));
+        }
+    } catch (...) {
+        lock.lock();
+        board.isRebuilding = false;
+        rebuilt.notify_all();
+        throw;
+    }
+    std::string text = DumpJson({{"leaderboard", rows}, {"expiry", (call.now + Lifetime).ToUtc().ToIso()}});
+    lock.lock();
+    board.collection = collection;
+    board.builtAt = call.now;
+    board.deletions = deletions;
+    board.rows = std::move(rows);
+    board.text = std::move(text);
+    ++board.generation;
+    board.isRebuilding = false;
+    rebuilt.notify_all();
 }
 
 }  // namespace Tessal

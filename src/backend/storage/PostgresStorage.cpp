@@ -147,6 +147,13 @@ public:
         return SelectDocuments(SelectTop, collection, limit, maxBytes);
     }
 
+    std::size_t CountUpTo(std::string_view collection, std::size_t limit) override {
+        const PostgresRows rows =
+            Run("SELECT count(*) FROM (SELECT 1 FROM documents WHERE collection = $1 LIMIT $2) AS counted",
+                {collection, static_cast<std::int64_t>(std::min<std::size_t>(limit, INT64_MAX))});
+        return static_cast<std::size_t>(std::stoll(std::string(rows.Text(0, 0))));
+    }
+
     StoredUsage UsageOf(std::string_view owner) override {
         const PostgresRows rows = Run("SELECT documents, bytes FROM usage WHERE owner = $1", {owner});
         if (rows.Count() == 0) return {};

@@ -127,6 +127,14 @@ public:
         return SelectDocuments(SelectTop, collection, limit, maxBytes);
     }
 
+    std::size_t CountUpTo(std::string_view collection, std::size_t limit) override {
+        SqliteRows rows =
+            connection.Select("SELECT count(*) FROM (SELECT 1 FROM documents WHERE collection = ? LIMIT ?)", collection,
+                              static_cast<std::int64_t>(limit));
+        rows.Next();
+        return static_cast<std::size_t>(rows.Integer(0));
+    }
+
     StoredUsage UsageOf(std::string_view owner) override {
         SqliteRows rows = connection.Select("SELECT documents, bytes FROM usage WHERE owner = ?", owner);
         if (!rows.Next()) return {};
@@ -159,14 +167,26 @@ const Json* ParsedDocuments::Find(std::string_view path, std::string_view text) 
 }
 
 void ParsedDocuments::Keep(std::string_view path, std::string text, Json fields) {
-    constexpr std::size_t MaxBytes = std::size_t{32} << 20;
-    if (bytes + text.size() > MaxBytes) {
+    // Counted as what the entry holds in memory, which for a tree of small values is many times its text.
+    const std::size_t entryBytes = path.size() + text.capacity() + JsonFootprint(fields);
+    if (entryBytes > MaxEntryBytes) {
+        Forget(path);
+        return;
+    }
+    if (bytes + entryBytes > MaxBytes) {
         documents.clear();
         bytes = 0;
     }
     Entry& entry = documents[std::string(path)];
-    bytes = bytes - entry.text.size() + text.size();
-    entry = {std::move(text), std::move(fields)};
+    bytes = bytes - entry.bytes + entryBytes;
+    entry = {std::move(text), std::move(fields), entryBytes};
+}
+
+void ParsedDocuments::Forget(std::string_view path) {
+    if (const auto found = documents.find(path); found != documents.end()) {
+        bytes -= found->second.bytes;
+        documents.erase(found);
+    }
 }
 
 SqliteStorage::SqliteStorage(std::filesystem::path file) : file(std::move(file)), writer(Connect()) {}

@@ -24,10 +24,20 @@ public:
     const Json* Find(std::string_view path, std::string_view text) const;
     void Keep(std::string_view path, std::string text, Json fields);
 
+    /// What all the entries may hold in memory, and one of them.
+    static constexpr std::size_t MaxBytes = std::size_t{32} << 20;
+    static constexpr std::size_t MaxEntryBytes = std::size_t{4} << 20;
+
+    /// What the entries hold in memory, counted as `JsonFootprint` counts it.
+    std::size_t Bytes() const { return bytes; }
+
 private:
+    void Forget(std::string_view path);
+
     struct Entry {
         std::string text;
         Json fields;
+        std::size_t bytes = 0;
     };
 
     std::map<std::string, Entry, std::less<>> documents;

@@ -49,6 +49,9 @@ public:
     /// once their fields pass `maxBytes`.
     virtual std::vector<StoredDocument> Top(std::string_view collection, std::size_t limit, std::size_t maxBytes) = 0;
 
+    /// The documents of `collection`, counted up to `limit` through its index alone, without reading their fields.
+    virtual std::size_t CountUpTo(std::string_view collection, std::size_t limit) = 0;
+
     /// What `owner` keeps, counted as its documents change, in the same transaction.
     virtual StoredUsage UsageOf(std::string_view owner) = 0;
 
