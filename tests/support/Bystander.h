@@ -21,6 +21,21 @@
 
 namespace Tessal {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSAL_BYSTANDER_CHECKED_BUILD
+#endif
+#endif
+
+/// What the bystander's p99 must stay under while an attack runs. A build that checks addresses and undefined behaviour
+/// as it runs serves several times slower than a player's server, so there the bound is as many times longer; a request
+/// that is never answered fails in either.
+#ifdef TESSAL_BYSTANDER_CHECKED_BUILD
+inline constexpr std::chrono::milliseconds BystanderGoal{1000};
+#else
+inline constexpr std::chrono::milliseconds BystanderGoal{100};
+#endif
+
 /// The most memory that a process has held at once, from the kernel's own count: what an attack must keep under 1 GB.
 inline std::size_t PeakMemoryBytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
