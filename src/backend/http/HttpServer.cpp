@@ -591,8 +591,9 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     asio::io_context io;
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor;
-    std::optional<asio::thread_pool> workers;
+    /// Before the workers, so that it outlasts them.
     std::optional<WorkerTurns> turns;
+    std::optional<asio::thread_pool> workers;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::vector<std::thread> ioThreads;
     Handler handler;

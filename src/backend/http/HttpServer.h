@@ -24,7 +24,7 @@ struct HttpServerOptions {
     std::size_t numThreads = 32;
     /// Workers that one address's requests may take at once; the rest wait for that address's turn, and a worker that
     /// comes free goes to the address that has waited longest, so that one address's queue never delays another's.
-    std::size_t workersPerAddress = 8;
+    std::size_t workersPerAddress = 4;
     bool logsRequests = true;
     /// Threads that read and write every connection. A few serve any number of connections.
     std::size_t ioThreads = 2;
