@@ -5,6 +5,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -944,15 +945,22 @@ private:
             auto done = std::make_shared<decltype(handler)>(std::move(handler));
             WorkerTurns::Job job = [server = server, memory = &memory, request = std::move(incoming.request),
                                     logged = std::move(logged), handedOver = Clock::now(), done] {
-                std::optional<Reply> reply = Work(*server, *memory, request, logged, handedOver);
+                std::exception_ptr failure;
+                std::optional<Reply> reply;
+                try {
+                    reply = Work(*server, *memory, request, logged, handedOver);
+                } catch (...) {
+                    // Ends the connection, as any failure while serving it does.
+                    failure = std::current_exception();
+                }
                 // The connection goes on on its own strand, never on the worker.
                 asio::post(asio::get_associated_executor(*done),
-                           [done, reply = std::move(reply)]() mutable { std::move (*done)(std::move(reply)); });
+                           [done, failure, reply = std::move(reply)]() mutable { (*done)(failure, std::move(reply)); });
             };
             if (server->turns->Add(address, std::move(job))) server->heldBack.Add(address);
         };
-        co_return co_await asio::async_initiate<decltype(UseAwaitable), void(std::optional<Reply>)>(start,
-                                                                                                    UseAwaitable);
+        co_return co_await asio::async_initiate<decltype(UseAwaitable), void(std::exception_ptr, std::optional<Reply>)>(
+            start, UseAwaitable);
     }
 
     /// Ranges and compression are never offered: the game asks for neither.
