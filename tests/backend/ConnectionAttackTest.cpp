@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -483,6 +484,59 @@ TEST_F(ConnectionAttack, ARequestThatWaitedTooLongForAWorkerIsNotHandled) {
     EXPECT_EQ(RawClient::StatusOf(second.Read(1s, true).text), 503);
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(RawClient(port).Exchange(Health), 200);
+}
+
+TEST_F(ConnectionAttack, ManyCostlyRequestsFromOneAddressLeaveTheWorkersToOthers) {
+    constexpr std::size_t Share = 2;
+    std::mutex counts;
+    std::map<std::string, int> running;
+    int mostFromOne = 0;
+    Serve({.numThreads = 4, .workersPerAddress = Share}, [&](const Request& request) {
+        if (request.path != "/slow") return Reply{200, "text/plain", "ok"};
+        {
+            const std::lock_guard lock(counts);
+            mostFromOne = std::max(mostFromOne, ++running[request.peerAddress]);
+        }
+        std::this_thread::sleep_for(200ms);
+        const std::lock_guard lock(counts);
+        --running[request.peerAddress];
+        return Reply{200, "text/plain", "slow"};
+    });
+    // Enough to hold every worker for a second and more if they were handed out first come, first served.
+    constexpr int Attackers = 24;
+    std::vector<std::unique_ptr<RawClient>> attackers;
+    for (int i = 0; i < Attackers; ++i) {
+        attackers.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+        attackers.back()->Send("GET /slow HTTP/1.1\r\nHost: test\r\n\r\n");
+    }
+    std::this_thread::sleep_for(100ms);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_LT(TimeHealth("127.0.0.3").value_or(1s), 150ms);
+    }
+    // The address's own requests wait their turn, and none is lost.
+    for (const auto& attacker : attackers) EXPECT_EQ(RawClient::StatusOf(attacker->Read(5s, true).text), 200);
+    server->Stop();
+    EXPECT_EQ(mostFromOne, static_cast<int>(Share));
+}
+
+TEST_F(ConnectionAttack, AFreeWorkerGoesToTheAddressThatHasWaitedLongest) {
+    Serve({.numThreads = 2, .workersPerAddress = 2}, [](const Request& request) {
+        if (request.path == "/slow") std::this_thread::sleep_for(100ms);
+        return Reply{200, "text/plain", "ok"};
+    });
+    // One address takes every worker and queues twelve requests more, which come in before the other's.
+    std::vector<std::unique_ptr<RawClient>> attackers;
+    for (int i = 0; i < 14; ++i) {
+        attackers.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+        attackers.back()->Send("GET /slow HTTP/1.1\r\nHost: test\r\n\r\n");
+    }
+    std::this_thread::sleep_for(50ms);
+    const Clock::time_point start = Clock::now();
+    RawClient player(port, "127.0.0.3");
+    EXPECT_EQ(player.Exchange(Health, 2s), 200);
+    // The first worker to come free, not the fourteenth.
+    EXPECT_LT(Clock::now() - start, 300ms);
+    for (const auto& attacker : attackers) EXPECT_EQ(RawClient::StatusOf(attacker->Read(3s, true).text), 200);
 }
 
 TEST_F(ConnectionAttack, AFailureWhileServingLeaksNoConnection) {

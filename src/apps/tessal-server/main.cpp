@@ -60,6 +60,11 @@ void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
         ->type_name("N")
         ->check(CLI::Range(1, 1024))
         ->capture_default_str();
+    app.add_option("--workers-per-address", http.workersPerAddress,
+                   "Workers that the requests of one IP address may take at once; the rest wait for its turn")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1024))
+        ->capture_default_str();
     app.add_option("--io-threads", http.ioThreads,
                    "Threads that read and write every connection, however many there are")
         ->type_name("N")
@@ -263,8 +268,9 @@ void Serve(Settings settings) {
     server.Start([&backend](const Request& request) { return backend.Handle(request, DateTime::UtcNow()); });
     Log::Info("Players need the storage key in {}", keyFile);
     if (!settings.database.empty()) Log::Info("Every other server on this database needs that file as --storage-key");
-    Log::Info("Up to {} connections, {} from one address; {} workers, {} I/O threads", settings.http.maxConnections,
-              settings.http.maxConnectionsPerAddress, settings.http.numThreads, settings.http.ioThreads);
+    Log::Info("Up to {} connections, {} from one address; {} workers, {} for one address; {} I/O threads",
+              settings.http.maxConnections, settings.http.maxConnectionsPerAddress, settings.http.numThreads,
+              settings.http.workersPerAddress, settings.http.ioThreads);
     Log::Info("Serving at {}", server.Origin());
 
     int signal = 0;

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <deque>
+#include <exception>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -425,6 +427,98 @@ public:
     std::atomic<bool> isEvicted = false;
 };
 
+/// Hands requests to the workers by address: at most `perAddress` of one address's run at once, the rest wait in that
+/// address's own line, and a worker that comes free goes to the address that has waited longest for one. So many
+/// requests from one address never delay another's. The lock is held only to take or give back a turn, never while a
+/// request is handled.
+class WorkerTurns {
+public:
+    using Job = std::function<void()>;
+
+    WorkerTurns(asio::thread_pool& workers, std::size_t workerCount, std::size_t perAddress)
+        : workers(workers),
+          workerCount(std::max<std::size_t>(workerCount, 1)),
+          perAddress(std::max<std::size_t>(perAddress, 1)) {}
+
+    /// Runs `job` on a worker in its address's turn. True when it waits because its address has its share running.
+    bool Add(const std::string& address, Job job) {
+        std::unique_lock lock(mutex);
+        Address& from = addresses[address];
+        if (from.running < perAddress && running < workerCount) {
+            ++from.running;
+            ++running;
+            lock.unlock();
+            Post(address, std::move(job));
+            return false;
+        }
+        from.waiting.push_back(std::move(job));
+        const bool isAtShare = from.running >= perAddress;
+        if (!isAtShare && !from.isInLine) Queue(address, from);
+        return isAtShare;
+    }
+
+private:
+    struct Address {
+        std::size_t running = 0;
+        std::deque<Job> waiting;
+        /// Whether it is in `line`, waiting for any worker to come free.
+        bool isInLine = false;
+    };
+
+    void Queue(const std::string& address, Address& from) {
+        line.push_back(address);
+        from.isInLine = true;
+    }
+
+    void Post(std::string address, Job job) {
+        asio::post(workers, [this, address = std::move(address), job = std::move(job)] {
+            try {
+                job();
+            } catch (const std::exception& error) {
+                Log::Error("A request failed: {}", error.what());
+            } catch (...) {
+                Log::Error("A request failed");
+            }
+            Done(address);
+        });
+    }
+
+    /// Gives back the turn of a job of `address`, and hands its worker to the address that has waited longest.
+    void Done(const std::string& address) {
+        std::unique_lock lock(mutex);
+        --running;
+        const auto finished = addresses.find(address);
+        Address& from = finished->second;
+        --from.running;
+        if (!from.waiting.empty() && !from.isInLine) Queue(address, from);
+        std::optional<std::pair<std::string, Job>> next;
+        if (!line.empty()) {
+            std::string turn = std::move(line.front());
+            line.pop_front();
+            Address& to = addresses.at(turn);
+            to.isInLine = false;
+            Job job = std::move(to.waiting.front());
+            to.waiting.pop_front();
+            ++to.running;
+            ++running;
+            if (!to.waiting.empty() && to.running < perAddress) Queue(turn, to);
+            next.emplace(std::move(turn), std::move(job));
+        }
+        if (from.running == 0 && from.waiting.empty()) addresses.erase(finished);
+        lock.unlock();
+        if (next) Post(std::move(next->first), std::move(next->second));
+    }
+
+    asio::thread_pool& workers;
+    const std::size_t workerCount;
+    const std::size_t perAddress;
+    std::mutex mutex;
+    std::size_t running = 0;
+    std::unordered_map<std::string, Address> addresses;
+    /// Addresses with requests waiting and fewer than `perAddress` running, the one that has waited longest first.
+    std::deque<std::string> line;
+};
+
 }  // namespace
 
 struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
@@ -448,6 +542,7 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     void Start(Handler requestHandler) {
         handler = std::move(requestHandler);
         workers.emplace(options.numThreads);
+        turns.emplace(*workers, options.numThreads, options.workersPerAddress);
         work.emplace(io.get_executor());
         asio::co_spawn(acceptor.get_executor(), Accept(shared_from_this()), asio::detached);
         for (std::size_t i = 0; i < std::max<std::size_t>(options.ioThreads, 1); ++i) {
@@ -497,6 +592,8 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     asio::io_context io;
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor;
+    /// Before the workers, so that it outlasts them.
+    std::optional<WorkerTurns> turns;
     std::optional<asio::thread_pool> workers;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::vector<std::thread> ioThreads;
@@ -513,6 +610,7 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     Tally slowBodies{"Cutting off bodies that come too slowly"};
     Tally fullQueue{"Refusing requests as busy, since too many wait for a worker"};
     Tally lateRequests{"Refusing requests that waited too long for a worker"};
+    Tally heldBack{"Holding requests back for their turn, since their address has its share of the workers"};
 
     std::mutex mutex;
     std::condition_variable allClosed;
@@ -546,20 +644,19 @@ Reply Handle(const HttpServer::Handler& handler, const Request& request) {
 
 /// Runs the handler on a worker, and logs there too, so that the I/O threads never block. Nothing for a request that
 /// waited past `maxWait`, whose client has given up on it.
-asio::awaitable<std::optional<Reply>> Work(std::shared_ptr<State> server, MemoryShare* memory, Request request,
-                                           std::optional<RequestLine> line, Clock::time_point handedOver) {
-    --server->waiting;
-    const HttpServerOptions& options = server->options;
-    if (Clock::now() - handedOver > options.maxWait) {
-        server->lateRequests.Add(request.peerAddress);
-        co_return std::nullopt;
+std::optional<Reply> Work(State& server, MemoryShare& memory, const Request& request,
+                          const std::optional<RequestLine>& line, Clock::time_point handedOver) {
+    --server.waiting;
+    if (Clock::now() - handedOver > server.options.maxWait) {
+        server.lateRequests.Add(request.peerAddress);
+        return std::nullopt;
     }
     // Replies made meanwhile may have spent the address's share, as when many ask for a large one at once. The
     // connection waits for this meanwhile, so its share is this thread's alone.
-    Reply reply = memory->IsPast() ? Busy() : Handle(server->handler, request);
-    memory->Hold(reply.body.size());
+    Reply reply = memory.IsPast() ? Busy() : Handle(server.handler, request);
+    memory.Hold(reply.body.size());
     if (line) LogRequest(line->address, line->method, line->path, reply);
-    co_return reply;
+    return reply;
 }
 
 /// A request as read, before it is handled.
@@ -843,9 +940,27 @@ private:
         }
         std::optional<RequestLine> logged;
         if (options.logsRequests) logged = RequestLine{address, incoming.method, incoming.path};
-        co_return co_await asio::co_spawn(
-            *server->workers, Work(server, &memory, std::move(incoming.request), std::move(logged), Clock::now()),
-            UseAwaitable);
+        const auto start = [&](auto handler) {
+            // A turn's job is copied, and a coroutine's handler may not be, so the job shares it.
+            auto done = std::make_shared<decltype(handler)>(std::move(handler));
+            WorkerTurns::Job job = [server = server, memory = &memory, request = std::move(incoming.request),
+                                    logged = std::move(logged), handedOver = Clock::now(), done] {
+                std::exception_ptr failure;
+                std::optional<Reply> reply;
+                try {
+                    reply = Work(*server, *memory, request, logged, handedOver);
+                } catch (...) {
+                    // Ends the connection, as any failure while serving it does.
+                    failure = std::current_exception();
+                }
+                // The connection goes on on its own strand, never on the worker.
+                asio::post(asio::get_associated_executor(*done),
+                           [done, failure, reply = std::move(reply)]() mutable { (*done)(failure, std::move(reply)); });
+            };
+            if (server->turns->Add(address, std::move(job))) server->heldBack.Add(address);
+        };
+        co_return co_await asio::async_initiate<decltype(UseAwaitable), void(std::exception_ptr, std::optional<Reply>)>(
+            start, UseAwaitable);
     }
 
     /// Ranges and compression are never offered: the game asks for neither.

@@ -22,6 +22,9 @@ struct HttpServerOptions {
     std::string publicOrigin{};
     /// Workers: how many requests are handled at once. The handler may block on them, as on storage.
     std::size_t numThreads = 32;
+    /// Workers that one address's requests may take at once; the rest wait for that address's turn, and a worker that
+    /// comes free goes to the address that has waited longest, so that one address's queue never delays another's.
+    std::size_t workersPerAddress = 4;
     bool logsRequests = true;
     /// Threads that read and write every connection. A few serve any number of connections.
     std::size_t ioThreads = 2;
