@@ -47,6 +47,10 @@ constexpr auto TallyInterval = 10s;
 constexpr int AcceptsAtOnce = 256;
 /// What one address may hold of the bodies' and replies' memory.
 constexpr std::size_t AddressShare = 8;
+/// What the TLS layer holds while a request's headers come, as measured: a record's ciphertext, and a copy of it.
+constexpr std::size_t TlsReadingBytes = std::size_t{48} << 10;
+/// A request whose headers would pass the memory of bodies and replies, or its address's share of it.
+const ErrorCode HeaderPastShare = asio::error::no_buffer_space;
 /// How long a stop waits for the connections that it closed by force.
 constexpr auto ForcedStopTime = 2s;
 
@@ -718,8 +722,11 @@ private:
         Parser parser;
         parser.header_limit(MaxHeaderBytes);
         parser.body_limit(MaxRequestBytes);
-        ErrorCode error;
-        co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(UseAwaitable, error));
+        ErrorCode error = co_await ReadHeader(parser, memory);
+        if (error == HeaderPastShare) {
+            server->refusedAsBusy.Add(address, memory.Describe());
+            co_return ReadOutcome{.refused = Refused{Busy(), "-", "-"}};
+        }
         if (error) {
             // A client that is past its deadline or gone gets no answer.
             const auto& line = parser.get();
@@ -818,6 +825,31 @@ private:
             request.body = std::move(parser.get().body());
         }
         co_return ReadOutcome{.incoming = std::move(incoming)};
+    }
+
+    /// Reads a request's headers, charging what the connection holds for them to `memory` as they arrive, since
+    /// thousands of connections each part of the way through their headers would hold a lot. `HeaderPastShare` when
+    /// that would pass the bounds.
+    asio::awaitable<ErrorCode> ReadHeader(Parser& parser, MemoryShare& memory) {
+        ErrorCode error;
+        while (true) {
+            if (buffer.size() > 0) {
+                buffer.consume(parser.put(buffer.data(), error));
+                if (error != http::error::need_more) co_return error;
+                error = {};
+            }
+            // The TLS layer holds a record under way, in its own buffer and on its way there, besides what it gave.
+            const std::size_t held = buffer.capacity() + (IsTls ? TlsReadingBytes : 0);
+            if (!memory.GrowTo(held)) co_return HeaderPastShare;
+            const std::size_t room = std::min(ReadBytes, buffer.max_size() - buffer.size());
+            const std::size_t received =
+                co_await stream.async_read_some(buffer.prepare(room), asio::redirect_error(UseAwaitable, error));
+            buffer.commit(received);
+            if (error == asio::error::eof) {
+                co_return parser.got_some() ? http::error::partial_message : http::error::end_of_stream;
+            }
+            if (error) co_return error;
+        }
     }
 
     static ReadOutcome Refuse(std::string_view message, std::string method, std::string path) {
