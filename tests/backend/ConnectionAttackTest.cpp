@@ -372,6 +372,17 @@ TEST_F(ConnectionAttack, ConnectionsPastTheBoundsAreRefusedUnlessAnIdleOneMakesR
     for (auto& client : held) EXPECT_EQ(client->Exchange("Host: test\r\n\r\n"), 200);
     EXPECT_EQ(others.front()->Exchange("Host: test\r\n\r\n"), 200);
     EXPECT_EQ(newcomer.Exchange("Host: test\r\n\r\n"), 200);
+
+    // Nor do connections that begin their headers and never end them, once they have taken longer than any honest
+    // client: the one that began first is closed for a newcomer.
+    for (auto& client : held) startRequest(client);
+    startRequest(others.front());
+    newcomer.Send("GET /health HTTP/1.1\r\n");
+    std::this_thread::sleep_for(2500ms);
+    RawClient later(port, "127.0.0.21");
+    EXPECT_EQ(later.Exchange(Health), 200);
+    EXPECT_TRUE(others[1]->Read(1s).closed);
+    EXPECT_FALSE(others.back()->Read(100ms).closed);
 }
 
 TEST_F(ConnectionAttack, ADeclaredLengthCostsNothingAndPastItsRouteIsRefused) {

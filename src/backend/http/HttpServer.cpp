@@ -51,6 +51,8 @@ constexpr std::size_t AddressShare = 8;
 constexpr std::size_t TlsReadingBytes = std::size_t{48} << 10;
 /// A request whose headers would pass the memory of bodies and replies, or its address's share of it.
 const ErrorCode HeaderPastShare = asio::error::no_buffer_space;
+/// Headers that have been coming for longer than an honest client takes may be closed for a newcomer at the bound.
+constexpr auto SlowHeaders = 2s;
 /// How long a stop waits for the connections that it closed by force.
 constexpr auto ForcedStopTime = 2s;
 
@@ -425,6 +427,8 @@ public:
 
     /// When it began to wait for its next request, or 0 while it has one.
     std::atomic<Clock::rep> idleSince = 0;
+    /// When its TLS handshake or its request's headers began to come, or 0 when they are not coming.
+    std::atomic<Clock::rep> headersSince = 0;
     /// Set before a newcomer cancels its wait, so that it closes at its next wait if it was not waiting then.
     std::atomic<bool> isEvicted = false;
 };
@@ -492,7 +496,8 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     void Admit(tcp::socket socket);
     template <class Stream>
     void StartSession(tcp::socket socket, const std::string& address, const std::shared_ptr<Peer>& peer);
-    /// Under the mutex, for a newcomer from `address`. False when no connection waits for a request.
+    /// Under the mutex, for a newcomer from `address`. False when no connection waits for a request or has been
+    /// sending its headers for long.
     bool CloseLongestIdle(const std::string& address);
     void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
                  const std::string& address);
@@ -667,7 +672,9 @@ private:
         if constexpr (IsTls) {
             co_await AllowClosingIdle(true);
             if (server->stopping) co_return;
+            headersSince = Clock::now().time_since_epoch().count();
             co_await stream.async_handshake(asio::redirect_error(UseAwaitable, error));
+            headersSince = 0;
             if (error) co_return;
         }
         for (int served = 0; served < RequestsPerConnection; ++served) {
@@ -696,7 +703,6 @@ private:
             co_await stream.async_read_some(buffer.prepare(IdleReadBytes), asio::redirect_error(UseAwaitable, error));
         idleSince = 0;
         buffer.commit(received);
-        co_await AllowClosingIdle(false);
         co_return !error;
     }
 
@@ -830,26 +836,39 @@ private:
     /// Reads a request's headers, charging what the connection holds for them to `memory` as they arrive, since
     /// thousands of connections each part of the way through their headers would hold a lot. `HeaderPastShare` when
     /// that would pass the bounds.
+    /// Until they have come, a stop or a newcomer may close the connection, as while it waits.
     asio::awaitable<ErrorCode> ReadHeader(Parser& parser, MemoryShare& memory) {
         ErrorCode error;
+        headersSince = Clock::now().time_since_epoch().count();
         while (true) {
             if (buffer.size() > 0) {
                 buffer.consume(parser.put(buffer.data(), error));
-                if (error != http::error::need_more) co_return error;
+                if (error != http::error::need_more) break;
                 error = {};
+            }
+            if (isEvicted) {
+                error = asio::error::operation_aborted;
+                break;
             }
             // The TLS layer holds a record under way, in its own buffer and on its way there, besides what it gave.
             const std::size_t held = buffer.capacity() + (IsTls ? TlsReadingBytes : 0);
-            if (!memory.GrowTo(held)) co_return HeaderPastShare;
+            if (!memory.GrowTo(held)) {
+                error = HeaderPastShare;
+                break;
+            }
             const std::size_t room = std::min(ReadBytes, buffer.max_size() - buffer.size());
+            co_await AllowClosingIdle(true);
             const std::size_t received =
                 co_await stream.async_read_some(buffer.prepare(room), asio::redirect_error(UseAwaitable, error));
             buffer.commit(received);
             if (error == asio::error::eof) {
-                co_return parser.got_some() ? http::error::partial_message : http::error::end_of_stream;
+                error = parser.got_some() ? http::error::partial_message : http::error::end_of_stream;
             }
-            if (error) co_return error;
+            if (error) break;
         }
+        headersSince = 0;
+        co_await AllowClosingIdle(false);
+        co_return error;
     }
 
     static ReadOutcome Refuse(std::string_view message, std::string method, std::string path) {
@@ -1013,14 +1032,24 @@ void State::StartSession(tcp::socket socket, const std::string& address, const s
 bool State::CloseLongestIdle(const std::string& address) {
     Connection* longest = nullptr;
     Clock::rep since = std::numeric_limits<Clock::rep>::max();
+    // Else the one whose headers have been coming longest, if that is longer than an honest client takes.
+    Connection* slowest = nullptr;
+    Clock::rep slowSince = (Clock::now() - SlowHeaders).time_since_epoch().count();
     for (const std::shared_ptr<Connection>& connection : connections) {
         const Clock::rep idleSince = connection->idleSince.load(std::memory_order_relaxed);
         if (idleSince != 0 && idleSince < since) {
             since = idleSince;
             longest = connection.get();
         }
+        const Clock::rep headersSince = connection->headersSince.load(std::memory_order_relaxed);
+        if (headersSince != 0 && headersSince < slowSince) {
+            slowSince = headersSince;
+            slowest = connection.get();
+        }
     }
+    if (longest == nullptr) longest = slowest;
     if (longest == nullptr) return false;
+    longest->headersSince = 0;
     longest->idleSince = 0;
     longest->isEvicted = true;
     longest->Cancel(asio::cancellation_type::partial);
