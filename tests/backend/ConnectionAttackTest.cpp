@@ -385,6 +385,32 @@ TEST_F(ConnectionAttack, ConnectionsPastTheBoundsAreRefusedUnlessAnIdleOneMakesR
     EXPECT_FALSE(others.back()->Read(100ms).closed);
 }
 
+TEST_F(ConnectionAttack, AnIPv4AddressCountsAsItselfOnAServerThatListensForBoth) {
+    Serve({.host = "::", .maxConnectionsPerAddress = 2});
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 2; ++i) {
+        held.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+        ASSERT_EQ(held.back()->Exchange(Health), 200);
+    }
+    RawClient oneMore(port, "127.0.0.2");
+    oneMore.Send(Health);
+    EXPECT_TRUE(oneMore.Read(1s).closed);
+    EXPECT_TRUE(TimeHealth("127.0.0.3").has_value());
+
+    // And IPv6 is served beside it.
+    const int socket = ::socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin6_addr = in6addr_loopback;
+    ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(socket, Health.data(), Health.size(), MSG_NOSIGNAL), static_cast<ssize_t>(Health.size()));
+    char reply[64] = {};
+    pollfd readable{.fd = socket, .events = POLLIN};
+    ASSERT_EQ(::poll(&readable, 1, 2000), 1);
+    EXPECT_THAT(std::string(reply, std::max<ssize_t>(0, ::recv(socket, reply, sizeof reply, 0))),
+                StartsWith("HTTP/1.1 200"));
+    ::close(socket);
+}
+
 TEST_F(ConnectionAttack, ADeclaredLengthCostsNothingAndPastItsRouteIsRefused) {
     constexpr std::size_t Budget = std::size_t{64} << 20;
     Serve({.maxBodyMemory = Budget});

@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 #include <openssl/err.h>
 
+#include "backend/Allowance.h"
 #include "base/Log.h"
 #include "protocol/Url.h"
 
@@ -348,8 +349,10 @@ private:
     std::size_t count = 0;
 };
 
-/// What one address holds.
+/// What one address holds: an IPv4 address, or an IPv6 address by its /64, which one subscriber is given whole, as
+/// the rates count them.
 struct Peer {
+    std::string block;
     /// Under the server's mutex.
     std::size_t connections = 0;
     std::atomic<std::size_t> memory = 0;
@@ -499,8 +502,7 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     /// Under the mutex, for a newcomer from `address`. False when no connection waits for a request or has been
     /// sending its headers for long.
     bool CloseLongestIdle(const std::string& address);
-    void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
-                 const std::string& address);
+    void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer);
 
     HttpServerOptions options;
     asio::io_context io;
@@ -637,7 +639,7 @@ private:
         ErrorCode ignored;
         self->Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
         self->Lowest().socket().close(ignored);
-        self->server->Release(self, self->peer, self->address);
+        self->server->Release(self, self->peer);
     }
 
     Stream MakeStream(tcp::socket socket) {
@@ -988,16 +990,17 @@ void State::Admit(tcp::socket socket) {
     std::string address;
     try {
         address = AddressOf(socket);
+        const std::string block = AddressBlock(address);
         const std::lock_guard lock(mutex);
-        std::shared_ptr<Peer>& found = peers[address];
-        if (!found) found = std::make_shared<Peer>();
+        std::shared_ptr<Peer>& found = peers[block];
+        if (!found) found = std::make_shared<Peer>(block);
         const std::shared_ptr<Peer> peer = found;
         try {
             const bool isAddressFull = peer->connections >= options.maxConnectionsPerAddress;
             if (isAddressFull || (connections.size() >= options.maxConnections && !CloseLongestIdle(address))) {
                 refusedConnections.Add(address, fmt::format(" ({} open in all, {} from that address)",
                                                             connections.size(), peer->connections));
-                if (peer->connections == 0) peers.erase(address);
+                if (peer->connections == 0) peers.erase(block);
                 return;
             }
             if (tls) {
@@ -1006,7 +1009,7 @@ void State::Admit(tcp::socket socket) {
                 StartSession<beast::tcp_stream>(std::move(socket), address, peer);
             }
         } catch (...) {
-            if (peer->connections == 0) peers.erase(address);
+            if (peer->connections == 0) peers.erase(block);
             throw;
         }
     } catch (const std::exception& error) {
@@ -1057,12 +1060,13 @@ bool State::CloseLongestIdle(const std::string& address) {
     return true;
 }
 
-void State::Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
-                    const std::string& address) {
+void State::Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer) {
     const std::lock_guard lock(mutex);
     connections.erase(connection);
     if (--peer->connections == 0) {
-        if (const auto found = peers.find(address); found != peers.end() && found->second == peer) peers.erase(found);
+        if (const auto found = peers.find(peer->block); found != peers.end() && found->second == peer) {
+            peers.erase(found);
+        }
     }
     if (connections.empty()) allClosed.notify_all();
 }
