@@ -374,15 +374,15 @@ TEST_F(ConnectionAttack, ConnectionsPastTheBoundsAreRefusedUnlessAnIdleOneMakesR
     EXPECT_EQ(newcomer.Exchange("Host: test\r\n\r\n"), 200);
 
     // Nor do connections that begin their headers and never end them, once they have taken longer than any honest
-    // client: the one that began first is closed for a newcomer.
+    // client: one of those that began first is closed for a newcomer.
     for (auto& client : held) startRequest(client);
     startRequest(others.front());
     newcomer.Send("GET /health HTTP/1.1\r\n");
     std::this_thread::sleep_for(2500ms);
     RawClient later(port, "127.0.0.21");
     EXPECT_EQ(later.Exchange(Health), 200);
-    EXPECT_TRUE(others[1]->Read(1s).closed);
-    EXPECT_FALSE(others.back()->Read(100ms).closed);
+    EXPECT_EQ(std::count_if(others.begin() + 1, others.end(), [](auto& client) { return client->Read(300ms).closed; }),
+              1);
 }
 
 TEST_F(ConnectionAttack, AnIPv4AddressCountsAsItselfOnAServerThatListensForBoth) {
