@@ -48,8 +48,10 @@ constexpr auto TallyInterval = 10s;
 constexpr int AcceptsAtOnce = 256;
 /// What one address may hold of the bodies' and replies' memory.
 constexpr std::size_t AddressShare = 8;
-/// What the TLS layer holds while a request's headers come, as measured: a record's ciphertext, and a copy of it.
-constexpr std::size_t TlsReadingBytes = std::size_t{48} << 10;
+/// What a TLS connection holds while a request's headers come, beyond the buffer that they go to: a record's
+/// ciphertext, a copy of it on its way, and the session. 78 KB in all were measured, with headers just short of their
+/// bound in a record never finished.
+constexpr std::size_t TlsReadingBytes = std::size_t{64} << 10;
 /// A request whose headers would pass the memory of bodies and replies, or its address's share of it.
 const ErrorCode HeaderPastShare = asio::error::no_buffer_space;
 /// Headers that have been coming for longer than an honest client takes may be closed for a newcomer at the bound.
