@@ -373,6 +373,43 @@ TEST_F(ConnectionAttack, ConnectionsPastTheBoundsAreRefusedUnlessAnIdleOneMakesR
     for (auto& client : held) EXPECT_EQ(client->Exchange("Host: test\r\n\r\n"), 200);
     EXPECT_EQ(others.front()->Exchange("Host: test\r\n\r\n"), 200);
     EXPECT_EQ(newcomer.Exchange("Host: test\r\n\r\n"), 200);
+
+    // Nor do connections that begin their headers and never end them, once they have taken longer than any honest
+    // client: one of those that began first is closed for a newcomer.
+    for (auto& client : held) startRequest(client);
+    startRequest(others.front());
+    newcomer.Send("GET /health HTTP/1.1\r\n");
+    std::this_thread::sleep_for(2500ms);
+    RawClient later(port, "127.0.0.21");
+    EXPECT_EQ(later.Exchange(Health), 200);
+    EXPECT_EQ(std::count_if(others.begin() + 1, others.end(), [](auto& client) { return client->Read(300ms).closed; }),
+              1);
+}
+
+TEST_F(ConnectionAttack, AnIPv4AddressCountsAsItselfOnAServerThatListensForBoth) {
+    Serve({.host = "::", .maxConnectionsPerAddress = 2});
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 2; ++i) {
+        held.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+        ASSERT_EQ(held.back()->Exchange(Health), 200);
+    }
+    RawClient oneMore(port, "127.0.0.2");
+    oneMore.Send(Health);
+    EXPECT_TRUE(oneMore.Read(1s).closed);
+    EXPECT_TRUE(TimeHealth("127.0.0.3").has_value());
+
+    // And IPv6 is served beside it.
+    const int socket = ::socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin6_addr = in6addr_loopback;
+    ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(socket, Health.data(), Health.size(), MSG_NOSIGNAL), static_cast<ssize_t>(Health.size()));
+    char reply[64] = {};
+    pollfd readable{.fd = socket, .events = POLLIN};
+    ASSERT_EQ(::poll(&readable, 1, 2000), 1);
+    EXPECT_THAT(std::string(reply, std::max<ssize_t>(0, ::recv(socket, reply, sizeof reply, 0))),
+                StartsWith("HTTP/1.1 200"));
+    ::close(socket);
 }
 
 TEST_F(ConnectionAttack, ADeclaredLengthCostsNothingAndPastItsRouteIsRefused) {

@@ -85,5 +85,31 @@ TEST(MemoryAttack, RepliesThatAreNeverReadCountAgainstTheirAddress) {
     EXPECT_LT(PeakMemoryBytes(server.Id()), MostMemory);
 }
 
+TEST(MemoryAttack, HeadersThatNeverEndCountAgainstTheirAddress) {
+    const Files::TemporaryFolder data;
+    // A small memory for bodies and replies, so that an address's share of it is soon spent.
+    constexpr std::size_t Budget = std::size_t{16} << 20;
+    ServerProcess server(data.Path(), {"--listen", "127.0.0.1:0", "--max-body-memory", std::to_string(Budget)});
+    const int port = server.AwaitPort();
+    const auto player = Bystander::Saving(port, std::string(Player));
+    player->Start();
+    // Each connection sends headers just short of their bound and never ends them. Before headers counted, the 256
+    // connections of each address were all held, unanswered; 20,000 such connections held 540 MB, or 1.5 GB over TLS.
+    const std::string headers = "GET /health HTTP/1.1\r\nHost: test\r\nX-Padding: " + std::string(16000, 'p');
+    constexpr int Connections = 1024;
+    std::vector<std::unique_ptr<RawClient>> attackers;
+    for (int i = 0; i < Connections; ++i) {
+        attackers.push_back(std::make_unique<RawClient>(port, fmt::format("127.0.2.{}", 1 + i % 4)));
+        attackers.back()->Send(headers);
+    }
+    std::this_thread::sleep_for(3s);
+    ExpectServed(player->Stop(), "1,024 connections whose headers never end");
+    const auto refused = std::ranges::count_if(
+        attackers, [](const auto& attacker) { return attacker->Read(5ms, true).text.starts_with("HTTP/1.1 503"); });
+    // An address's share of 2 MiB holds about 80 of them.
+    EXPECT_GT(refused, Connections / 2);
+    EXPECT_LT(PeakMemoryBytes(server.Id()), MostMemory);
+}
+
 }  // namespace
 }  // namespace Tessal

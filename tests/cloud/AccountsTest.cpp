@@ -73,6 +73,33 @@ TEST_P(AccountContract, RepeatedFailuresAreSlowed) {
     EXPECT_EQ(CodeOf(other->auth.SignIn("ann@example.org", Password)), Ok);
 }
 
+TEST_P(AccountContract, GuessesFromElsewhereDoNotSlowADeviceThatSignedInBefore) {
+    TestDevice& ann = NewPlayer("ann");
+    ann->auth.SignOut();
+    Wait(Delay(1));
+    // What it keeps to show that it has signed in is its owner's alone, and no longer signs anything in.
+    const std::string kept = PathOf("device0/session.json.last");
+    EXPECT_EQ(std::filesystem::status(kept).permissions(), std::filesystem::perms(0600));
+    const std::string token = ParseJson(Files::Read(kept))["token"];
+    EXPECT_EQ(CodeOf(Send(Request::Post(Endpoint::GetDocument, {{"path", "users/x"}}, token))), Unauthenticated);
+
+    // Guesses from a device that has never signed in to the account, far enough apart that its own lock has passed
+    // each time, until every such device is slowed.
+    TestDevice& guesser = NewDevice();
+    for (int i = 0; i < 20; ++i) {
+        WallClock::Advance(TimeSpan::FromMinutes(16));
+        EXPECT_EQ(CodeOf(guesser->auth.SignIn("ann@example.org", "a wrong guess")), Unauthenticated) << i;
+    }
+    EXPECT_EQ(CodeOf(NewDevice()->auth.SignIn("ann@example.org", Password)), ResourceExhausted);
+    ann.Restart();
+    EXPECT_EQ(CodeOf(ann->auth.SignIn("ann@example.org", Password)), Ok);
+    // The proof served once; the new session's token is the next one.
+    ann->auth.SignOut();
+    Wait(Delay(1));
+    EXPECT_NE(ParseJson(Files::Read(kept))["token"], token);
+    EXPECT_EQ(CodeOf(ann->auth.SignIn("ann@example.org", Password)), Ok);
+}
+
 TEST_P(AccountContract, AResetLinkWorksOnceAndExpires) {
     TestDevice& ann = NewPlayer("ann");
     TestDevice& other = NewDevice();

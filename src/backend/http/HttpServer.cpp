@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 #include <openssl/err.h>
 
+#include "backend/Allowance.h"
 #include "base/Log.h"
 #include "protocol/Url.h"
 
@@ -49,6 +50,14 @@ constexpr auto TallyInterval = 10s;
 constexpr int AcceptsAtOnce = 256;
 /// What one address may hold of the bodies' and replies' memory.
 constexpr std::size_t AddressShare = 8;
+/// What a TLS connection holds while a request's headers come, beyond the buffer that they go to: a record's
+/// ciphertext, a copy of it on its way, and the session. 78 KB in all were measured, with headers just short of their
+/// bound in a record never finished.
+constexpr std::size_t TlsReadingBytes = std::size_t{64} << 10;
+/// A request whose headers would pass the memory of bodies and replies, or its address's share of it.
+const ErrorCode HeaderPastShare = asio::error::no_buffer_space;
+/// Headers that have been coming for longer than an honest client takes may be closed for a newcomer at the bound.
+constexpr auto SlowHeaders = 2s;
 /// How long a stop waits for the connections that it closed by force.
 constexpr auto ForcedStopTime = 2s;
 
@@ -344,8 +353,10 @@ private:
     std::size_t count = 0;
 };
 
-/// What one address holds.
+/// What one address holds: an IPv4 address, or an IPv6 address by its /64, which one subscriber is given whole, as
+/// the rates count them.
 struct Peer {
+    std::string block;
     /// Under the server's mutex.
     std::size_t connections = 0;
     std::atomic<std::size_t> memory = 0;
@@ -423,6 +434,8 @@ public:
 
     /// When it began to wait for its next request, or 0 while it has one.
     std::atomic<Clock::rep> idleSince = 0;
+    /// When its TLS handshake or its request's headers began to come, or 0 when they are not coming.
+    std::atomic<Clock::rep> headersSince = 0;
     /// Set before a newcomer cancels its wait, so that it closes at its next wait if it was not waiting then.
     std::atomic<bool> isEvicted = false;
 };
@@ -583,10 +596,10 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     void Admit(tcp::socket socket);
     template <class Stream>
     void StartSession(tcp::socket socket, const std::string& address, const std::shared_ptr<Peer>& peer);
-    /// Under the mutex, for a newcomer from `address`. False when no connection waits for a request.
+    /// Under the mutex, for a newcomer from `address`. False when no connection waits for a request or has been
+    /// sending its headers for long.
     bool CloseLongestIdle(const std::string& address);
-    void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
-                 const std::string& address);
+    void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer);
 
     HttpServerOptions options;
     asio::io_context io;
@@ -725,7 +738,7 @@ private:
         ErrorCode ignored;
         self->Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
         self->Lowest().socket().close(ignored);
-        self->server->Release(self, self->peer, self->address);
+        self->server->Release(self, self->peer);
     }
 
     Stream MakeStream(tcp::socket socket) {
@@ -760,7 +773,9 @@ private:
         if constexpr (IsTls) {
             co_await AllowClosingIdle(true);
             if (server->stopping) co_return;
+            headersSince = Clock::now().time_since_epoch().count();
             co_await stream.async_handshake(asio::redirect_error(UseAwaitable, error));
+            headersSince = 0;
             if (error) co_return;
         }
         for (int served = 0; served < RequestsPerConnection; ++served) {
@@ -789,7 +804,6 @@ private:
             co_await stream.async_read_some(buffer.prepare(IdleReadBytes), asio::redirect_error(UseAwaitable, error));
         idleSince = 0;
         buffer.commit(received);
-        co_await AllowClosingIdle(false);
         co_return !error;
     }
 
@@ -815,8 +829,11 @@ private:
         Parser parser;
         parser.header_limit(MaxHeaderBytes);
         parser.body_limit(MaxRequestBytes);
-        ErrorCode error;
-        co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(UseAwaitable, error));
+        ErrorCode error = co_await ReadHeader(parser, memory);
+        if (error == HeaderPastShare) {
+            server->refusedAsBusy.Add(address, memory.Describe());
+            co_return ReadOutcome{.refused = Refused{Busy(), "-", "-"}};
+        }
         if (error) {
             // A client that is past its deadline or gone gets no answer.
             const auto& line = parser.get();
@@ -915,6 +932,44 @@ private:
             request.body = std::move(parser.get().body());
         }
         co_return ReadOutcome{.incoming = std::move(incoming)};
+    }
+
+    /// Reads a request's headers, charging what the connection holds for them to `memory` as they arrive, since
+    /// thousands of connections each part of the way through their headers would hold a lot. `HeaderPastShare` when
+    /// that would pass the bounds.
+    /// Until they have come, a stop or a newcomer may close the connection, as while it waits.
+    asio::awaitable<ErrorCode> ReadHeader(Parser& parser, MemoryShare& memory) {
+        ErrorCode error;
+        headersSince = Clock::now().time_since_epoch().count();
+        while (true) {
+            if (buffer.size() > 0) {
+                buffer.consume(parser.put(buffer.data(), error));
+                if (error != http::error::need_more) break;
+                error = {};
+            }
+            if (isEvicted) {
+                error = asio::error::operation_aborted;
+                break;
+            }
+            // The TLS layer holds a record under way, in its own buffer and on its way there, besides what it gave.
+            const std::size_t held = buffer.capacity() + (IsTls ? TlsReadingBytes : 0);
+            if (!memory.GrowTo(held)) {
+                error = HeaderPastShare;
+                break;
+            }
+            const std::size_t room = std::min(ReadBytes, buffer.max_size() - buffer.size());
+            co_await AllowClosingIdle(true);
+            const std::size_t received =
+                co_await stream.async_read_some(buffer.prepare(room), asio::redirect_error(UseAwaitable, error));
+            buffer.commit(received);
+            if (error == asio::error::eof) {
+                error = parser.got_some() ? http::error::partial_message : http::error::end_of_stream;
+            }
+            if (error) break;
+        }
+        headersSince = 0;
+        co_await AllowClosingIdle(false);
+        co_return error;
     }
 
     static ReadOutcome Refuse(std::string_view message, std::string method, std::string path) {
@@ -1052,16 +1107,17 @@ void State::Admit(tcp::socket socket) {
     std::string address;
     try {
         address = AddressOf(socket);
+        const std::string block = AddressBlock(address);
         const std::lock_guard lock(mutex);
-        std::shared_ptr<Peer>& found = peers[address];
-        if (!found) found = std::make_shared<Peer>();
+        std::shared_ptr<Peer>& found = peers[block];
+        if (!found) found = std::make_shared<Peer>(block);
         const std::shared_ptr<Peer> peer = found;
         try {
             const bool isAddressFull = peer->connections >= options.maxConnectionsPerAddress;
             if (isAddressFull || (connections.size() >= options.maxConnections && !CloseLongestIdle(address))) {
                 refusedConnections.Add(address, fmt::format(" ({} open in all, {} from that address)",
                                                             connections.size(), peer->connections));
-                if (peer->connections == 0) peers.erase(address);
+                if (peer->connections == 0) peers.erase(block);
                 return;
             }
             if (tls) {
@@ -1070,7 +1126,7 @@ void State::Admit(tcp::socket socket) {
                 StartSession<beast::tcp_stream>(std::move(socket), address, peer);
             }
         } catch (...) {
-            if (peer->connections == 0) peers.erase(address);
+            if (peer->connections == 0) peers.erase(block);
             throw;
         }
     } catch (const std::exception& error) {
@@ -1096,14 +1152,24 @@ void State::StartSession(tcp::socket socket, const std::string& address, const s
 bool State::CloseLongestIdle(const std::string& address) {
     Connection* longest = nullptr;
     Clock::rep since = std::numeric_limits<Clock::rep>::max();
+    // Else the one whose headers have been coming longest, if that is longer than an honest client takes.
+    Connection* slowest = nullptr;
+    Clock::rep slowSince = (Clock::now() - SlowHeaders).time_since_epoch().count();
     for (const std::shared_ptr<Connection>& connection : connections) {
         const Clock::rep idleSince = connection->idleSince.load(std::memory_order_relaxed);
         if (idleSince != 0 && idleSince < since) {
             since = idleSince;
             longest = connection.get();
         }
+        const Clock::rep headersSince = connection->headersSince.load(std::memory_order_relaxed);
+        if (headersSince != 0 && headersSince < slowSince) {
+            slowSince = headersSince;
+            slowest = connection.get();
+        }
     }
+    if (longest == nullptr) longest = slowest;
     if (longest == nullptr) return false;
+    longest->headersSince = 0;
     longest->idleSince = 0;
     longest->isEvicted = true;
     longest->Cancel(asio::cancellation_type::partial);
@@ -1111,12 +1177,13 @@ bool State::CloseLongestIdle(const std::string& address) {
     return true;
 }
 
-void State::Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer,
-                    const std::string& address) {
+void State::Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer) {
     const std::lock_guard lock(mutex);
     connections.erase(connection);
     if (--peer->connections == 0) {
-        if (const auto found = peers.find(address); found != peers.end() && found->second == peer) peers.erase(found);
+        if (const auto found = peers.find(peer->block); found != peers.end() && found->second == peer) {
+            peers.erase(found);
+        }
     }
     if (connections.empty()) allClosed.notify_all();
 }
