@@ -139,7 +139,7 @@ void ExpectServed(Bystander& bystander, const ServerProcess& server) {
     const Bystander::Seen seen = bystander.Stop();
     EXPECT_GE(seen.sent, 1);
     EXPECT_THAT(seen.failures, IsEmpty());
-    EXPECT_LT(seen.p99, 100ms);
+    EXPECT_LT(seen.p99, BystanderGoal);
     EXPECT_LT(PeakMemoryBytes(server.Id()), std::size_t{1'000'000'000});
 }
 

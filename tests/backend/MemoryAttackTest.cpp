@@ -26,7 +26,7 @@ constexpr std::string_view Player = "127.0.1.1";
 void ExpectServed(const Bystander::Seen& seen, const std::string& attack) {
     EXPECT_GT(seen.sent, 0) << attack;
     EXPECT_THAT(seen.failures, testing::IsEmpty()) << attack;
-    EXPECT_LT(seen.p99, 100ms) << attack;
+    EXPECT_LT(seen.p99, BystanderGoal) << attack;
 }
 
 TEST(MemoryAttack, BodiesThatAreDeclaredAndNeverSentCostNothing) {
