@@ -98,13 +98,14 @@ Reply Backend::HandleGet(std::string_view path, const Request& request) {
 }
 
 Json Backend::HandlePost(std::string_view path, const Request& request, DateTime now) {
-    Json body = ParseRequestBody(request.body);
     const std::string_view token = request.SessionToken();
     const bool needsSession = path == Endpoint::Commit || path == Endpoint::GetDocument ||
                               path == Endpoint::QueryDocuments || path.starts_with(Endpoint::FunctionPrefix);
     if (needsSession) services->accounts.KeepSessionAlive(token, now);
 
-    if (path == Endpoint::Commit) return services->documents.Commit(token, std::move(body), now);
+    // A commit may be refused for its account before its body, the largest of any request, is parsed.
+    if (path == Endpoint::Commit) return services->documents.Commit(token, request.body, now);
+    Json body = ParseRequestBody(request.body);
     if (path == Endpoint::GetDocument) return services->documents.Get(token, body);
     if (path == Endpoint::QueryDocuments) return services->documents.Query(token, body);
     if (path.starts_with(Endpoint::FunctionPrefix)) {

@@ -18,7 +18,7 @@ Json ParseRequestBody(std::string_view text);
 inline constexpr std::size_t MaxKeysInMap = 2000;
 
 /// Every value counts, each map and list among them. The largest request of the game, a learning save of the largest
-/// course, writes 667 cards of about a dozen values each; a tree of this many values takes some 4 MB.
+/// course, writes 827 cards of eleven values each, some 9,200 in all; a tree of this many values takes some 4 MB.
 inline constexpr std::size_t MaxValuesInRequest = 50'000;
 
 /// Whether `value` is a whole number that fits 64 signed bits.

@@ -170,11 +170,19 @@ const Attack Attacks[] = {
              const std::string body = R"({"batches":[{"stream":"s","sequence":1,"writes":[{"kind":"set","path":")" +
                                       UserPath(session, "/games/bomb") + R"(","fields":{"m":)" +
                                       EmptyMaps(std::size_t{4} << 20) + "}}]}]}";
+             std::atomic<int> numParsed = 0;
              Outsider::Side(8, 8, [&](int) {
                  const Answer answer = outsider.Post(Endpoint::Commit, body, session["token"], "127.0.5.1", 60s);
+                 // Those that come while the account has a commit under way are refused before they are parsed.
+                 if (answer.status == 429) {
+                     EXPECT_THAT(answer.Message(), HasSubstr("try again"));
+                     return;
+                 }
+                 ++numParsed;
                  EXPECT_EQ(answer.status, 400);
                  EXPECT_THAT(answer.Message(), HasSubstr("50,000 values"));
              });
+             EXPECT_GT(numParsed, 0);
          };
      }},
     {"64 documents of 390 kB of empty maps, then read back three at once",
@@ -226,8 +234,15 @@ const Attack Attacks[] = {
              Outsider::Side(8, 8, [&](int i) {
                  const Json write = Set(UserPath(session, "/games/small"), {{"n", i}});
                  const Json batch{{"stream", fmt::format("r{}", i)}, {"sequence", 1}, {"writes", Json::array({write})}};
-                 const Answer answer = outsider.Post(
-                     Endpoint::Commit, Json{{"batches", Json::array({batch})}, {"readBack", paths}}, session["token"]);
+                 // One account's commits past the one under way are told to try again, as a device then does.
+                 Answer answer;
+                 for (int tries = 0; tries < 100; ++tries) {
+                     answer =
+                         outsider.Post(Endpoint::Commit, Json{{"batches", Json::array({batch})}, {"readBack", paths}},
+                                       session["token"]);
+                     if (answer.status != 429) break;
+                     std::this_thread::sleep_for(50ms);
+                 }
                  ASSERT_EQ(answer.status, 200);
                  EXPECT_LE(answer.body.size(), std::size_t{8} << 20);
                  const Json reply = answer.Fields();
@@ -293,6 +308,50 @@ const Attack Attacks[] = {
              // Every deleted player has left the board that was cached before.
              const Json result = Json::parse(board().Fields()["result"].get<std::string>());
              EXPECT_THAT(result["leaderboard"], testing::IsEmpty());
+         };
+     }},
+    {"one account on 32 connections from 8 addresses for 8 s, each commit 32 batches of 380 small writes",
+     {},
+     [](Outsider& outsider) {
+         const Json session = outsider.SignUp("writer");
+         return [&outsider, session] {
+             std::atomic<int> numSent = 0;
+             std::atomic<int> numApplied = 0;
+             std::atomic<int> numUnexpected = 0;
+             const auto end = std::chrono::steady_clock::now() + 8s;
+             Outsider::Side(32, 32, [&](int lane) {
+                 RawClient client(outsider.port, fmt::format("127.0.11.{}", 1 + lane % 8));
+                 const auto commit = [&](int round) {
+                     Json batches = Json::array();
+                     for (int b = 0; b < 32; ++b) {
+                         Json writes = Json::array();
+                         for (int i = 0; i < 380; ++i) {
+                             writes.push_back(
+                                 Set(UserPath(session, fmt::format("/games/w{}_{}", b, i)), Json::object()));
+                         }
+                         batches.push_back({{"stream", fmt::format("lane{}", lane)},
+                                            {"sequence", round * 32 + b + 1},
+                                            {"writes", writes}});
+                     }
+                     return Json{{"batches", batches}}.dump();
+                 };
+                 // A refused commit is sent again as it stands.
+                 std::string body = commit(0);
+                 for (int round = 0; std::chrono::steady_clock::now() < end;) {
+                     ++numSent;
+                     const Answer answer = Outsider::Exchange(client, Endpoint::Commit, body, session["token"], 60s);
+                     if (answer.status == 200) {
+                         ++numApplied;
+                         body = commit(++round);
+                     } else if (answer.status != 429 || answer.Message().find("try again") == std::string::npos) {
+                         ++numUnexpected;
+                     }
+                 }
+             });
+             EXPECT_EQ(numUnexpected, 0);
+             // One account's commits run one at a time, as a device sends them; the rest are told to try again.
+             EXPECT_GT(numApplied, 0);
+             EXPECT_LT(numApplied, numSent);
          };
      }},
     {"fifty connections scanning a hub of 600 players with a filter that no index serves",
@@ -377,6 +436,7 @@ TEST_P(OutsiderAttack, EachAttackLeavesThePlayersOnOtherAddressesServed) {
         // A last second beside whatever the attack left behind.
         std::this_thread::sleep_for(1s);
         for (const auto& [who, seen] : {std::pair("the saving player", saver->Stop()), {"/health", health.Stop()}}) {
+            std::cout << attack.name << ": " << who << ", p99 " << seen.p99.count() << " ms of " << seen.sent << "\n";
             EXPECT_GT(seen.sent, 0) << who;
             EXPECT_THAT(seen.failures, testing::IsEmpty()) << who;
             EXPECT_LT(seen.p99, 100ms) << who << ": p99 of " << seen.sent << ", slowest " << seen.slowest.count();

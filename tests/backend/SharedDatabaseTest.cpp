@@ -142,7 +142,10 @@ TEST_F(SharedDatabaseTest, ABatchSentToBothServersAtOnceCountsItsStarsOnce) {
         std::vector<std::function<Reply(int)>> requests(8, [&](int server) {
             return Post(server, Endpoint::Commit, {{"batches", Json::array({batch})}}, ann["token"]);
         });
-        EXPECT_THAT(Race(requests), Each(StatusCode::Ok));
+        // A server that has one of them under way tells the others to try again, which the device does.
+        const std::vector<StatusCode> codes = Race(requests);
+        EXPECT_THAT(codes, Each(testing::AnyOf(Eq(StatusCode::Ok), Eq(StatusCode::ResourceExhausted))));
+        EXPECT_THAT(codes, testing::Contains(StatusCode::Ok));
         EXPECT_EQ(Read(ann)["stars"], sequence);
     }
 }

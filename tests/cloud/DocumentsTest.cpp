@@ -91,6 +91,56 @@ TEST_P(DocumentContract, ARefusedBatchChangesNothingAndBlocksNothing) {
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Not allowed"), HasSubstr("too large"), HasSubstr("too large")));
 }
 
+/// The largest saves that the game sends, queued on a device that was offline for a while, all arrive: a refusal here
+/// would be progress lost. A learning save writes every card of the largest course, as the game's own card documents.
+TEST_P(DocumentContract, TheLargestHonestSavesFitEveryBound) {
+    constexpr int NumCards = 827;
+    TestDevice& ann = NewPlayer("ann");
+    const DocumentReference flashCards = ann->documents.Document(ann.UserPath("education/flash_cards"));
+    const DocumentReference state = flashCards.Collection("edu_states").Document("12");
+    const auto learningSave = [&](int session) {
+        WriteBatch batch = ann->documents.StartBatch();
+        batch.Set(flashCards, {{"curLanguagePairId", 12}, {"timestamp", FieldValue::ServerTimestamp()}});
+        batch.Set(state, {{"id", 12},
+                          {"curCategoryIds", "3,4,5,6,7,8,9,10,11,12"},
+                          {"curUnitMastered", false},
+                          {"difficultyId", 1},
+                          {"completedCards", NumCards},
+                          {"timestamp", FieldValue::ServerTimestamp()},
+                          {"minCardsToComplete", 4},
+                          {"maxCardsToFocusOn", 12}});
+        for (int card = 0; card < NumCards; ++card) {
+            batch.Set(state.Collection("questions").Document(std::to_string(10'000 + card)),
+                      {{"id", 10'000 + card},
+                       {"answerString", std::string(40 + session, '1')},
+                       {"completed", true},
+                       {"lastAnswered", 639'000'000'000'000'000 + card},
+                       {"mastered", true},
+                       {"masteredTimestamp", 639'000'000'000'000'000 + card},
+                       {"numSpacedReps", 12}});
+        }
+        batch.Commit();
+    };
+    // A whole story's game document holds some 1,000 values; this one holds ten times as many.
+    Json quests = Json::object();
+    for (int quest = 0; quest < 1'000; ++quest) {
+        quests[fmt::format("quest{}", quest)] = {{"stage", quest % 7}, {"done", true}, {"at", 1'700'000'000 + quest}};
+    }
+
+    *ann.fault = {.effect = NetworkFault::Cut};
+    for (int session = 0; session < 3; ++session) {
+        learningSave(session);
+        ann->documents.Document(ann.UserPath("games/tessal_saga")).Set({{"quests", quests}, {"session", session}});
+        ann.Answer(7);
+    }
+    *ann.fault = {};
+    ann.Sync();
+
+    EXPECT_EQ(Ids(state.Collection("questions")).size(), std::size_t{NumCards});
+    EXPECT_EQ(ann.Read(state.Collection("questions").Document("10826").Path())["answerString"], std::string(42, '1'));
+    EXPECT_EQ(ann.Read(ann.UserPath("games/tessal_saga"))["session"], 2);
+}
+
 TEST_P(DocumentContract, WhoMayReadAndWriteWhat) {
     const std::string owner = NewPlayer("ann").UserId();
     NewPlayer("bo");

@@ -12,7 +12,7 @@ namespace Tessal {
 /// What one request may make the server do, and what one player may keep. docs/cloud.md gives what the game needs of
 /// each: a whole story, played in one sitting, keeps 732 documents of 94 KiB in all.
 struct DocumentLimits {
-    /// A query's reply. The largest that the game asks for is the card states of a course, up to 667 documents of about
+    /// A query's reply. The largest that the game asks for is the card states of a course, up to 827 documents of about
     /// 150 bytes.
     std::size_t queryDocuments = 5'000;
     /// The fields that a query reads, as stored; its reply holds no more.
@@ -20,7 +20,7 @@ struct DocumentLimits {
 
     /// One batch of writes, measured as its writes in UTF-8 JSON, as the device measures it before sending. The
     /// largest that the game makes is a learning save, which writes every card met since the game started: up to the
-    /// 667 cards of the largest course, and two documents more.
+    /// 827 cards of the largest course, and two documents more.
     std::size_t batchWrites = 1'000;
     std::size_t batchBytes = std::size_t{4} << 20;
 

@@ -270,14 +270,43 @@ Json DocumentService::Query(std::string_view token, const Json& request) {
     return {{"documents", std::move(documents)}};
 }
 
-Json DocumentService::Commit(std::string_view token, Json request, DateTime now) {
+/// Holds one of the places of an account among the commits under way.
+class DocumentService::CommitPlace {
+public:
+    CommitPlace(DocumentService& service, std::string userId) : service(service), userId(std::move(userId)) {
+        const std::lock_guard lock(service.commitsMutex);
+        std::size_t& numUnderWay = service.commitsUnderWay[this->userId];
+        if (numUnderWay >= MaxCommitsAtOnce) {
+            throw CloudError(StatusCode::ResourceExhausted,
+                             "This account is already saving from another connection; try again in a moment");
+        }
+        ++numUnderWay;
+    }
+    CommitPlace(const CommitPlace&) = delete;
+    CommitPlace& operator=(const CommitPlace&) = delete;
+    ~CommitPlace() {
+        const std::lock_guard lock(service.commitsMutex);
+        const auto found = service.commitsUnderWay.find(userId);
+        if (--found->second == 0) service.commitsUnderWay.erase(found);
+    }
+
+private:
+    DocumentService& service;
+    std::string userId;
+};
+
+Json DocumentService::Commit(std::string_view token, std::string_view requestText, DateTime now) {
+    std::string userId;
+    storage.Read([&](Transaction& transaction) { userId = Accounts::Authenticate(transaction, token); });
+    const CommitPlace place(*this, std::move(userId));
+
+    Json request = ParseRequestBody(requestText);
     if (RequireList(request, "batches").size() > MaxBatchesPerCommit) {
         throw CloudError(StatusCode::InvalidArgument, "The request has too many batches");
     }
     std::vector<Batch> batches;
     for (Json& batch : request["batches"]) batches.push_back(ReadBatch(batch));
     const std::vector<std::string> readBack = ReadPaths(request.value("readBack", Json::array()));
-
     Json errors = Json::array();
     for (const Batch& batch : batches) {
         try {
