@@ -439,7 +439,8 @@ TEST_P(OutsiderAttack, EachAttackLeavesThePlayersOnOtherAddressesServed) {
             std::cout << attack.name << ": " << who << ", p99 " << seen.p99.count() << " ms of " << seen.sent << "\n";
             EXPECT_GT(seen.sent, 0) << who;
             EXPECT_THAT(seen.failures, testing::IsEmpty()) << who;
-            EXPECT_LT(seen.p99, BystanderGoal) << who << ": p99 of " << seen.sent << ", slowest " << seen.slowest.count();
+            EXPECT_LT(seen.p99, BystanderGoal)
+                << who << ": p99 of " << seen.sent << ", slowest " << seen.slowest.count();
         }
         EXPECT_LT(PeakMemoryBytes(server.Id()), OneGigabyte);
         std::cout << attack.name << ": peak memory " << (PeakMemoryBytes(server.Id()) >> 20) << " MiB\n";
