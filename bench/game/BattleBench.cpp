@@ -241,7 +241,8 @@ BENCHMARK(PlayTheBusiestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// Goal: 60 frames a second, which leaves 16.7 ms a frame. Beside the frames it prints the part of the screen that a
 /// frame repaints on average, and the share of the late frames that repaint 30% of it or more.
 void DrawBusiestBattle(benchmark::State& state, bool inSoftware) {
-    if (!std::getenv("DISPLAY")) return state.SkipWithError("Needs a display");
+    if (!std::getenv("DISPLAY"))
+        return state.SkipWithError("Needs a display: run it under xvfb-run, or with DISPLAY set");
     if (QGuiApplication::instance() && QGuiApplication::platformName() == "offscreen") {
         return state.SkipWithError("Qt has already started without a window: run this on its own");
     }

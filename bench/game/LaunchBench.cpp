@@ -7,12 +7,11 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Launch.h"
+#include "Spawn.h"
 #include "apps/common/OpenCloud.h"
 #include "base/Files.h"
 #include "game/core/Game.h"
@@ -63,29 +62,22 @@ void AtFirstFrame(QQuickWindow& window) {
 
 /// Seconds from starting the program to its first frame; negative when it never drew one.
 double TimeLaunch(const std::string& mode, const std::string& folder) {
-    int output[2];
-    if (pipe(output) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     setenv(ModeVariable, mode.c_str(), 1);
     setenv(FolderVariable, folder.c_str(), 1);
     const std::string program = fs::read_symlink("/proc/self/exe");
-    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    const char* argv[] = {program.c_str(), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
+    int output = -1;
+    const pid_t child = SpawnReadingOutput(argv, output);
     unsetenv(ModeVariable);
-    close(output[1]);
     char line[16] = {};
-    const bool drawn = spawned && read(output[0], line, sizeof line) > 0;
+    const bool drawn = child && read(output, line, sizeof line) > 0;
     const auto end = std::chrono::steady_clock::now();
-    close(output[0]);
-    if (spawned) waitpid(child, nullptr, 0);
+    if (child) {
+        close(output);
+        waitpid(child, nullptr, 0);
+    }
     return drawn ? std::chrono::duration<double>(end - start).count() : -1;
 }
 

@@ -7,12 +7,11 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Spawn.h"
 #include "base/Files.h"
 
 namespace Tessal {
@@ -124,13 +123,6 @@ double ShareAtRest(const Screen& screen, Renderer renderer, const std::string& f
     const std::string script = folder + "/path.play";
     Files::Write(script, screen.script + "echo " + Ready + "\n");
 
-    int output[2];
-    if (pipe(output) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     if (renderer == Renderer::Software) {
         setenv("QT_QUICK_BACKEND", "software", 1);
     } else {
@@ -139,23 +131,21 @@ double ShareAtRest(const Screen& screen, Renderer renderer, const std::string& f
     }
     const std::string size = "540x960";
     const char* argv[] = {TESSAL_DRIVE_PROGRAM, "--window", "--size", size.c_str(), script.c_str(), nullptr};
-    pid_t child = 0;
-    const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
+    int output = -1;
+    const pid_t child = SpawnReadingOutput(argv, output);
     unsetenv("QT_QUICK_BACKEND");
     unsetenv("TESSAL_RENDERER");
-    close(output[1]);
 
     double share = -1;
-    if (spawned && AwaitScreen(output[0])) {
+    if (child && AwaitScreen(output)) {
         std::this_thread::sleep_for(std::chrono::duration<double>(SettleSeconds));
         const double before = CpuSeconds(child);
         std::this_thread::sleep_for(std::chrono::duration<double>(RestSeconds));
         const double after = CpuSeconds(child);
         if (before >= 0 && after >= 0) share = (after - before) / RestSeconds * 100;
     }
-    close(output[0]);
-    if (spawned) {
+    if (child) {
+        close(output);
         kill(child, SIGTERM);
         waitpid(child, nullptr, 0);
     }
@@ -167,7 +157,8 @@ double ShareAtRest(const Screen& screen, Renderer renderer, const std::string& f
 /// screen is reached by taps in a 540x960 window; OpenGL, itself drawn by the processor where there is no GPU, is
 /// measured beside it. Needs a display (Xvfb will do).
 void CpuAtRest(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) return state.SkipWithError("Needs a display");
+    if (!std::getenv("DISPLAY"))
+        return state.SkipWithError("Needs a display: run it under xvfb-run, or with DISPLAY set");
     const Screen& screen = screens[state.range(0)];
     const auto renderer = static_cast<Renderer>(state.range(1));
     double share = 0;

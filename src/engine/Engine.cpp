@@ -93,7 +93,11 @@ void ChooseRenderer(std::string setting) {
         return;
     }
     const std::string renderer = OpenGlRenderer();
-    if (renderer.empty()) {
+    if (renderer.empty() && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL) {
+        // Qt would draw in OpenGL, and stop at the first window.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Log::Info("Renderer: software, since OpenGL could not be started here");
+    } else if (renderer.empty()) {
         Log::Info("Renderer: Qt's default, since OpenGL gave no renderer's name");
     } else if (IsSoftwareRasteriser(renderer)) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -338,6 +338,30 @@ TEST_F(SceneTest, WhatACoverHidesIsLeftOutOfTheDrawingUntilItGoesAndGoesOnAsItWa
     EXPECT_NEAR(rest->wheel.Rotation(), 90, 0.01f);
 }
 
+TEST_F(SceneTest, UnderACoverWhatOnlyLooksHoldsWhereItIsAndWhatEndsGoesOn) {
+    const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
+    // A turn that never ends, as a decoration's; a move that the game may wait on; and a sweep that never ends but
+    // whose place the game reads.
+    rest->wheel.RotateTo(360, 4).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+    bool moved = false;
+    rest->wheel.OffsetTo({0, 50}, 1).SetEase(Ease::Linear).OnComplete(Callback(rest.Get(), [&] { moved = true; }));
+    rest->wheel.FadeTo(0, 4).SetEase(Ease::Linear).SetLoops(Tween::Forever).RunsUnderCover();
+    RunSeconds(0.5);
+    const float turned = rest->wheel.Rotation();
+    EXPECT_NEAR(turned, 45, 1);
+
+    rest->cover.SetActive(true);
+    RunSeconds(1);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(rest->wheel.Rotation(), turned);
+    EXPECT_NEAR(rest->wheel.Alpha(), 1 - 1.5f / 4, 0.02f);
+
+    // It goes on from where it was, not from where it would have been.
+    rest->cover.SetActive(false);
+    RunSeconds(0.5);
+    EXPECT_NEAR(rest->wheel.Rotation(), turned + 45, 2);
+}
+
 TEST_F(SceneTest, ARendererDrawnByTheProcessorIsKnownByItsName) {
     for (const auto& [name, software] : std::vector<std::pair<std::string, bool>>{
              {"llvmpipe (LLVM 15.0.6, 256 bits)", true},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/ObjectState.h"
 #include "engine/scene/QtInternals.h"
@@ -18,6 +19,8 @@ constexpr qreal Opaque = 0.999;
 
 std::vector<QPointer<QQuickItem>> covered;
 std::unordered_set<const QQuickItem*> restingItems;
+/// Their objects and components, which tweens and routines name as their owners.
+std::unordered_set<const Tracked*> restingOwners;
 
 /// Shown whole, with nothing above it in its own tree letting the screen through.
 bool IsCovering(const QQuickItem& item, const QQuickItem& screen) {
@@ -50,6 +53,10 @@ void Redraw(QQuickItem& item) {
 
 void Gather(QQuickItem& item) {
     restingItems.insert(&item);
+    if (const ObjectState* state = ObjectState::Find(item)) {
+        restingOwners.insert(state);
+        for (const std::unique_ptr<Component>& component : state->components) restingOwners.insert(component.get());
+    }
     const QList<QQuickItem*> children = item.childItems();
     for (QQuickItem* child : children) Gather(*child);
 }
@@ -86,6 +93,7 @@ void Rest::Look(QQuickItem& screen) {
     covered.assign(hidden.begin(), hidden.end());
 
     restingItems.clear();
+    restingOwners.clear();
     for (QQuickItem* item : hidden) Gather(*item);
 }
 
@@ -97,12 +105,17 @@ bool Rest::Holds(const SceneObject& object) {
     return object && Holds(ItemOf(object));
 }
 
+bool Rest::HoldsOwner(const Tracked& owner) {
+    return !restingOwners.empty() && restingOwners.contains(&owner);
+}
+
 void Rest::Clear() {
     for (const QPointer<QQuickItem>& item : covered) {
         if (item) QtInternals::SetCulled(*item, false);
     }
     covered.clear();
     restingItems.clear();
+    restingOwners.clear();
     stale = false;
 }
 

@@ -5,11 +5,13 @@ class QQuickItem;
 namespace Tessal {
 
 class SceneObject;
+class Tracked;
 
 /// What the player cannot see is not drawn. An item whose `Scene.covers` is set hides, while it is shown whole over
 /// the screen, everything drawn before it: that is left out of the drawing, keeps the pictures that it has rasterised,
-/// and is shown as it is when the cover goes. Its components, routines, tweens and figures go on, since the game's
-/// flows wait on them; a figure out of the drawing asks for none.
+/// and is shown as it is when the cover goes. Its components, routines and tweens that end go on, since the game's
+/// flows wait on them; what only looks rests where it is, and goes on from there when the cover goes: a tween that
+/// loops for ever, and a figure's loop that nothing waits on. A figure out of the drawing asks for none.
 class Rest {
 public:
     /// For the frame loop, once a frame before the updates: finds what the covers hide now.
@@ -19,6 +21,8 @@ public:
     /// Whether the item lies under a cover.
     static bool Holds(const QQuickItem& item);
     static bool Holds(const SceneObject& object);
+    /// Whether a tween's or a routine's owner, an object or a component, lies under a cover.
+    static bool HoldsOwner(const Tracked& owner);
     /// Wakes everything: for a frame loop that ends.
     static void Clear();
 

@@ -1,12 +1,15 @@
 #include "engine/time/Tween.h"
 
 #include "base/Log.h"
+#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 
 namespace Tessal {
 
 struct Tween::State : Tracked {
     bool IsActive() const { return !ended && !target.Expired(); }
+    /// One that never ends is taken to be for the eye alone, and under a cover holds where it is.
+    bool Resting() const { return loops == Forever && !underCover && target && Rest::HoldsOwner(*target); }
 
     void Step() {
         elapsed += inRealTime ? Time::RealDelta() : Time::Delta();
@@ -45,6 +48,7 @@ struct Tween::State : Tracked {
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool inRealTime = false;
+    bool underCover = false;
     bool begun = false;
     bool ended = false;
 };
@@ -98,6 +102,11 @@ Tween Tween::InRealTime() const {
     return *this;
 }
 
+Tween Tween::RunsUnderCover() const {
+    if (state) state->underCover = true;
+    return *this;
+}
+
 Tween Tween::OnComplete(Callback callback) const {
     if (state) state->onComplete = std::move(callback);
     return *this;
@@ -125,7 +134,7 @@ void Tween::StepAll() {
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         State& state = *running[i];
         try {
-            if (state.IsActive()) state.Step();
+            if (state.IsActive() && !state.Resting()) state.Step();
         } catch (...) {
             state.ended = true;
             Log::Error("{}", Log::Describe(std::current_exception()));

@@ -50,6 +50,9 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     /// Ignores the time scale.
     Tween InRealTime() const;
+    /// One that loops for ever holds where it is while a cover hides it, as a decoration may; this one, whose value
+    /// the game reads, goes on.
+    Tween RunsUnderCover() const;
 
     /// Runs when the tween reaches its end, in a later step even at zero duration, but not when it is killed.
     template <class Self, class Action, class... Args>

@@ -30,6 +30,8 @@ public:
     bool IsMoving() const;
     /// Playing a loop, and not fading into it.
     bool IsLooping() const { return current && looping && fadeLeft <= 0; }
+    /// The length of the one playing; 0 for none.
+    float Seconds() const { return current ? current->duration : 0; }
     void Sample(const RigData& rig, RigPose& pose) const;
 
 private:

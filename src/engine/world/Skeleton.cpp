@@ -64,6 +64,10 @@ void Skeleton::Play(std::string_view animation, bool loop, Callback onComplete) 
     ItemAs<SkeletonItem>(*this).Play(animation, loop, std::move(onComplete));
 }
 
+void Skeleton::SetAmbient(bool ambient) const {
+    ItemAs<SkeletonItem>(*this).SetAmbient(ambient);
+}
+
 std::string Skeleton::CurrentAnimation() const {
     return ItemAs<SkeletonItem>(*this).CurrentAnimation().toStdString();
 }

@@ -11,6 +11,9 @@
 namespace Tessal {
 namespace {
 
+/// Idles last two to four seconds; walks and runs under one.
+constexpr float SlowLoopSeconds = 1.5f;
+
 /// Parts turn, so they are always filtered. A few more pixels than the screen has keep them sharp.
 constexpr qreal Oversampling = 1.25;
 
@@ -84,10 +87,15 @@ void SkeletonItem::Play(std::string_view name, bool loop, Callback onComplete) {
 void SkeletonItem::Tick() {
     if (!figure.animator.IsMoving()) return SetTicking(false);
     if (!isVisible() || Time::Delta() == 0) return;
-    // A loop (an idle, a walk) changes little from one frame to the next, and is drawn at half the frame rate: what
-    // stands still but for its idle costs half as much to show. It still moves on every frame, so its timing holds.
-    const bool skipped = figure.animator.IsLooping() && Time::FrameCount() % 2 != 0;
-    if (IsInSight() && !skipped && !Rest::Holds(*this)) update();
+    const bool looping = figure.animator.IsLooping();
+    const bool resting = Rest::Holds(*this);
+    // Under a cover, what only looks holds where it is, as a hidden figure does.
+    if (resting && (ambient || (looping && !completion))) return;
+    // A slow loop (an idle) changes little from one frame to the next, and is drawn at half the frame rate: what stands
+    // still but for its idle costs half as much to show. It still moves on every frame, so its timing holds. A quick
+    // one (a walk, a run) is drawn on every frame, or its steps would jerk.
+    const bool skipped = looping && figure.animator.Seconds() >= SlowLoopSeconds && Time::FrameCount() % 2 != 0;
+    if (IsInSight() && !skipped && !resting) update();
     // It is called through a copy, since it often plays the next animation.
     if (figure.animator.Advance(Time::Delta())) Callback{completion}();
 }

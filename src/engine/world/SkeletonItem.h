@@ -26,6 +26,7 @@ public:
     void SetSkin(std::string_view name);
     void Play(std::string_view name, bool loop, Callback onComplete);
     const QString& CurrentAnimation() const { return animation; }
+    void SetAmbient(bool value) { ambient = value; }
 
 Q_SIGNALS:
     void rigChanged();
@@ -57,6 +58,7 @@ private:
     Changes changed;
     Figure figure;
     Callback completion;
+    bool ambient = false;
 };
 
 }  // namespace Tessal

@@ -75,7 +75,9 @@ Routine ActionCaret::StartMoving(float delay) {
     co_await Seconds(delay);
     sweep = self.OffsetTo({self.Parent().Size().x, 0}, moveDuration)
                 .SetEase(Ease::InOutCubic)
-                .SetLoops(Tween::Forever, LoopType::Yoyo);
+                .SetLoops(Tween::Forever, LoopType::Yoyo)
+                // Where it is when the player strikes decides the strike.
+                .RunsUnderCover();
     AdventureEvents::FireActionCaretMovementStart();
 }
 
