@@ -150,8 +150,6 @@ std::unique_ptr<Bystander> StartBystander(const ServerProcess& server) {
     return bystander;
 }
 
-enum class Database { Sqlite, Postgres };
-
 /// A real tessal-server on loopback, on the database that the parameter names, attacked from outside.
 class AccountAttack : public testing::TestWithParam<Database> {
 protected:
@@ -159,11 +157,8 @@ protected:
         if (GetParam() == Database::Postgres && !database.Exists()) GTEST_FAIL() << TestDatabase::Missing;
     }
 
-    std::vector<std::string> ServerArguments(std::vector<std::string> more = {}) const {
-        std::vector<std::string> arguments{"--listen", "127.0.0.1:0"};
-        if (GetParam() == Database::Postgres) arguments.insert(arguments.end(), {"--database", database.Url()});
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        return arguments;
+    std::vector<std::string> ServerArguments(const std::vector<std::string>& more = {}) const {
+        return Tessal::ServerArguments(GetParam() == Database::Postgres ? &database : nullptr, more);
     }
 
     Files::TemporaryFolder data;
@@ -593,8 +588,7 @@ TEST_P(AccountAttack, ADiskShortOfRoomRefusesWhatWouldGrowAndServesTheRest) {
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backend, AccountAttack, testing::Values(Database::Sqlite, Database::Postgres),
-                         [](const auto& info) { return info.param == Database::Sqlite ? "Sqlite" : "Postgres"; });
+INSTANTIATE_TEST_SUITE_P(Backend, AccountAttack, testing::Values(Database::Sqlite, Database::Postgres), DatabaseName);
 
 TEST(AccountFiles, AreTheServersAloneFromTheStartAndAfterAnOlderVersion) {
     const Files::TemporaryFolder parent;

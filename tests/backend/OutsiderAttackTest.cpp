@@ -391,12 +391,9 @@ const Attack Attacks[] = {
      }},
 };
 
-enum class Database { Sqlite, Postgres };
-
 class OutsiderAttack : public testing::TestWithParam<Database> {};
 
-INSTANTIATE_TEST_SUITE_P(Backend, OutsiderAttack, testing::Values(Database::Sqlite, Database::Postgres),
-                         [](const auto& info) { return info.param == Database::Sqlite ? "Sqlite" : "Postgres"; });
+INSTANTIATE_TEST_SUITE_P(Backend, OutsiderAttack, testing::Values(Database::Sqlite, Database::Postgres), DatabaseName);
 
 /// Each attack runs against a server of its own, while a player on another address saves every second and another
 /// asks for `/health`: both are answered every time, and soon, and the server stays under 1 GB throughout.
@@ -405,14 +402,11 @@ TEST_P(OutsiderAttack, EachAttackLeavesThePlayersOnOtherAddressesServed) {
         SCOPED_TRACE(attack.name);
         const Files::TemporaryFolder data;
         std::optional<TestDatabase> database;
-        std::vector<std::string> arguments{"--listen", "127.0.0.1:0"};
         if (GetParam() == Database::Postgres) {
             database.emplace();
             if (!database->Exists()) GTEST_FAIL() << TestDatabase::Missing;
-            arguments.insert(arguments.end(), {"--database", database->Url()});
         }
-        arguments.insert(arguments.end(), attack.settings.begin(), attack.settings.end());
-        ServerProcess server(data.Path(), arguments);
+        ServerProcess server(data.Path(), ServerArguments(database ? &*database : nullptr, attack.settings));
         const int port = server.AwaitPort();
 
         Outsider outsider(port);

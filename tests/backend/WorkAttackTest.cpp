@@ -232,12 +232,10 @@ const Attack Attacks[] = {
      "cannot be requested"},
 };
 
-enum class Database { Sqlite, Postgres };
-
 class WorkAttackTest : public testing::TestWithParam<Database> {};
 
 INSTANTIATE_TEST_SUITE_P(WorkAttack, WorkAttackTest, testing::Values(Database::Sqlite, Database::Postgres),
-                         [](const auto& info) { return info.param == Database::Sqlite ? "Sqlite" : "Postgres"; });
+                         DatabaseName);
 
 TEST_P(WorkAttackTest, EachAttackIsRefusedAndHonestPlayIsNot) {
     for (const Attack& attack : Attacks) {
@@ -245,14 +243,11 @@ TEST_P(WorkAttackTest, EachAttackIsRefusedAndHonestPlayIsNot) {
         SCOPED_TRACE(attack.name);
         const Files::TemporaryFolder data;
         std::optional<TestDatabase> database;
-        std::vector<std::string> arguments{"--listen", "127.0.0.1:0"};
         if (GetParam() == Database::Postgres) {
             database.emplace();
             if (!database->Exists()) GTEST_FAIL() << TestDatabase::Missing;
-            arguments.insert(arguments.end(), {"--database", database->Url()});
         }
-        arguments.insert(arguments.end(), attack.settings.begin(), attack.settings.end());
-        ServerProcess server(data.Path(), arguments);
+        ServerProcess server(data.Path(), ServerArguments(database ? &*database : nullptr, attack.settings));
         try {
             Player player(server.AwaitOrigin(), "mallory@example.org");
             EXPECT_THAT(attack.run(player), HasSubstr(attack.refusal));

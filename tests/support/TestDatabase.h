@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "backend/storage/PostgresConnection.h"
 #include "base/Strings.h"
@@ -50,5 +53,22 @@ private:
     std::string serverUrl;
     std::string name;
 };
+
+/// The two databases that a real tessal-server runs on, as a test's parameter.
+enum class Database { Sqlite, Postgres };
+
+/// Names each instance of a test that takes a `Database`.
+inline std::string DatabaseName(const testing::TestParamInfo<Database>& info) {
+    return info.param == Database::Sqlite ? "Sqlite" : "Postgres";
+}
+
+/// A tessal-server's arguments to listen on loopback, on `database` where one is given, with `more` after them.
+inline std::vector<std::string> ServerArguments(const TestDatabase* database,
+                                                const std::vector<std::string>& more = {}) {
+    std::vector<std::string> arguments{"--listen", "127.0.0.1:0"};
+    if (database) arguments.insert(arguments.end(), {"--database", database->Url()});
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
 
 }  // namespace Tessal

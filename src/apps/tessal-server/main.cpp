@@ -94,37 +94,25 @@ void DescribeNetworkOptions(CLI::App& app, HttpServerOptions& http) {
 }
 
 void DescribeRateOptions(CLI::App& app, Rates& rates) {
-    app.add_option("--sign-ups-per-hour", rates.signUpsPerAddress,
-                   "Accounts made from one address (an IPv6 one by its /64), all at once or spread over the hour")
-        ->type_name("N")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
-    app.add_option("--guesses-per-account", rates.guessesPerAccount,
-                   "Failed sign-ins to one account from devices that never signed in to it, from any address, before "
-                   "each further one waits")
-        ->type_name("N")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
-    app.add_option("--reset-mails-per-address", rates.resetMailsPerAddress,
-                   "Requests for password-reset mail from one address (an IPv6 one by its /64) in an hour")
-        ->type_name("N")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
-    app.add_option("--reset-mails-per-account", rates.resetMailsPerAccount,
-                   "Password-reset mails to one account in an hour, at most one a minute")
-        ->type_name("N")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
-    app.add_option("--stars-per-hour", rates.starsPerHour,
-                   "Stars that one player's results earn in an hour; past them a result counts none")
-        ->type_name("N")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
-    app.add_option("--frontier-points-per-hour", rates.frontierPointsPerHour,
-                   "Frontier points that one player may win in an hour; a win past them is refused")
-        ->type_name("N")
-        ->check(CLI::Range(1, 1'000'000))
-        ->capture_default_str();
+    const auto rate = [&app](const char* name, int& value, const char* description) {
+        app.add_option(name, value, description)
+            ->type_name("N")
+            ->check(CLI::Range(1, 1'000'000))
+            ->capture_default_str();
+    };
+    rate("--sign-ups-per-hour", rates.signUpsPerAddress,
+         "Accounts made from one address (an IPv6 one by its /64), all at once or spread over the hour");
+    rate("--guesses-per-account", rates.guessesPerAccount,
+         "Failed sign-ins to one account from devices that never signed in to it, from any address, before each "
+         "further one waits");
+    rate("--reset-mails-per-address", rates.resetMailsPerAddress,
+         "Requests for password-reset mail from one address (an IPv6 one by its /64) in an hour");
+    rate("--reset-mails-per-account", rates.resetMailsPerAccount,
+         "Password-reset mails to one account in an hour, at most one a minute");
+    rate("--stars-per-hour", rates.starsPerHour,
+         "Stars that one player's results earn in an hour; past them a result counts none");
+    rate("--frontier-points-per-hour", rates.frontierPointsPerHour,
+         "Frontier points that one player may win in an hour; a win past them is refused");
 }
 
 /// `perHour` units an hour, and at most `ceiling` at once.
