@@ -1,6 +1,7 @@
 #pragma once
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace Tessal {
 
@@ -16,6 +17,16 @@ class Rest {
 public:
     /// For the frame loop, once a frame before the updates: finds what the covers hide now.
     static void Look(QQuickItem& screen);
+    /// For the window, each time it has synchronised: keeps what the covers hide out of its scene graph, which the
+    /// renderer would otherwise walk for every frame that it draws.
+    static void Prune();
+    /// Whether all that changed since the window was last drawn lies under covers, so that drawing it would show
+    /// nothing new. It is drawn with the next change in sight, or when the cover goes.
+    static bool ShowsNothingNew(QQuickWindow& window);
+    /// For an item in sight that needs the window drawn again though nothing of it changed.
+    static void AskForDrawing(QQuickWindow& window);
+    /// The window is being drawn.
+    static void Drawing() { asked = false; }
     /// Something was made or freed, which may lie under a cover.
     static void MarkStale() { stale = true; }
     /// Whether the item lies under a cover.
@@ -28,6 +39,7 @@ public:
 
 private:
     static inline bool stale = false;
+    static inline bool asked = false;
 };
 
 }  // namespace Tessal
