@@ -10,9 +10,10 @@ class Tracked;
 
 /// What the player cannot see is not drawn. An item whose `Scene.covers` is set hides, while it is shown whole over
 /// the screen, everything drawn before it: that is left out of the drawing and out of the renderer's walk, keeps the
-/// pictures that it has rasterised, draws no frame by changing, and is shown as it is when the cover goes. Its components, routines and tweens that end go on, since the game's
-/// flows wait on them; what only looks rests where it is, and goes on from there when the cover goes: a tween that
-/// loops for ever, and a figure's loop that nothing waits on. A figure out of the drawing asks for none.
+/// pictures that it has rasterised, draws no frame by changing, and is shown as it is when the cover goes. Its
+/// components, routines and tweens that end go on, since the game's flows wait on them; what only looks rests where it
+/// is, and goes on from there when the cover goes: a tween that loops for ever, and a figure's loop that nothing waits
+/// on. A figure out of the drawing asks for none.
 class Rest {
 public:
     /// For the frame loop, once a frame before the updates: finds what the covers hide now.
