@@ -201,6 +201,7 @@ Engine::Engine(EngineOptions options) {
     using FrameTrace::Phase;
     using FrameTrace::Reached;
     QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [] { Reached(Phase::Sync); });
+    QObject::connect(&stage, &QQuickWindow::afterSynchronizing, [] { Rest::Prune(); });
     QObject::connect(&stage, &QQuickWindow::beforeRendering, [] { Reached(Phase::Render); });
     QObject::connect(&stage, &QQuickWindow::afterRendering, [] { Reached(Phase::Flush); });
     QObject::connect(&stage, &QQuickWindow::frameSwapped, [] { Reached(Phase::Done); });
