@@ -201,6 +201,9 @@ Engine::Engine(EngineOptions options) {
     using FrameTrace::Phase;
     using FrameTrace::Reached;
     QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [] { Reached(Phase::Sync); });
+    // A cover that went after the frame looked for covers, by an update, a routine or a tween, is gone from this
+    // drawing too, and what it hid is back in it.
+    QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [&stage] { Rest::Look(stage.Root()); });
     QObject::connect(&stage, &QQuickWindow::afterSynchronizing, [] { Rest::Prune(); });
     QObject::connect(&stage, &QQuickWindow::beforeRendering, [] { Reached(Phase::Render); });
     QObject::connect(&stage, &QQuickWindow::afterRendering, [] { Reached(Phase::Flush); });
