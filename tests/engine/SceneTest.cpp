@@ -374,6 +374,42 @@ TEST_F(SceneTest, WhatChangesUnderACoverAloneIsNotDrawnAndIsShownAsItIsWhenTheCo
     EXPECT_EQ(shot(), moved);
 }
 
+TEST_F(SceneTest, ACoverThatGoesDuringAFrameShowsWhatItHidInThatFramesDrawing) {
+    const std::string path = dataFolder.Path() + "/shot.png";
+    const auto shot = [&] {
+        engine.SaveScreenshot(path);
+        return QImage(QString::fromStdString(path));
+    };
+    // The ways in which the game takes a cover away, between the frame's look for covers and its drawing: at once, as
+    // an update or a routine does, or at the frame's end, as a destroyed object goes.
+    const std::vector<std::pair<std::string, std::function<void(SceneObject&)>>> ways{
+        {"hidden", [](SceneObject& cover) { cover.SetActive(false); }},
+        {"faded", [](SceneObject& cover) { cover.SetAlpha(0); }},
+        {"destroyed",
+         [this](SceneObject& cover) {
+             cover.Destroy();
+             RunFrames();
+         }},
+    };
+    for (const auto& [way, removeCover] : ways) {
+        const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
+        rest->wheel.SetOffset({300, 0});
+        RunFrames();
+        engine.Draw();
+        const QImage uncovered = shot();
+        rest->cover.SetActive(true);
+        RunFrames();
+        engine.Draw();
+        ASSERT_NE(shot(), uncovered) << way;
+
+        removeCover(rest->cover);
+        engine.Draw();
+        EXPECT_EQ(shot(), uncovered) << way;
+        rest->self.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(SceneTest, UnderACoverWhatOnlyLooksHoldsWhereItIsAndWhatEndsGoesOn) {
     const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
     // A turn that never ends, as a decoration's; a move that the game may wait on; and a sweep that never ends but
