@@ -43,6 +43,9 @@ struct BackendOptions {
     std::uint64_t minFreeDisk = 0;
     /// How many password checks run, and wait, at once.
     PasswordChecks::Limits passwordChecks{};
+    /// What the large replies being built may take at once, before the connections count them: room for four of the
+    /// largest queries.
+    std::size_t replyRoomBytes = std::size_t{128} << 20;
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.
