@@ -123,13 +123,15 @@ TEST(MemoryAttack, RepliesThatManyAddressesNeverReadLeaveRoomForOthers) {
     const int port = server.AwaitPort();
     const auto [token, games] = LargeReader(port);
     const auto player = Bystander::Saving(port, std::string(Player));
-    player->Start();
     const std::string query = Bystander::PostText(Endpoint::QueryDocuments, Json{{"collection", games}}.dump(), token);
     constexpr int Readers = 100;
-    std::vector<std::unique_ptr<RawClient>> readers;
-    // Renewed as they are closed or refused, so that the memory stays as full as the attacker can keep it.
-    for (const Clock::time_point end = Clock::now() + 8s; Clock::now() < end; std::this_thread::sleep_for(250ms)) {
-        readers.resize(Readers);
+    std::vector<std::unique_ptr<RawClient>> readers(Readers);
+    // Renewed as they are closed or refused, so that the memory stays as full as the attacker can keep it. The player
+    // starts saving once the first of them have filled it: the 100 that come at once take the workers for a moment,
+    // which is the bound of the workers' to answer for, not the memory's.
+    const Clock::time_point start = Clock::now();
+    for (const Clock::time_point end = start + 9s; Clock::now() < end; std::this_thread::sleep_for(250ms)) {
+        if (Clock::now() > start + 1s && !player->IsStarted()) player->Start();
         for (int i = 0; i < Readers; ++i) {
             if (readers[i] && !readers[i]->IsEnded() && !readers[i]->Peek(12).starts_with("HTTP/1.1 503")) continue;
             readers[i] = std::make_unique<RawClient>(port, fmt::format("127.0.3.{}", 1 + i));

@@ -1,5 +1,7 @@
 #include "backend/documents/DocumentService.h"
 
+#include <optional>
+
 #include "backend/Paths.h"
 #include "backend/ReplyRoom.h"
 #include "backend/accounts/Accounts.h"
@@ -201,9 +203,10 @@ std::size_t LargestReply(const DocumentLimits& limits) {
 
 /// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit. A query that
 /// no index serves, one with a filter or another order, is run only on a collection of a few documents, which are
-/// counted through the index before any is read. A reply past the small ones is read again once it has room.
-std::vector<StoredDocument> RunQuery(Transaction& transaction, const QueryCriteria& query,
-                                     const DocumentLimits& limits) {
+/// counted through the index before any is read. Nothing when the fields pass `maxBytes`, short of the query's own
+/// bound.
+std::optional<std::vector<StoredDocument>> RunQuery(Transaction& transaction, const QueryCriteria& query,
+                                                    const DocumentLimits& limits, std::size_t maxBytes) {
     const bool usesIndex = query.descending && query.equal.empty() && !query.orderBy.empty() &&
                            query.orderBy == RankingField(query.collection);
     const bool byIdAlone = query.equal.empty() && query.orderBy.empty();
@@ -224,14 +227,9 @@ std::vector<StoredDocument> RunQuery(Transaction& transaction, const QueryCriter
 
     std::vector<StoredDocument> documents;
     try {
-        try {
-            documents = read(std::min(limits.queryBytes, ReplyRoom::SmallBytes));
-        } catch (const ScanTooLarge&) {
-            if (limits.queryBytes <= ReplyRoom::SmallBytes) throw;
-            ReplyRoom::Reserve(ReplyRoom::BuiltPerByte * limits.queryBytes, LargestReply(limits));
-            documents = read(limits.queryBytes);
-        }
+        documents = read(std::min(maxBytes, limits.queryBytes));
     } catch (const ScanTooLarge&) {
+        if (maxBytes < limits.queryBytes) return std::nullopt;
         throw CloudError(StatusCode::ResourceExhausted,
                          "A query may read no more than " + BytesText(limits.queryBytes) + " of documents");
     }
@@ -271,14 +269,26 @@ Json DocumentService::Get(std::string_view token, const Json& request) {
 Json DocumentService::Query(std::string_view token, const Json& request) {
     const QueryCriteria query = QueryCriteria::FromJson(request);
     Json documents = Json::array();
-    storage.Read([&](Transaction& transaction) {
-        if (!AccessRules::MayList(Accounts::Authenticate(transaction, token), query.collection)) {
-            throw Denied("query", query.collection);
-        }
-        for (StoredDocument& document : RunQuery(transaction, query, limits)) {
-            documents.push_back({{"id", std::move(document.id)}, {"fields", std::move(document.fields)}});
-        }
-    });
+    const auto run = [&](std::size_t maxBytes) {
+        bool isRead = false;
+        storage.Read([&](Transaction& transaction) {
+            if (!AccessRules::MayList(Accounts::Authenticate(transaction, token), query.collection)) {
+                throw Denied("query", query.collection);
+            }
+            std::optional<std::vector<StoredDocument>> found = RunQuery(transaction, query, limits, maxBytes);
+            if (!found) return;
+            for (StoredDocument& document : *found) {
+                documents.push_back({{"id", std::move(document.id)}, {"fields", std::move(document.fields)}});
+            }
+            isRead = true;
+        });
+        return isRead;
+    };
+    // A large reply is read again once it has room, after the first reading has ended, so that a refusal is cheap.
+    if (!run(ReplyRoom::SmallBytes)) {
+        ReplyRoom::Reserve(ReplyRoom::BuiltPerByte * limits.queryBytes, LargestReply(limits));
+        run(limits.queryBytes);
+    }
     return {{"documents", std::move(documents)}};
 }
 
