@@ -17,9 +17,9 @@ class ReplyRoom {
 public:
     /// What a reply may be built to without room: far more than any of the game's own reads.
     static constexpr std::size_t SmallBytes = std::size_t{256} << 10;
-    /// What each byte of stored fields takes while its reply is built: the tree that it is read into and the reply's
-    /// text, which grows by doubling.
-    static constexpr std::size_t BuiltPerByte = 4;
+    /// What each byte of stored fields takes while its reply is built: the rows' text, the tree that it is read into,
+    /// and the reply's text, which grows by doubling and so is copied from half its size as it does.
+    static constexpr std::size_t BuiltPerByte = 6;
 
     /// A large reply refused for want of room, which the server answers with 503 as it does any other busy refusal.
     class Full : public CloudError {
