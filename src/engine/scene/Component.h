@@ -53,6 +53,9 @@ protected:
         }
     }
     void Unsubscribe(const EventBase& event);
+    /// Under a cover a component's updates and routines hold, and go on from where they were when the cover goes; this
+    /// one's, which a flow in sight waits on, go on.
+    void RunsUnderCover() { runsUnderCover = true; }
 
     /// Once, when its object is first active: before Instantiate returns, unless the object starts inactive. All the
     /// template's fields are bound by then. Parents come before children.
@@ -72,6 +75,7 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class Rest;
     struct Lease : Tracked {
         using Tracked::ExpireRefs;
     };
@@ -95,6 +99,7 @@ private:
     bool toldEnabled = false;
     bool created = false;
     bool started = false;
+    bool runsUnderCover = false;
     int updateSlot = -1;
 };
 

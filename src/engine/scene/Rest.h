@@ -39,6 +39,8 @@ public:
     static void Clear();
 
 private:
+    static void Gather(QQuickItem& item);
+
     static inline bool stale = false;
     static inline bool asked = false;
 };
