@@ -53,9 +53,6 @@ protected:
         }
     }
     void Unsubscribe(const EventBase& event);
-    /// Under a cover a component's updates and routines hold, and go on from where they were when the cover goes; this
-    /// one's, which a flow in sight waits on, go on.
-    void RunsUnderCover() { runsUnderCover = true; }
 
     /// Once, when its object is first active: before Instantiate returns, unless the object starts inactive. All the
     /// template's fields are bound by then. Parents come before children.
@@ -99,7 +96,6 @@ private:
     bool toldEnabled = false;
     bool created = false;
     bool started = false;
-    bool runsUnderCover = false;
     int updateSlot = -1;
 };
 

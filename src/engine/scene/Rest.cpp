@@ -59,7 +59,6 @@ void Rest::Gather(QQuickItem& item) {
     if (const ObjectState* state = ObjectState::Find(item)) {
         restingOwners.insert(state);
         for (const std::unique_ptr<Component>& component : state->components) {
-            if (component->runsUnderCover) continue;
             restingOwners.insert(component.get());
             restingOwners.insert(&component->routineLease);
         }
