@@ -101,7 +101,8 @@ void Lifecycle::ForEachStarted(void (Component::*hook)()) {
         for (Component* component : enabledComponents) component->updateSlot = slot++;
     }
     ForEachEnabled([&](Component& component) {
-        if (component.started) (component.*hook)();
+        // Under a cover it holds; as it counts its time by the frame's, it goes on from where it was.
+        if (component.started && !Rest::HoldsOwner(component)) (component.*hook)();
     });
 }
 

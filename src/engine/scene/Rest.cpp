@@ -52,17 +52,20 @@ void Redraw(QQuickItem& item) {
     for (QQuickItem* child : children) Redraw(*child);
 }
 
-void Gather(QQuickItem& item) {
+}  // namespace
+
+void Rest::Gather(QQuickItem& item) {
     restingItems.insert(&item);
     if (const ObjectState* state = ObjectState::Find(item)) {
         restingOwners.insert(state);
-        for (const std::unique_ptr<Component>& component : state->components) restingOwners.insert(component.get());
+        for (const std::unique_ptr<Component>& component : state->components) {
+            restingOwners.insert(component.get());
+            restingOwners.insert(&component->routineLease);
+        }
     }
     const QList<QQuickItem*> children = item.childItems();
     for (QQuickItem* child : children) Gather(*child);
 }
-
-}  // namespace
 
 void Rest::Look(QQuickItem& screen) {
     std::vector<QQuickItem*> hidden;
