@@ -142,6 +142,7 @@ void Lifecycle::Free(ObjectState& root) {
     for (const Ref<Component>& component : components) {
         if (component && component->created) Log::Guarded([&] { component->OnDestroy(); });
     }
+    Rest::Forget(root.item);
     // Components go while their items are whole, since their destructors may still use their widgets.
     ForEachState(root.item, [](ObjectState& state) { state.components.clear(); });
     ForEachState(root.item, [](ObjectState& state) { state.ExpireRefs(); });

@@ -67,6 +67,20 @@ void Rest::Gather(QQuickItem& item) {
     for (QQuickItem* child : children) Gather(*child);
 }
 
+void Rest::Forget(QQuickItem& root) {
+    if (restingItems.empty() && restingOwners.empty()) return;
+    restingItems.erase(&root);
+    if (const ObjectState* state = ObjectState::Find(root)) {
+        restingOwners.erase(state);
+        for (const std::unique_ptr<Component>& component : state->components) {
+            restingOwners.erase(component.get());
+            restingOwners.erase(&component->routineLease);
+        }
+    }
+    const QList<QQuickItem*> children = root.childItems();
+    for (QQuickItem* child : children) Forget(*child);
+}
+
 void Rest::Look(QQuickItem& screen) {
     std::vector<QQuickItem*> hidden;
     for (ObjectState* state : ObjectState::Covering()) {

@@ -30,6 +30,8 @@ public:
     static void Drawing() { asked = false; }
     /// Something was made or freed, which may lie under a cover.
     static void MarkStale() { stale = true; }
+    /// A tree about to be freed, with its components: nothing made later at their addresses rests for them.
+    static void Forget(QQuickItem& root);
     /// Whether the item lies under a cover.
     static bool Holds(const QQuickItem& item);
     static bool Holds(const SceneObject& object);
