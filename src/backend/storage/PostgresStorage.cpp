@@ -306,8 +306,19 @@ void PostgresStorage::Read(const Work& work) {
     Run(BeginRead, work);
 }
 
-void PostgresStorage::Write(const Work& work) {
-    Run(BeginWrite, work);
+void PostgresStorage::Write(const Work& work, std::string_view writer) {
+    // Writers here are many, but each write holds a connection of the pool, and a worker while it waits: one
+    // account's large batches are held back as they are where there is one writer.
+    const WriterShare::Turn turn(share, writer);
+    const WriterShare::Clock::time_point start = WriterShare::Clock::now();
+    try {
+        Run(BeginWrite, work);
+    } catch (...) {
+        // A refused write has held the connection all the same.
+        share.Charge(writer, WriterShare::Clock::now() - start, WriterShare::Clock::now());
+        throw;
+    }
+    share.Charge(writer, WriterShare::Clock::now() - start, WriterShare::Clock::now());
 }
 
 void PostgresStorage::Run(const char* begin, const Work& work) {

@@ -23,7 +23,8 @@ public:
     ~PostgresStorage() override;
 
     void Read(const Work& work) override;
-    void Write(const Work& work) override;
+    using Storage::Write;
+    void Write(const Work& work, std::string_view writer) override;
 
     /// How PostgreSQL answers `Transaction::Top`, in its own words.
     std::string ExplainTop();

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Tessal {
+
+/// Thrown by a write refused for now because its writer has had more than its share of the database's writer lately
+/// while others write. Nothing of it has been done.
+class WriterBusy : public std::runtime_error {
+public:
+    WriterBusy() : std::runtime_error("The writer has had its share of the database's writer for now") {}
+};
+
+/// What each writer, an account, has had of the database's writer lately: the time that its writes held it, counted
+/// less the older it is. A writer past its share is held back while others write, so that one who saves a little never
+/// waits long behind many who write a lot. The server's own writes, of no writer, are neither counted nor held back.
+/// Safe on any thread.
+class WriterShare {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// What a writer may have had lately and still be let in while others write: some ten batches of a few hundred
+    /// writes, and over a hundred times what a player's save of its game takes.
+    static constexpr Clock::duration Share = std::chrono::milliseconds(50);
+    /// The age at which writer time counts half.
+    static constexpr Clock::duration HalfLife = std::chrono::seconds(2);
+    /// Below this, writers count as having had nothing, and wait in the order in which they came: a writer new to the
+    /// server is not put ahead of a player who saves a little each second.
+    static constexpr Clock::duration Slight = std::chrono::milliseconds(2);
+
+    /// The writer time that `writer` has had lately, as `Share` counts it; zero below `Slight`.
+    Clock::duration Used(std::string_view writer, Clock::time_point now) const;
+
+    void Charge(std::string_view writer, Clock::duration took, Clock::time_point now);
+
+    /// Writes of writers who have had more than `Slight` that may be under way or waiting at once. Each holds a
+    /// worker while it waits, so without a bound many accounts' large commits would hold every worker between them.
+    static constexpr std::size_t MaxHeavyAtOnce = 8;
+
+    /// Whether a write of `writer` is to be refused now, while a write of another writer is under way or waiting: it
+    /// has had more than its share lately, or more than `Slight` while `MaxHeavyAtOnce` such writes are under way.
+    bool IsPastShare(std::string_view writer, Clock::time_point now) const;
+
+    /// Marks a write of `writer` as under way or waiting for as long as it lives. Throws `WriterBusy` where
+    /// `IsPastShare`.
+    class Turn {
+    public:
+        Turn(WriterShare& share, std::string_view writer);
+        ~Turn();
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        WriterShare& share;
+        std::string writer;
+        bool isHeavy = false;
+    };
+
+private:
+    struct Writer {
+        /// In seconds, as at `at`.
+        double used = 0;
+        Clock::time_point at{};
+        std::size_t numUnderWay = 0;
+        std::size_t numHeavyUnderWay = 0;
+    };
+
+    static double Decayed(const Writer& entry, Clock::time_point now);
+    bool Refuses(const Writer& entry, Clock::time_point now) const;
+    void Prune(Clock::time_point now);
+
+    mutable std::mutex mutex;
+    std::map<std::string, Writer, std::less<>> writers;
+    std::size_t numUnderWay = 0;
+    std::size_t numHeavyUnderWay = 0;
+    std::size_t sizeAfterPrune = 0;
+};
+
+}  // namespace Tessal
