@@ -301,6 +301,15 @@ TEST_P(StorageTest, WritersThatHaveHadSomeOfTheWriterAreLetInOnlySoManyAtOnce) {
     EXPECT_FALSE(storage->IsPastShare(name(most)));
 }
 
+TEST_P(StorageTest, AccountsThatEachKeepToTheirShareAreHeldBackTogether) {
+    for (int i = 0; i < 7; ++i)
+        storage->Write(Taking(WriterShare::Share * 9 / 10, "games/g"), "many" + std::to_string(i));
+    storage->Write(Taking(2 * WriterShare::Slight, "games/g"), "some");
+    const HeldWrite other(*storage, "light");
+    EXPECT_TRUE(storage->IsPastShare("some"));
+    EXPECT_FALSE(storage->IsPastShare("new"));
+}
+
 TEST(SqliteStorage, TakesTheWaitingWritesOfThoseWhoHaveHadTheLeastOfTheWriterFirst) {
     const Files::TemporaryFolder folder;
     SqliteStorage storage(folder.Path() + "/backend.db");

@@ -229,7 +229,9 @@ void SqliteStorage::Write(const Work& work, std::string_view writer) {
             return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
         });
         for (std::size_t i = 0; i < turns.size(); ++i) jobs[i] = std::get<2>(turns[i]);
-        const std::size_t numRun = CommitTogether(jobs);
+        const auto numLight = static_cast<std::size_t>(std::ranges::count(
+            turns, WriterShare::Clock::duration{}, [](const auto& turn) { return std::get<0>(turn); }));
+        const std::size_t numRun = CommitTogether(jobs, numLight);
         lock.lock();
         for (std::size_t i = 0; i < numRun; ++i) jobs[i]->done = true;
         // Those left wait for the next commit, ahead of any that came meanwhile.
@@ -265,7 +267,7 @@ std::unique_ptr<SqliteConnection> SqliteStorage::Connect() const {
     return std::make_unique<SqliteConnection>(file, Schema);
 }
 
-std::size_t SqliteStorage::CommitTogether(const std::vector<WriteJob*>& jobs) {
+std::size_t SqliteStorage::CommitTogether(const std::vector<WriteJob*>& jobs, std::size_t numLight) {
     using Clock = WriterShare::Clock;
     SqliteTransaction transaction(*writer, &parsed);
     const auto runAlone = [&](WriteJob& job) {
@@ -291,7 +293,15 @@ std::size_t SqliteStorage::CommitTogether(const std::vector<WriteJob*>& jobs) {
         writer->WriteTransaction([&] {
             numRun = 0;
             Clock::duration held{};
-            while (numRun < jobs.size() && (numRun == 0 || held < RoundTime)) held += runAlone(*jobs[numRun++]);
+            Clock::duration heldByHeavy{};
+            while (numRun < jobs.size() && (numRun == 0 || held < MostTime)) {
+                const bool isHeavy = numRun >= numLight;
+                if (isHeavy && numRun > 0 && heldByHeavy >= HeavyTime) break;
+                // Counted before it runs: a write that loses the transaction fails with the rest.
+                const Clock::duration took = runAlone(*jobs[numRun++]);
+                held += took;
+                if (isHeavy) heldByHeavy += took;
+            }
         });
     } catch (...) {
         // Refusals are replaced too: they may rest on changes that have just been lost. A commit that could not begin

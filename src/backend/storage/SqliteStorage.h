@@ -47,8 +47,9 @@ private:
 
 /// Keeps the documents in one SQLite file. Readers run side by side; writes that arrive while a commit is under way
 /// share the next one, so that the disk's flush is paid once for all of them. There is one writer, so a commit takes
-/// the waiting writes of those who have had the least of it lately first, and ends once its writes have held the
-/// writer for `RoundTime`: a save never waits behind more than one large batch of another's.
+/// the waiting writes of those who have had the least of it lately first: those of writers who have had next to
+/// nothing, then those of the others until they have held it for `HeavyTime`, so that a save never waits behind more
+/// than one large batch of another's.
 class SqliteStorage final : public Storage {
 public:
     /// Throws `SqliteError` when the file cannot be opened or is of a newer version.
@@ -59,9 +60,12 @@ public:
     using Storage::Write;
     void Write(const Work& work, std::string_view writer) override;
 
-    /// How long the writes of one commit may hold the writer before it ends, the last of them whole: some twenty
-    /// saves of a 16 kB game, or a batch of a few hundred writes.
-    static constexpr std::chrono::milliseconds RoundTime{5};
+    /// How long the writes of writers past `WriterShare::Slight` may hold the writer in one commit, the last of them
+    /// whole; one of them is in a commit however long it takes.
+    static constexpr std::chrono::milliseconds HeavyTime{5};
+    /// How long the writes of one commit may hold the writer in all, the last of them whole: many hundreds of saves,
+    /// whose disk's flush is paid once.
+    static constexpr std::chrono::milliseconds MostTime{50};
 
     /// How SQLite answers `Transaction::Top`, in its own words.
     std::string ExplainTop() const;
@@ -78,8 +82,9 @@ private:
     };
 
     std::unique_ptr<SqliteConnection> Connect() const;
-    /// Runs the first of `jobs` in one transaction for at most `RoundTime`, and gives how many it ran.
-    std::size_t CommitTogether(const std::vector<WriteJob*>& jobs);
+    /// Runs the first of `jobs` in one transaction, as long as the bounds above allow, and gives how many it ran. The
+    /// first `numLight` are those of writers who have had next to nothing.
+    std::size_t CommitTogether(const std::vector<WriteJob*>& jobs, std::size_t numLight);
 
     std::filesystem::path file;
     std::unique_ptr<SqliteConnection> writer;

@@ -29,6 +29,10 @@ void WriterShare::Charge(std::string_view writer, Clock::duration took, Clock::t
     if (found == writers.end()) found = writers.emplace(std::string(writer), Writer{}).first;
     found->second.used = Decayed(found->second, now) + Seconds(took).count();
     found->second.at = now;
+    if (found->second.used >= Seconds(Slight).count()) {
+        heavy.used = Decayed(heavy, now) + Seconds(took).count();
+        heavy.at = now;
+    }
     if (writers.size() > 2 * sizeAfterPrune + 1024) Prune(now);
 }
 
@@ -42,8 +46,9 @@ bool WriterShare::IsPastShare(std::string_view writer, Clock::time_point now) co
 bool WriterShare::Refuses(const Writer& entry, Clock::time_point now) const {
     if (numUnderWay == entry.numUnderWay) return false;
     const double used = Decayed(entry, now);
-    return used > Seconds(Share).count() ||
-           (used >= Seconds(Slight).count() && numHeavyUnderWay - entry.numHeavyUnderWay >= MaxHeavyAtOnce);
+    if (used > Seconds(Share).count()) return true;
+    return used >= Seconds(Slight).count() && (Decayed(heavy, now) > Seconds(HeavyShare).count() ||
+                                               numHeavyUnderWay - entry.numHeavyUnderWay >= MaxHeavyAtOnce);
 }
 
 /// Forgets the writers that have had next to nothing lately and have nothing under way, so that what is kept follows

@@ -39,12 +39,16 @@ public:
 
     void Charge(std::string_view writer, Clock::duration took, Clock::time_point now);
 
+    /// What all the writers past `Slight` together may have had lately and still be let in while others write, counted
+    /// as `Share` is: about a tenth of the writer's time, however many accounts they write from.
+    static constexpr Clock::duration HeavyShare = std::chrono::milliseconds(250);
     /// Writes of writers who have had more than `Slight` that may be under way or waiting at once. Each holds a
     /// worker while it waits, so without a bound many accounts' large commits would hold every worker between them.
     static constexpr std::size_t MaxHeavyAtOnce = 8;
 
     /// Whether a write of `writer` is to be refused now, while a write of another writer is under way or waiting: it
-    /// has had more than its share lately, or more than `Slight` while `MaxHeavyAtOnce` such writes are under way.
+    /// has had more than its share lately, or more than `Slight` while such writers together have had more than
+    /// `HeavyShare`, or while `MaxHeavyAtOnce` of their writes are under way.
     bool IsPastShare(std::string_view writer, Clock::time_point now) const;
 
     /// Marks a write of `writer` as under way or waiting for as long as it lives. Throws `WriterBusy` where
@@ -79,6 +83,8 @@ private:
     std::map<std::string, Writer, std::less<>> writers;
     std::size_t numUnderWay = 0;
     std::size_t numHeavyUnderWay = 0;
+    /// What the writers past `Slight` have had together, as a writer's own is kept.
+    Writer heavy;
     std::size_t sizeAfterPrune = 0;
 };
 
