@@ -275,45 +275,47 @@ TEST_P(StorageTest, AWriterPastItsShareIsToldToComeBackWhileOthersWriteButNotWhe
     });
 }
 
-TEST_P(StorageTest, WritersThatHaveHadSomeOfTheWriterAreLetInOnlySoManyAtOnce) {
-    const std::size_t most = WriterShare::MaxHeavyAtOnce;
-    const auto name = [](std::size_t i) { return "heavy" + std::to_string(i); };
-    for (std::size_t i = 0; i <= most; ++i) storage->Write(Taking(2 * WriterShare::Slight, "games/g"), name(i));
-    const auto expectOnlyTheNewLetIn = [&] {
-        EXPECT_TRUE(storage->IsPastShare(name(most)));
-        EXPECT_FALSE(storage->IsPastShare("new"));
-    };
-    if (GetParam() == Kind::Postgres) {
-        std::vector<std::unique_ptr<HeldWrite>> held;
-        for (std::size_t i = 0; i < most; ++i) held.push_back(std::make_unique<HeldWrite>(*storage, name(i)));
-        expectOnlyTheNewLetIn();
-    } else {
-        // There is one writer, so the heavy writes wait behind one that holds it.
-        HeldWrite first(*storage, "light");
-        std::vector<std::jthread> waiting;
-        for (std::size_t i = 0; i < most; ++i) {
-            waiting.emplace_back([&, i] { storage->Write(Taking({}, "games/w"), name(i)); });
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        expectOnlyTheNewLetIn();
-        first.LetGo();
-    }
-    EXPECT_FALSE(storage->IsPastShare(name(most)));
-}
-
 TEST_P(StorageTest, AccountsThatEachKeepToTheirShareAreHeldBackTogether) {
     for (int i = 0; i < 7; ++i)
         storage->Write(Taking(WriterShare::Share * 9 / 10, "games/g"), "many" + std::to_string(i));
-    storage->Write(Taking(2 * WriterShare::Slight, "games/g"), "some");
+    storage->Write(Taking(2 * storage->Share().Slight(), "games/g"), "some");
     const HeldWrite other(*storage, "light");
     EXPECT_TRUE(storage->IsPastShare("some"));
     EXPECT_FALSE(storage->IsPastShare("new"));
 }
 
+TEST(WriterShare, LetsOnlySoManyWritesOfThoseWhoHaveHadSomeWaitAtOnce) {
+    WriterShare share(WriterShare::SlightOnOneWriter);
+    const auto now = WriterShare::Clock::now();
+    const std::size_t most = WriterShare::MaxHeavyAtOnce;
+    const auto name = [](std::size_t i) { return "some" + std::to_string(i); };
+    // Each past what counts as nothing, and all of them together short of their share.
+    const auto some = share.Slight() + std::chrono::milliseconds(1);
+    ASSERT_LT((most + 1) * some, WriterShare::HeavyShare);
+    for (std::size_t i = 0; i <= most; ++i) share.Charge(name(i), some, now);
+    {
+        std::vector<std::unique_ptr<WriterShare::Turn>> waiting;
+        for (std::size_t i = 0; i < most; ++i) {
+            EXPECT_FALSE(share.IsPastShare(name(i), now)) << i;
+            waiting.push_back(std::make_unique<WriterShare::Turn>(share, name(i), now));
+        }
+        EXPECT_TRUE(share.IsPastShare(name(most), now));
+        EXPECT_THROW(WriterShare::Turn(share, name(most), now), WriterBusy);
+        EXPECT_FALSE(share.IsPastShare("new", now));
+        EXPECT_FALSE(share.IsPastShare("", now));
+    }
+    EXPECT_FALSE(share.IsPastShare(name(most), now));
+    // What was had counts half as it ages by a half-life.
+    share.Charge("large", 4 * share.Slight(), now);
+    EXPECT_EQ(share.Used("large", now), 4 * share.Slight());
+    EXPECT_NEAR(std::chrono::duration<double>(share.Used("large", now + WriterShare::HalfLife)).count(),
+                std::chrono::duration<double>(2 * share.Slight()).count(), 1e-6);
+}
+
 TEST(SqliteStorage, TakesTheWaitingWritesOfThoseWhoHaveHadTheLeastOfTheWriterFirst) {
     const Files::TemporaryFolder folder;
     SqliteStorage storage(folder.Path() + "/backend.db");
-    storage.Write(Taking(4 * WriterShare::Slight, "games/g"), "heavy");
+    storage.Write(Taking(4 * storage.Share().Slight(), "games/g"), "heavy");
     std::mutex mutex;
     std::vector<std::string> order;
     const auto noting = [&](const std::string& who) {

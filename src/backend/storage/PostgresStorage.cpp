@@ -275,7 +275,9 @@ private:
 };
 
 PostgresStorage::PostgresStorage(std::string url, std::size_t maxConnections)
-    : url(std::move(url)), maxConnections(std::max<std::size_t>(maxConnections, 1)) {
+    : Storage(WriterShare::SlightOnADatabase),
+      url(std::move(url)),
+      maxConnections(std::max<std::size_t>(maxConnections, 1)) {
     const Lease connection(*this);
     (*connection).ExecuteScript("BEGIN");
     try {
@@ -308,25 +310,37 @@ void PostgresStorage::Read(const Work& work) {
 
 void PostgresStorage::Write(const Work& work, std::string_view writer) {
     // Writers here are many, but each write holds a connection of the pool, and a worker while it waits: one
-    // account's large batches are held back as they are where there is one writer.
+    // account's large batches are held back as they are where there is one writer. What is counted is the time that
+    // its runs held a connection, refused or not, and not the waits between them.
     const WriterShare::Turn turn(share, writer);
-    const WriterShare::Clock::time_point start = WriterShare::Clock::now();
+    WriterShare::Clock::duration held{};
     try {
-        Run(BeginWrite, work);
+        Run(BeginWrite, work, &held);
     } catch (...) {
-        // A refused write has held the connection all the same.
-        share.Charge(writer, WriterShare::Clock::now() - start, WriterShare::Clock::now());
+        share.Charge(writer, held, WriterShare::Clock::now());
         throw;
     }
-    share.Charge(writer, WriterShare::Clock::now() - start, WriterShare::Clock::now());
+    share.Charge(writer, held, WriterShare::Clock::now());
 }
 
-void PostgresStorage::Run(const char* begin, const Work& work) {
+void PostgresStorage::Run(const char* begin, const Work& work, WriterShare::Clock::duration* held) {
     for (int run = 1;; ++run) {
         std::exception_ptr reason;
         {
             const Lease connection(*this);
-            if (RunOnce(*connection, begin, work, reason) == Outcome::Done) return;
+            const WriterShare::Clock::time_point start = WriterShare::Clock::now();
+            const auto count = [&] {
+                if (held) *held += WriterShare::Clock::now() - start;
+            };
+            Outcome outcome{};
+            try {
+                outcome = RunOnce(*connection, begin, work, reason);
+            } catch (...) {
+                count();
+                throw;
+            }
+            count();
+            if (outcome == Outcome::Done) return;
         }
         if (run == MaxRuns) {
             // Connections that keep being lost are the server's trouble, not other writers'.

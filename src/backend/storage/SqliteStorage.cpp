@@ -191,7 +191,8 @@ void ParsedDocuments::Forget(std::string_view path) {
     }
 }
 
-SqliteStorage::SqliteStorage(std::filesystem::path file) : file(std::move(file)), writer(Connect()) {}
+SqliteStorage::SqliteStorage(std::filesystem::path file)
+    : Storage(WriterShare::SlightOnOneWriter), file(std::move(file)), writer(Connect()) {}
 
 SqliteStorage::~SqliteStorage() = default;
 
@@ -221,16 +222,24 @@ void SqliteStorage::Write(const Work& work, std::string_view writer) {
         committing = true;
         std::vector<WriteJob*> jobs = std::exchange(waitingJobs, {});
         lock.unlock();
-        // The least used first, and those who have had next to nothing in the order in which they came.
+        // The least used first, and those who have had the same in the order in which they came. A writer that the
+        // share does not know, new or long quiet, goes after the light writers that it knows and before the others:
+        // many new accounts come before a player who saves each second only once each.
         const auto now = WriterShare::Clock::now();
         std::vector<std::tuple<WriterShare::Clock::duration, std::size_t, WriteJob*>> turns;
-        for (std::size_t i = 0; i < jobs.size(); ++i) turns.emplace_back(share.Used(jobs[i]->writer, now), i, jobs[i]);
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const WriterShare::Clock::duration used = share.Used(jobs[i]->writer, now);
+            turns.emplace_back(used == WriterShare::Clock::duration{} && !jobs[i]->writer.empty()
+                                   ? share.Slight() - WriterShare::Clock::duration(1)
+                                   : used,
+                               i, jobs[i]);
+        }
         std::ranges::sort(turns, [](const auto& a, const auto& b) {
             return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
         });
         for (std::size_t i = 0; i < turns.size(); ++i) jobs[i] = std::get<2>(turns[i]);
-        const auto numLight = static_cast<std::size_t>(std::ranges::count(
-            turns, WriterShare::Clock::duration{}, [](const auto& turn) { return std::get<0>(turn); }));
+        const auto numLight = static_cast<std::size_t>(
+            std::ranges::count_if(turns, [&](const auto& turn) { return std::get<0>(turn) < share.Slight(); }));
         const std::size_t numRun = CommitTogether(jobs, numLight);
         lock.lock();
         for (std::size_t i = 0; i < numRun; ++i) jobs[i]->done = true;

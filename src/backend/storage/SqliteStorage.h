@@ -47,9 +47,9 @@ private:
 
 /// Keeps the documents in one SQLite file. Readers run side by side; writes that arrive while a commit is under way
 /// share the next one, so that the disk's flush is paid once for all of them. There is one writer, so a commit takes
-/// the waiting writes of those who have had the least of it lately first: those of writers who have had next to
-/// nothing, then those of the others until they have held it for `HeavyTime`, so that a save never waits behind more
-/// than one large batch of another's.
+/// the waiting writes of those who have had the least of it lately first: those of light writers (below
+/// `WriterShare::SlightOnOneWriter`), then those of the others until they have held it for `HeavyTime`, so that a save
+/// never waits behind more than one large batch of another's.
 class SqliteStorage final : public Storage {
 public:
     /// Throws `SqliteError` when the file cannot be opened or is of a newer version.
@@ -60,8 +60,8 @@ public:
     using Storage::Write;
     void Write(const Work& work, std::string_view writer) override;
 
-    /// How long the writes of writers past `WriterShare::Slight` may hold the writer in one commit, the last of them
-    /// whole; one of them is in a commit however long it takes.
+    /// How long the writes of writers past `WriterShare::SlightOnOneWriter` may hold the writer in one commit, the last
+    /// of them whole; one of them is in a commit however long it takes.
     static constexpr std::chrono::milliseconds HeavyTime{5};
     /// How long the writes of one commit may hold the writer in all, the last of them whole: many hundreds of saves,
     /// whose disk's flush is paid once.

@@ -83,7 +83,11 @@ public:
     /// Whether a write of `writer` would be refused now with `WriterBusy`.
     bool IsPastShare(std::string_view writer) const { return share.IsPastShare(writer, WriterShare::Clock::now()); }
 
+    const WriterShare& Share() const { return share; }
+
 protected:
+    explicit Storage(WriterShare::Clock::duration slight) : share(slight) {}
+
     WriterShare share;
 };
 

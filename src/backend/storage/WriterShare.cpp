@@ -18,8 +18,7 @@ WriterShare::Clock::duration WriterShare::Used(std::string_view writer, Clock::t
     const std::lock_guard lock(mutex);
     const auto found = writers.find(writer);
     if (found == writers.end()) return {};
-    const auto used = std::chrono::duration_cast<Clock::duration>(Seconds(Decayed(found->second, now)));
-    return used < Slight ? Clock::duration{} : used;
+    return std::chrono::duration_cast<Clock::duration>(Seconds(Decayed(found->second, now)));
 }
 
 void WriterShare::Charge(std::string_view writer, Clock::duration took, Clock::time_point now) {
@@ -29,7 +28,7 @@ void WriterShare::Charge(std::string_view writer, Clock::duration took, Clock::t
     if (found == writers.end()) found = writers.emplace(std::string(writer), Writer{}).first;
     found->second.used = Decayed(found->second, now) + Seconds(took).count();
     found->second.at = now;
-    if (found->second.used >= Seconds(Slight).count()) {
+    if (found->second.used >= Seconds(slight).count()) {
         heavy.used = Decayed(heavy, now) + Seconds(took).count();
         heavy.at = now;
     }
@@ -47,7 +46,7 @@ bool WriterShare::Refuses(const Writer& entry, Clock::time_point now) const {
     if (numUnderWay == entry.numUnderWay) return false;
     const double used = Decayed(entry, now);
     if (used > Seconds(Share).count()) return true;
-    return used >= Seconds(Slight).count() && (Decayed(heavy, now) > Seconds(HeavyShare).count() ||
+    return used >= Seconds(slight).count() && (Decayed(heavy, now) > Seconds(HeavyShare).count() ||
                                                numHeavyUnderWay - entry.numHeavyUnderWay >= MaxHeavyAtOnce);
 }
 
@@ -61,14 +60,14 @@ void WriterShare::Prune(Clock::time_point now) {
     sizeAfterPrune = writers.size();
 }
 
-WriterShare::Turn::Turn(WriterShare& share, std::string_view writer) : share(share), writer(writer) {
+WriterShare::Turn::Turn(WriterShare& share, std::string_view writer, Clock::time_point now)
+    : share(share), writer(writer) {
     const std::lock_guard lock(share.mutex);
     if (!writer.empty()) {
         auto found = share.writers.find(writer);
         if (found == share.writers.end()) found = share.writers.emplace(std::string(writer), Writer{}).first;
-        const Clock::time_point now = Clock::now();
         if (share.Refuses(found->second, now)) throw WriterBusy();
-        isHeavy = Decayed(found->second, now) >= Seconds(Slight).count();
+        isHeavy = Decayed(found->second, now) >= Seconds(share.slight).count();
         ++found->second.numUnderWay;
         found->second.numHeavyUnderWay += isHeavy ? 1 : 0;
         share.numHeavyUnderWay += isHeavy ? 1 : 0;

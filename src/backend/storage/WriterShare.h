@@ -26,18 +26,20 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// What a writer may have had lately and still be let in while others write: some ten batches of a few hundred
-    /// writes, and over a hundred times what a player's save of its game takes.
-    static constexpr Clock::duration Share = std::chrono::milliseconds(50);
+    /// writes.
+    static constexpr Clock::duration Share = std::chrono::milliseconds(100);
     /// The age at which writer time counts half.
     static constexpr Clock::duration HalfLife = std::chrono::seconds(2);
-    /// Below this, writers count as having had nothing, and wait in the order in which they came: a writer new to the
-    /// server is not put ahead of a player who saves a little each second.
-    static constexpr Clock::duration Slight = std::chrono::milliseconds(2);
+    /// What a writer that has had less than `Slight` has had counts as slight: its writes are not held back. A device
+    /// saves once a second at most, which counts as some 3.4 times what one save takes, so where a writer holds the one
+    /// writer of a file, 2 ms is several times what a save of a game takes; a connection to a database is held for the
+    /// round trips of every statement too, and there 40 ms.
+    static constexpr Clock::duration SlightOnOneWriter = std::chrono::milliseconds(2);
+    static constexpr Clock::duration SlightOnADatabase = std::chrono::milliseconds(40);
 
-    /// The writer time that `writer` has had lately, as `Share` counts it; zero below `Slight`.
-    Clock::duration Used(std::string_view writer, Clock::time_point now) const;
+    explicit WriterShare(Clock::duration slight) : slight(slight) {}
 
-    void Charge(std::string_view writer, Clock::duration took, Clock::time_point now);
+    Clock::duration Slight() const { return slight; }
 
     /// What all the writers past `Slight` together may have had lately and still be let in while others write, counted
     /// as `Share` is: about a tenth of the writer's time, however many accounts they write from.
@@ -51,11 +53,16 @@ public:
     /// `HeavyShare`, or while `MaxHeavyAtOnce` of their writes are under way.
     bool IsPastShare(std::string_view writer, Clock::time_point now) const;
 
+    /// The writer time that `writer` has had lately, as `Share` counts it.
+    Clock::duration Used(std::string_view writer, Clock::time_point now) const;
+
+    void Charge(std::string_view writer, Clock::duration took, Clock::time_point now);
+
     /// Marks a write of `writer` as under way or waiting for as long as it lives. Throws `WriterBusy` where
     /// `IsPastShare`.
     class Turn {
     public:
-        Turn(WriterShare& share, std::string_view writer);
+        Turn(WriterShare& share, std::string_view writer, Clock::time_point now = Clock::now());
         ~Turn();
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
@@ -79,6 +86,7 @@ private:
     bool Refuses(const Writer& entry, Clock::time_point now) const;
     void Prune(Clock::time_point now);
 
+    Clock::duration slight;
     mutable std::mutex mutex;
     std::map<std::string, Writer, std::less<>> writers;
     std::size_t numUnderWay = 0;
