@@ -88,11 +88,21 @@ void ChooseRenderer(std::string setting) {
         Log::Info("Renderer: software, as the settings say");
         return;
     }
-    if (setting == "gpu") {
-        Log::Info("Renderer: Qt's default, as the settings say");
-        return;
+    if (setting != "gpu" && setting != "auto") {
+        Log::Warning("Renderer: \"{}\" is not one of auto, gpu and software; choosing as auto does", setting);
+        setting = "auto";
     }
     const std::string renderer = OpenGlRenderer();
+    if (setting == "gpu") {
+        if (renderer.empty() && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL) {
+            // Asked for, but Qt would stop at the first window: a game drawn in software beats none.
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            Log::Warning("Renderer: software, since OpenGL could not be started here, though the settings ask for it");
+        } else {
+            Log::Info("Renderer: Qt's default, as the settings say");
+        }
+        return;
+    }
     if (renderer.empty() && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL) {
         // Qt would draw in OpenGL, and stop at the first window.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -201,6 +211,10 @@ Engine::Engine(EngineOptions options) {
     using FrameTrace::Phase;
     using FrameTrace::Reached;
     QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [] { Reached(Phase::Sync); });
+    // A cover that went after the frame looked for covers, by an update, a routine or a tween, is gone from this
+    // drawing too, and what it hid is back in it.
+    QObject::connect(&stage, &QQuickWindow::beforeSynchronizing, [&stage] { Rest::Look(stage.Root()); });
+    QObject::connect(&stage, &QQuickWindow::afterSynchronizing, [] { Rest::Prune(); });
     QObject::connect(&stage, &QQuickWindow::beforeRendering, [] { Reached(Phase::Render); });
     QObject::connect(&stage, &QQuickWindow::afterRendering, [] { Reached(Phase::Flush); });
     QObject::connect(&stage, &QQuickWindow::frameSwapped, [] { Reached(Phase::Done); });

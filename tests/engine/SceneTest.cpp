@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "engine/Inspector.h"
 #include "engine/View.h"
 #include "engine/scene/Rest.h"
@@ -336,6 +338,76 @@ TEST_F(SceneTest, WhatACoverHidesIsLeftOutOfTheDrawingUntilItGoesAndGoesOnAsItWa
     EXPECT_FALSE(covered());
     RunSeconds(1);
     EXPECT_NEAR(rest->wheel.Rotation(), 90, 0.01f);
+}
+
+TEST_F(SceneTest, WhatChangesUnderACoverAloneIsNotDrawnAndIsShownAsItIsWhenTheCoverGoes) {
+    const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
+    const std::string path = dataFolder.Path() + "/shot.png";
+    const auto shot = [&] {
+        engine.SaveScreenshot(path);
+        return QImage(QString::fromStdString(path));
+    };
+    const auto drawn = [&] {
+        RunFrames();
+        const int draws = engine.DrawCount();
+        engine.Draw();
+        return engine.DrawCount() - draws;
+    };
+    rest->wheel.SetOffset({300, 0});
+    drawn();
+    const QImage moved = shot();
+    rest->wheel.SetOffset({0, 0});
+    drawn();
+    ASSERT_NE(shot(), moved);
+
+    rest->cover.SetActive(true);
+    EXPECT_EQ(drawn(), 1);
+    rest->wheel.SetOffset({300, 0});
+    EXPECT_EQ(drawn(), 0);
+    // What is in sight is drawn with what changed under the cover.
+    rest->bar->self.SetAlpha(0.5f);
+    EXPECT_EQ(drawn(), 1);
+
+    // Faded out, it covers nothing, and no other child of the screen came or went.
+    rest->cover.SetAlpha(0);
+    EXPECT_EQ(drawn(), 1);
+    EXPECT_EQ(shot(), moved);
+}
+
+TEST_F(SceneTest, ACoverThatGoesDuringAFrameShowsWhatItHidInThatFramesDrawing) {
+    const std::string path = dataFolder.Path() + "/shot.png";
+    const auto shot = [&] {
+        engine.SaveScreenshot(path);
+        return QImage(QString::fromStdString(path));
+    };
+    // The ways in which the game takes a cover away, between the frame's look for covers and its drawing: at once, as
+    // an update or a routine does, or at the frame's end, as a destroyed object goes.
+    const std::vector<std::pair<std::string, std::function<void(SceneObject&)>>> ways{
+        {"hidden", [](SceneObject& cover) { cover.SetActive(false); }},
+        {"faded", [](SceneObject& cover) { cover.SetAlpha(0); }},
+        {"destroyed",
+         [this](SceneObject& cover) {
+             cover.Destroy();
+             RunFrames();
+         }},
+    };
+    for (const auto& [way, removeCover] : ways) {
+        const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
+        rest->wheel.SetOffset({300, 0});
+        RunFrames();
+        engine.Draw();
+        const QImage uncovered = shot();
+        rest->cover.SetActive(true);
+        RunFrames();
+        engine.Draw();
+        ASSERT_NE(shot(), uncovered) << way;
+
+        removeCover(rest->cover);
+        engine.Draw();
+        EXPECT_EQ(shot(), uncovered) << way;
+        rest->self.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(SceneTest, UnderACoverWhatOnlyLooksHoldsWhereItIsAndWhatEndsGoesOn) {

@@ -86,7 +86,7 @@ void DrawnItem::Observe() {
     density = newDensity;
     grid = newGrid;
     // Nothing else may ask for the drawing in which it settles.
-    if (!matched) window()->update();
+    if (!matched) Rest::AskForDrawing(*window());
 }
 
 QSizeF DrawnItem::ChooseDensity(QSizeF newWanted) {

@@ -23,6 +23,17 @@ void SetCulled(QQuickItem& item, bool culled) {
     QQuickItemPrivate::get(&item)->setCulled(culled);
 }
 
+void DetachNodes(QQuickItem& item) {
+    QSGNode* node = QQuickItemPrivate::get(&item)->itemNodeInstance;
+    if (node && node->parent()) node->parent()->removeChildNode(node);
+}
+
+void ReattachNodes(QQuickItem& item) {
+    if (QQuickItem* parent = item.parentItem()) {
+        QQuickItemPrivate::get(parent)->dirty(QQuickItemPrivate::ChildrenStackingChanged);
+    }
+}
+
 void Polish(QQuickWindow& window) {
     QQuickWindowPrivate* internals = QQuickWindowPrivate::get(&window);
     if (!internals->itemsToPolish.isEmpty()) internals->polishItems();
@@ -30,6 +41,15 @@ void Polish(QQuickWindow& window) {
 
 bool NeedsDrawing(QQuickWindow& window) {
     return QQuickWindowPrivate::get(&window)->dirtyItemList != nullptr;
+}
+
+bool OnlyChanged(QQuickWindow& window, bool (*unseen)(const QQuickItem&)) {
+    QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList;
+    if (!item) return false;
+    for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+        if (!unseen(*item)) return false;
+    }
+    return true;
 }
 
 double RepaintedShare(QQuickWindow& window) {

@@ -14,9 +14,17 @@ bool IsExplicitlyVisible(const QQuickItem& item);
 QList<QQuickItem*> ChildrenInPaintOrder(const QQuickItem& item);
 /// Leaves the item and all under it out of the drawing, without hiding them from anything else.
 void SetCulled(QQuickItem& item, bool culled);
+/// Takes the item's nodes out of the window's scene graph, so that the renderer does not walk them, and leaves the item
+/// as it is for everything else. Qt puts them back whenever it orders its parent's children again: call it again after
+/// each synchronising for as long as it holds.
+void DetachNodes(QQuickItem& item);
+/// Has Qt put the item's nodes back in their place when it next synchronises.
+void ReattachNodes(QQuickItem& item);
 /// Runs the pending layouts, which Qt does only before it draws.
 void Polish(QQuickWindow& window);
 bool NeedsDrawing(QQuickWindow& window);
+/// Whether something waits to be drawn, and all of it is `unseen`.
+bool OnlyChanged(QQuickWindow& window, bool (*unseen)(const QQuickItem&));
 /// The part of the window that its last drawing painted, 0 to 1; negative unless it is drawn in software.
 double RepaintedShare(QQuickWindow& window);
 /// How many pictures, on average, lay over each pixel that the last drawing painted, those that the renderer found

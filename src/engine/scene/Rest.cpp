@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
 #include <unordered_set>
 
@@ -87,6 +88,7 @@ void Rest::Look(QQuickItem& screen) {
     for (const QPointer<QQuickItem>& item : covered) {
         if (std::ranges::binary_search(hidden, item.data())) continue;
         QtInternals::SetCulled(*item, false);
+        QtInternals::ReattachNodes(*item);
         Redraw(*item);
     }
     for (QQuickItem* item : hidden) QtInternals::SetCulled(*item, true);
@@ -95,6 +97,22 @@ void Rest::Look(QQuickItem& screen) {
     restingItems.clear();
     restingOwners.clear();
     for (QQuickItem* item : hidden) Gather(*item);
+}
+
+void Rest::Prune() {
+    for (const QPointer<QQuickItem>& item : covered) {
+        if (item) QtInternals::DetachNodes(*item);
+    }
+}
+
+bool Rest::ShowsNothingNew(QQuickWindow& window) {
+    return !asked && !restingItems.empty() &&
+           QtInternals::OnlyChanged(window, [](const QQuickItem& item) { return Holds(item); });
+}
+
+void Rest::AskForDrawing(QQuickWindow& window) {
+    asked = true;
+    window.update();
 }
 
 bool Rest::Holds(const QQuickItem& item) {
@@ -111,7 +129,9 @@ bool Rest::HoldsOwner(const Tracked& owner) {
 
 void Rest::Clear() {
     for (const QPointer<QQuickItem>& item : covered) {
-        if (item) QtInternals::SetCulled(*item, false);
+        if (!item) continue;
+        QtInternals::SetCulled(*item, false);
+        QtInternals::ReattachNodes(*item);
     }
     covered.clear();
     restingItems.clear();

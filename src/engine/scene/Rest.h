@@ -1,6 +1,7 @@
 #pragma once
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace Tessal {
 
@@ -8,14 +9,25 @@ class SceneObject;
 class Tracked;
 
 /// What the player cannot see is not drawn. An item whose `Scene.covers` is set hides, while it is shown whole over
-/// the screen, everything drawn before it: that is left out of the drawing, keeps the pictures that it has rasterised,
-/// and is shown as it is when the cover goes. Its components, routines and tweens that end go on, since the game's
-/// flows wait on them; what only looks rests where it is, and goes on from there when the cover goes: a tween that
-/// loops for ever, and a figure's loop that nothing waits on. A figure out of the drawing asks for none.
+/// the screen, everything drawn before it: that is left out of the drawing and out of the renderer's walk, keeps the
+/// pictures that it has rasterised, draws no frame by changing, and is shown as it is when the cover goes. Its
+/// components, routines and tweens that end go on, since the game's flows wait on them; what only looks rests where it
+/// is, and goes on from there when the cover goes: a tween that loops for ever, and a figure's loop that nothing waits
+/// on. A figure out of the drawing asks for none.
 class Rest {
 public:
     /// For the frame loop, once a frame before the updates: finds what the covers hide now.
     static void Look(QQuickItem& screen);
+    /// For the window, each time it has synchronised: keeps what the covers hide out of its scene graph, which the
+    /// renderer would otherwise walk for every frame that it draws.
+    static void Prune();
+    /// Whether all that changed since the window was last drawn lies under covers, so that drawing it would show
+    /// nothing new. It is drawn with the next change in sight, or when the cover goes.
+    static bool ShowsNothingNew(QQuickWindow& window);
+    /// For an item in sight that needs the window drawn again though nothing of it changed.
+    static void AskForDrawing(QQuickWindow& window);
+    /// The window is being drawn.
+    static void Drawing() { asked = false; }
     /// Something was made or freed, which may lie under a cover.
     static void MarkStale() { stale = true; }
     /// Whether the item lies under a cover.
@@ -28,6 +40,7 @@ public:
 
 private:
     static inline bool stale = false;
+    static inline bool asked = false;
 };
 
 }  // namespace Tessal

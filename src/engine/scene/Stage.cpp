@@ -7,6 +7,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/QtInternals.h"
+#include "engine/scene/Rest.h"
 #include "engine/scene/Scenes.h"
 
 namespace Tessal {
@@ -112,7 +113,8 @@ void Stage::DropFocusOutside(const QQuickItem* item) {
 }
 
 void Stage::DrawIfChanged() {
-    if (!QtInternals::NeedsDrawing(*this)) return;
+    if (!QtInternals::NeedsDrawing(*this) || Rest::ShowsNothingNew(*this)) return;
+    Rest::Drawing();
     QEvent request(QEvent::UpdateRequest);
     QQuickWindow::event(&request);
 }
@@ -121,6 +123,11 @@ bool Stage::event(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize) FitRoot();
     if (options.headless && (type == QEvent::UpdateRequest || type == QEvent::Expose)) return true;
+    if (type == QEvent::UpdateRequest) {
+        // What changed under a cover waits there for the next drawing.
+        if (Rest::ShowsNothingNew(*this)) return true;
+        Rest::Drawing();
+    }
     return TakePointerEvent(*event) || QQuickWindow::event(event);
 }
 
