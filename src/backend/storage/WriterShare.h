@@ -32,9 +32,9 @@ public:
     static constexpr Clock::duration HalfLife = std::chrono::seconds(2);
     /// What a writer that has had less than `Slight` has had counts as slight: its writes are not held back. A device
     /// saves once a second at most, which counts as some 3.4 times what one save takes, so where a writer holds the one
-    /// writer of a file, 2 ms is several times what a save of a game takes; a connection to a database is held for the
-    /// round trips of every statement too, and there 40 ms.
-    static constexpr Clock::duration SlightOnOneWriter = std::chrono::milliseconds(2);
+    /// writer of a file, 10 ms is several times what a save of a game takes on a busy machine; a connection to a
+    /// database is held for the round trips of every statement too, and there 40 ms.
+    static constexpr Clock::duration SlightOnOneWriter = std::chrono::milliseconds(10);
     static constexpr Clock::duration SlightOnADatabase = std::chrono::milliseconds(40);
 
     explicit WriterShare(Clock::duration slight) : slight(slight) {}
