@@ -339,20 +339,24 @@ awaitable<void> Play(Crowd& crowd, int number) {
 }
 
 /// Runs what `start` begins on a few threads until it is done, sampling the server as it goes. Whatever is still
-/// under way at `deadline` is dropped.
+/// under way at `deadline` is dropped. What `start` puts on its second context runs on threads of its own, as a
+/// client elsewhere would, so that it takes no time from the first's.
 template <class Start>
 void RunOnThreads(LoadedServer& server, Clock::time_point deadline, Start start) {
     constexpr int NumThreads = 4;
     asio::io_context context(NumThreads);
-    start(context);
+    asio::io_context aside(NumThreads);
+    start(context, aside);
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < NumThreads; ++thread) threads.emplace_back([&] { context.run(); });
+    for (int thread = 0; thread < NumThreads; ++thread) threads.emplace_back([&] { aside.run(); });
     while (!context.stopped() && Clock::now() < deadline) {
         server.Sample();
         std::this_thread::sleep_for(100ms);
     }
     server.Sample();
     context.stop();
+    aside.stop();
 }
 
 /// Starts, beside the players, whatever else is to run while they play.
@@ -379,22 +383,23 @@ void PlayersOn(benchmark::State& state, const std::string& dataFolder, const std
     Clock::time_point began{};
     for (auto _ : state) {
         began = Clock::now();
-        RunOnThreads(server, began + mostToSignIn + crowd.window + 60s, [&](asio::io_context& context) {
-            for (int number = 0; number < crowd.numPlayers; ++number) {
-                asio::co_spawn(context, Play(crowd, number), asio::detached);
-            }
-            if (beside) beside(context, crowd);
-            asio::co_spawn(
-                context,
-                [&]() -> awaitable<void> {
-                    while (crowd.allInAt == 0 && Clock::now() < began + mostToSignIn) {
-                        co_await SleepUntil(Clock::now() + 1s);
-                    }
-                    Clock::rep none = 0;
-                    crowd.allInAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
-                },
-                asio::detached);
-        });
+        RunOnThreads(server, began + mostToSignIn + crowd.window + 60s,
+                     [&](asio::io_context& context, asio::io_context& aside) {
+                         for (int number = 0; number < crowd.numPlayers; ++number) {
+                             asio::co_spawn(context, Play(crowd, number), asio::detached);
+                         }
+                         if (beside) beside(aside, crowd);
+                         asio::co_spawn(
+                             context,
+                             [&]() -> awaitable<void> {
+                                 while (crowd.allInAt == 0 && Clock::now() < began + mostToSignIn) {
+                                     co_await SleepUntil(Clock::now() + 1s);
+                                 }
+                                 Clock::rep none = 0;
+                                 crowd.allInAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+                             },
+                             asio::detached);
+                     });
     }
     const double secondsToSignIn =
         crowd.allInAt
@@ -748,7 +753,7 @@ void SlowClients(benchmark::State& state) {
     Tally health;
     std::atomic<int> cutOff = 0;
     for (auto _ : state) {
-        RunOnThreads(server, Clock::now() + duration + 30s, [&](asio::io_context& context) {
+        RunOnThreads(server, Clock::now() + duration + 30s, [&](asio::io_context& context, asio::io_context&) {
             const Clock::time_point end = Clock::now() + duration;
             for (int number = 0; number < NumSlow; ++number) {
                 // On a strand: the read and the timer that race for the next line must not finish on two threads.

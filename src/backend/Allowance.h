@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -35,14 +36,30 @@ struct Allowance {
         return Take(transaction, path, owner, wanted, wanted, now) == wanted;
     }
 
+    /// How much could be taken now, without taking it.
+    std::int64_t Left(Transaction& transaction, std::string_view path, DateTime now) const {
+        if (!IsBounded()) return std::numeric_limits<std::int64_t>::max();
+        const std::int64_t unit = UnitMilliseconds();
+        const std::int64_t owed = Owed(transaction, path, now);
+        return std::clamp<std::int64_t>((ceiling * unit - owed) / unit, 0, ceiling);
+    }
+
 private:
+    std::int64_t UnitMilliseconds() const {
+        return std::max<std::int64_t>(1, static_cast<std::int64_t>(perUnit.TotalSeconds() * 1000));
+    }
+
+    static std::int64_t Owed(Transaction& transaction, std::string_view path, DateTime now) {
+        return std::max<std::int64_t>(0, IntegerOr(transaction.GetOrEmpty(path), "fullAt") - now.ToUnixMilliseconds());
+    }
+
     std::int64_t Take(Transaction& transaction, std::string_view path, std::string_view owner, std::int64_t wanted,
                       std::int64_t least, DateTime now) const {
         if (!IsBounded() || wanted <= 0) return std::max<std::int64_t>(wanted, 0);
         // Kept as the moment when it will be full again, so that nothing is lost to rounding however often it is asked.
         const std::int64_t at = now.ToUnixMilliseconds();
-        const std::int64_t unit = std::max<std::int64_t>(1, static_cast<std::int64_t>(perUnit.TotalSeconds() * 1000));
-        const std::int64_t owed = std::max<std::int64_t>(0, IntegerOr(transaction.GetOrEmpty(path), "fullAt") - at);
+        const std::int64_t unit = UnitMilliseconds();
+        const std::int64_t owed = Owed(transaction, path, now);
         std::int64_t taken = std::clamp<std::int64_t>((ceiling * unit - owed) / unit, 0, wanted);
         if (taken < least) return 0;
         transaction.Put(path, owner, {{"fullAt", at + owed + taken * unit}});

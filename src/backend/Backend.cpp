@@ -1,5 +1,6 @@
 #include "backend/Backend.h"
 
+#include "backend/ReplyRoom.h"
 #include "backend/accounts/Accounts.h"
 #include "backend/accounts/PasswordReset.h"
 #include "backend/documents/DocumentService.h"
@@ -34,7 +35,8 @@ struct Backend::Services {
           passwordReset(accounts, mailer),
           documents(*storage, WithDisk(options.documentLimits, disk)),
           functions(*storage, config, options.seed),
-          objects(options.bucketsFolder, options.storageKey) {}
+          objects(options.bucketsFolder, options.storageKey),
+          replyRoom(options.replyRoomBytes) {}
 
     std::unique_ptr<Storage> storage;
     HostedConfig config;
@@ -45,6 +47,7 @@ struct Backend::Services {
     DocumentService documents;
     FunctionService functions;
     ObjectStore objects;
+    ReplyRoom replyRoom;
 };
 
 Backend::Backend(std::unique_ptr<Storage> storage, BackendOptions options)
@@ -57,6 +60,8 @@ Backend::~Backend() = default;
 
 Reply Backend::Handle(const Request& request, DateTime now) {
     const std::string_view path = std::string_view(request.path).substr(0, request.path.find('?'));
+    // Until its text is made, and then the connection counts it.
+    const ReplyRoom::Request building(services->replyRoom);
     try {
         if (request.body.size() > MaxRequestBytes) {
             throw CloudError(StatusCode::InvalidArgument, "The request is too large");
@@ -69,6 +74,11 @@ Reply Backend::Handle(const Request& request, DateTime now) {
             Log::Error("A reply of {} bytes to {} was refused", reply.body.size(), path);
             throw CloudError(StatusCode::ResourceExhausted, "The reply would be too large");
         }
+        return reply;
+    } catch (const ReplyRoom::Full& busy) {
+        // As the server answers when its connections hold too much: the game tries again later.
+        Reply reply = Reply::FromError(busy);
+        reply.status = 503;
         return reply;
     } catch (const CloudError& error) {
         return Reply::FromError(error);

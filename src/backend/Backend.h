@@ -43,6 +43,9 @@ struct BackendOptions {
     std::uint64_t minFreeDisk = 0;
     /// How many password checks run, and wait, at once.
     PasswordChecks::Limits passwordChecks{};
+    /// What the large replies being built may take at once, before the connections count them: room for two of the
+    /// largest queries, so that with the memory of bodies and replies and 10,000 players the server stays under 1 GB.
+    std::size_t replyRoomBytes = std::size_t{96} << 20;
 };
 
 /// The whole server side behind one request and reply interface. It trusts nothing but the caller's token.

@@ -1,6 +1,10 @@
 #include "cloud/Auth.h"
 
+#include <chrono>
+#include <random>
+
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "cloud/sync/Outbox.h"
 
 namespace Tessal {
@@ -20,9 +24,30 @@ Task<> Retire(std::shared_ptr<CloudConnection> connection, std::shared_ptr<Outbo
     }
 }
 
+/// Whether the server refused at once because it is busy checking other passwords, as it says when a crowd signs in
+/// together, such as a class behind one address at the start of a lesson.
+bool IsBusyCheckingPasswords(const CloudError& error) {
+    return error.Code() == StatusCode::ResourceExhausted && Strings::Contains(error.what(), "try again in a moment");
+}
+
+/// Sends a sign-in or a sign-up again while the server is busy checking passwords, a moment later each time and at a
+/// moment of its own, so that one tap signs the player in within seconds.
+Task<Json> CallWhileBusy(std::shared_ptr<CloudConnection> connection, Request request) {
+    constexpr int MostTries = 8;
+    std::minstd_rand random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (int attempt = 1;; ++attempt) {
+        try {
+            co_return co_await connection->Call(request);
+        } catch (const CloudError& error) {
+            if (attempt == MostTries || !IsBusyCheckingPasswords(error)) throw;
+        }
+        co_await Delay(0.25 * attempt + std::uniform_real_distribution(0.0, 0.5)(random));
+    }
+}
+
 Task<AuthUser> OpenSession(std::shared_ptr<CloudConnection> connection, std::shared_ptr<Outbox> outbox,
                            Request request) {
-    const Json reply = co_await connection->Call(std::move(request));
+    const Json reply = co_await CallWhileBusy(connection, std::move(request));
     Auth(connection, outbox).SignOut();
     connection->BeginSession(reply);
     outbox->Resume();

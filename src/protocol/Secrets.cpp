@@ -72,8 +72,17 @@ bool Secrets::Equal(std::string_view a, std::string_view b) {
 }
 
 std::string Secrets::HashPassword(std::string_view password) {
-    EnsureSodium();
     const HashingTurn turn;
+    return HashPasswordAlone(password);
+}
+
+bool Secrets::VerifyPassword(const std::string& hash, std::string_view password) {
+    const HashingTurn turn;
+    return VerifyPasswordAlone(hash, password);
+}
+
+std::string Secrets::HashPasswordAlone(std::string_view password) {
+    EnsureSodium();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), HashPasses, HashMemoryBytes,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -82,9 +91,8 @@ std::string Secrets::HashPassword(std::string_view password) {
     return hash.data();
 }
 
-bool Secrets::VerifyPassword(const std::string& hash, std::string_view password) {
+bool Secrets::VerifyPasswordAlone(const std::string& hash, std::string_view password) {
     EnsureSodium();
-    const HashingTurn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

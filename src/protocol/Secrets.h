@@ -30,6 +30,10 @@ bool Equal(std::string_view a, std::string_view b);
 /// A salted Argon2id hash that carries its own parameters. Slow on purpose.
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(const std::string& hash, std::string_view password);
+/// The same, without waiting for a turn among this process's hashes, for a process that hashes one at a time and may
+/// have been forked while another thread held a turn.
+std::string HashPasswordAlone(std::string_view password);
+bool VerifyPasswordAlone(const std::string& hash, std::string_view password);
 
 }  // namespace Secrets
 

@@ -1,9 +1,12 @@
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -15,6 +18,7 @@
 #include "backend/accounts/Accounts.h"
 #include "backend/storage/PostgresStorage.h"
 #include "backend/storage/SqliteStorage.h"
+#include "base/Strings.h"
 #include "protocol/Secrets.h"
 #include "protocol/WireJson.h"
 #include "support/Bystander.h"
@@ -338,8 +342,83 @@ TEST_P(AccountAttack, SignUpsFromOneAddressAreBoundedAndOthersStillSignUp) {
     for (int i = 0; i < 8; ++i) codes.insert(signUp(i, "127.0.4.1"));
     EXPECT_EQ(codes.count(Ok), 5u);
     EXPECT_EQ(codes.count(ResourceExhausted), 3u);
+    // Past its bound an address is refused before a password is hashed, so a dozen at once cost no check and all
+    // hear why, none that the checks are busy.
+    std::vector<std::future<Answer>> flood;
+    for (int i = 0; i < 12; ++i) {
+        flood.push_back(std::async(std::launch::async, [&, i] {
+            return attacker.Post(Endpoint::CreateAccount,
+                                 {{"address", fmt::format("q{}@example.org", i)}, {"password", Password}}, "127.0.4.1");
+        }));
+    }
+    for (std::future<Answer>& answer : flood) EXPECT_THAT(answer.get().body, HasSubstr("Too many accounts"));
     EXPECT_EQ(signUp(100, "127.0.4.2"), Ok);
     ExpectServed(*bystander, server);
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+/// A class of 30 behind one router, with the server's own bounds: they sign up together, sign in together at the start
+/// of a lesson, sending again while the server says it is busy checking passwords as the game does, and then all save
+/// at once, while guessers on four other addresses keep the password checks full.
+TEST_P(AccountAttack, AClassBehindOneAddressSignsUpSignsInAndPlaysTogetherBesideGuessers) {
+    constexpr int Learners = 30;
+    const std::string school = "127.0.6.1";
+    ServerProcess server(data.Path(), ServerArguments());
+    const Attacker attacker{server.AwaitOrigin()};
+    const auto address = [](int learner) { return fmt::format("learner{}@example.org", learner); };
+    // As the game sends a sign-in or a sign-up: again while the server is busy, a moment later each time.
+    const auto asTheGameDoes = [&](std::string_view path, int learner) {
+        std::mt19937 random(learner);
+        for (int attempt = 1;; ++attempt) {
+            Answer answer = attacker.Post(path, {{"address", address(learner)}, {"password", Password}}, school);
+            if (attempt == 8 || answer.Code() != ResourceExhausted ||
+                !Strings::Contains(answer.body, "try again in a moment")) {
+                return answer;
+            }
+            std::this_thread::sleep_for(250ms * attempt + std::chrono::milliseconds(random() % 500));
+        }
+    };
+    const auto together = [&](const std::function<Answer(int)>& each) {
+        std::vector<std::future<Answer>> answers;
+        for (int learner = 0; learner < Learners; ++learner) {
+            answers.push_back(std::async(std::launch::async, each, learner));
+        }
+        std::vector<Answer> all;
+        for (auto& answer : answers) all.push_back(answer.get());
+        return all;
+    };
+
+    std::atomic<bool> guessing = true;
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < 16; ++i) {
+        guessers.emplace_back([&, i] {
+            for (int sent = 0; guessing; ++sent) {
+                attacker.SignIn(fmt::format("nobody{}.{}", i, sent), "a wrong guess", fmt::format("127.0.7.{}", i % 4));
+            }
+        });
+    }
+    const auto signUps = together([&](int learner) { return asTheGameDoes(Endpoint::CreateAccount, learner); });
+    const auto bell = std::chrono::steady_clock::now();
+    const auto signIns = together([&](int learner) { return asTheGameDoes(Endpoint::SignIn, learner); });
+    const auto waited = std::chrono::steady_clock::now() - bell;
+    guessing = false;
+    for (std::thread& guesser : guessers) guesser.join();
+    for (const Answer& answer : signUps) EXPECT_EQ(answer.Code(), Ok) << answer.body;
+    for (const Answer& answer : signIns) ASSERT_EQ(answer.Code(), Ok) << answer.body;
+    EXPECT_LT(waited, 20s);
+
+    const auto saves = together([&](int learner) {
+        const Json session = signIns[learner].Fields();
+        const Json write{{"kind", "set"},
+                         {"path", fmt::format("users/{}/games/tessal_saga", session["userId"].get<std::string>())},
+                         {"fields", {{"save", std::string(16000, 'a' + learner % 26)}}}};
+        const Json batch{{"stream", "class"}, {"sequence", 1}, {"writes", Json::array({write})}};
+        return Fetch({.url = attacker.origin + std::string(Endpoint::Commit),
+                      .body = Json{{"batches", Json::array({batch})}},
+                      .token = session["token"],
+                      .from = school});
+    });
+    for (const Answer& answer : saves) EXPECT_EQ(answer.Code(), Ok) << answer.body;
     EXPECT_EQ(server.End(SIGTERM), 0);
 }
 

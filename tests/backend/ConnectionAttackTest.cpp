@@ -484,16 +484,23 @@ TEST_F(ConnectionAttack, RepliesNotTakenCountAgainstTheirAddressAlone) {
         return request.path == "/large" ? Reply{200, "text/plain", std::string(ReplyBytes, 'x')}
                                         : Reply{200, "text/plain", "ok"};
     });
-    // None of them reads: past the address's share, which the kernel's buffers delay, its requests are refused.
+    // None of them reads: a reply that would take the address past its share, which the kernel's buffers delay, is
+    // refused instead of being held.
     constexpr int Readers = 12;
     std::vector<std::unique_ptr<RawClient>> readers;
+    int refused = 0;
     for (int i = 0; i < Readers; ++i) {
         readers.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
         readers.back()->Send("GET /large HTTP/1.1\r\nHost: test\r\n\r\n");
-        std::this_thread::sleep_for(50ms);
+        std::string seen;
+        for (int tries = 0; tries < 100 && seen.size() < 12; ++tries, std::this_thread::sleep_for(10ms)) {
+            seen = readers.back()->Peek(12);
+        }
+        if (seen.starts_with("HTTP/1.1 503")) ++refused;
     }
-    EXPECT_LT(handled, Readers);
-    EXPECT_EQ(RawClient(port, "127.0.0.2").Exchange(Health), 503);
+    EXPECT_GT(refused, Readers / 2);
+    // What the address holds stays within its share, so that its small requests still fit.
+    EXPECT_EQ(RawClient(port, "127.0.0.2").Exchange(Health), 200);
     // Everyone else's bodies and replies still fit.
     EXPECT_EQ(RawClient(port, "127.0.0.3").Exchange(Post(Commit, 100'000, std::string(100'000, 'x'))), 200);
 }

@@ -65,8 +65,9 @@ public:
         for (int tries = 0;; ++tries) {
             const Answer answer = Post(Endpoint::CreateAccount,
                                        Json{{"address", name + "@example.org"}, {"password", Password}}, "", from);
-            // Sign-ups that come side by side may be told to try again, as any client would.
-            if (answer.status == 429 && tries < 50) {
+            // Sign-ups that come side by side may be told to try again, as any client would; the checks run below
+            // everything else, so on a busy machine that may take a while.
+            if (answer.status == 429 && tries < 600) {
                 std::this_thread::sleep_for(100ms);
                 continue;
             }

@@ -62,6 +62,20 @@ TEST_P(AccountContract, OnlyADuplicateIsRefusedWithTheWordEmail) {
     EXPECT_FALSE(other->auth.CurrentUser());
 }
 
+TEST_P(AccountContract, ASignInOrSignUpRefusedWhileTheServerIsBusyCheckingPasswordsIsSentAgain) {
+    const std::string ann = NewPlayer("ann").UserId();
+    TestDevice& other = NewDevice();
+    *other.fault = {.effect = NetworkFault::Busy, .route = std::string(Endpoint::SignIn), .times = 3};
+    EXPECT_EQ(Wait(other->auth.SignIn("ann@example.org", Password)).id, ann);
+    other->auth.SignOut();
+    *other.fault = {.effect = NetworkFault::Busy, .route = std::string(Endpoint::CreateAccount), .times = 2};
+    EXPECT_FALSE(Wait(other->auth.CreateUser("bo@example.org", Password)).id.empty());
+    // A server that stays busy is given up on within seconds, with what it said.
+    other->auth.SignOut();
+    *other.fault = {.effect = NetworkFault::Busy, .route = std::string(Endpoint::SignIn)};
+    EXPECT_EQ(CodeOf(other->auth.SignIn("ann@example.org", Password)), ResourceExhausted);
+}
+
 TEST_P(AccountContract, RepeatedFailuresAreSlowed) {
     NewPlayer("ann");
     TestDevice& other = NewDevice();

@@ -99,6 +99,8 @@ public:
         return text + "\r\n" + body;
     }
 
+    bool IsStarted() const { return worker.joinable(); }
+
     void Start() {
         stopping = false;
         worker = std::thread([this] { Run(); });

@@ -37,6 +37,20 @@ public:
         return ::send(socket, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
     }
 
+    /// Whether the server has ended the connection, without reading what it sent before.
+    bool IsEnded() const {
+        pollfd ended{.fd = socket, .events = POLLRDHUP};
+        return ::poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
+    /// The first bytes that have come and are not yet read, leaving them unread.
+    std::string Peek(std::size_t bytes) const {
+        std::string text(bytes, '\0');
+        const ssize_t length = ::recv(socket, text.data(), bytes, MSG_PEEK | MSG_DONTWAIT);
+        text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+        return text;
+    }
+
     /// Reads what comes within `wait`. `closed` tells whether the server closed the connection meanwhile.
     struct Received {
         std::string text;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "backend/Backend.h"
 #include "backend/http/HttpServer.h"
@@ -278,6 +279,10 @@ void Serve(Settings settings) {
 }  // namespace Tessal
 
 int main(int argc, char** argv) try {
+    // Large buffers, such as a reply's text, go straight to the system and back when they are freed, so that the memory
+    // that the server holds is what it uses: otherwise each worker's heap keeps what its largest reply once took.
+    constexpr int LargeBuffer = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBuffer);
     CLI::App app("Serves Tessal Saga's accounts, saves, leaderboards and courses to many players.", "tessal-server");
     Tessal::Settings settings;
     Tessal::DescribeOptions(app, settings);

@@ -279,19 +279,25 @@ void Accounts::CheckAddress(std::string_view address) {
 Json Accounts::Create(std::string_view address, std::string_view password, std::string_view caller, DateTime now) {
     const std::string identityPath = AddressPath(address);
     CheckNewPassword(password);
+    const auto tooMany = [] {
+        return CloudError(StatusCode::ResourceExhausted,
+                          "Too many accounts have been made from this network; try again later");
+    };
+    // Refused before the password is hashed, so that an address past its bound costs no more than a refusal.
+    const std::string signUpsPath = HashedPath(SignUps, AddressBlock(caller));
+    if (!caller.empty() && limits.signUps.IsBounded()) {
+        std::int64_t left = 0;
+        storage.Read([&](Transaction& transaction) { left = limits.signUps.Left(transaction, signUpsPath, now); });
+        if (left == 0) throw tooMany();
+    }
     PasswordChecks::Place place = passwordChecks.Admit(caller);
-    const Json account{{"address", address},
-                       {"passwordHash", place.Run([&] { return Secrets::HashPassword(password); })}};
+    const Json account{{"address", address}, {"passwordHash", place.Hash(password)}};
     Json session;
     storage.Write([&](Transaction& transaction) {
         if (transaction.Get(identityPath)) {
             throw CloudError(StatusCode::AlreadyExists, "An account with this email already exists");
         }
-        if (!caller.empty() &&
-            limits.signUps.Take(transaction, HashedPath(SignUps, AddressBlock(caller)), "", 1, now) == 0) {
-            throw CloudError(StatusCode::ResourceExhausted,
-                             "Too many accounts have been made from this network; try again later");
-        }
+        if (!caller.empty() && limits.signUps.Take(transaction, signUpsPath, "", 1, now) == 0) throw tooMany();
         const std::string userId = AddAccount(transaction, identityPath, account, now);
         session = OpenSession(transaction, userId, now, sessionIdleLimit);
         RememberDevice(transaction, userId, session["token"].get_ref<const std::string&>(), "", now);
@@ -314,7 +320,7 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
         isKnownDevice = IsKnownDevice(transaction, userId, deviceToken);
     });
     if (userId.empty()) {
-        place.Run([&] { return Secrets::VerifyPassword(DecoyHash(), password); });
+        place.Verify(DecoyHash(), password);
         throw refusal();
     }
 
@@ -325,7 +331,7 @@ Json Accounts::SignIn(std::string_view address, std::string_view password, std::
     const AttemptSlot slot(*this, failuresPath, FreeAttempts, now);
     std::optional<AttemptSlot> everywhere;
     if (!isKnownDevice) everywhere.emplace(*this, everywherePath, limits.freeGuessesEverywhere, now);
-    if (!place.Run([&] { return Secrets::VerifyPassword(hash, password); })) {
+    if (!place.Verify(hash, password)) {
         storage.Write([&](Transaction& transaction) {
             CountFailure(transaction, userId, failuresPath, FreeAttempts, now);
             if (!isKnownDevice) CountFailure(transaction, userId, everywherePath, limits.freeGuessesEverywhere, now);
@@ -433,7 +439,7 @@ bool Accounts::IsResetCodeLive(std::string_view code, DateTime now) {
 void Accounts::CompleteReset(std::string_view code, std::string_view password, DateTime now) {
     CheckNewPassword(password);
     PasswordChecks::Place place = passwordChecks.Admit("");
-    const std::string hash = place.Run([&] { return Secrets::HashPassword(password); });
+    const std::string hash = place.Hash(password);
     storage.Write([&](Transaction& transaction) {
         const std::string userId = UserIdOfResetCode(transaction, code, now);
         if (userId.empty()) throw CloudError(StatusCode::NotFound, "This link has been used or has expired");

@@ -5,10 +5,8 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
-#include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,12 +24,16 @@ struct PasswordCheckLimits {
     std::size_t perAddress = 4;
 };
 
-/// Where passwords are hashed and checked: on threads of its own, at a lower priority than the workers, since each
-/// check keeps a processor busy for tens of milliseconds with 19 MiB. A few run at once and only a few more may wait;
-/// past that, or past what one address may have under way, a check is refused at once, before it has cost anything.
-/// The worker that asks waits for its check, so no more workers wait on password checks than may be admitted, and the
-/// rest of them, with the players who are signed in, never do. Safe on any thread.
+/// Where passwords are hashed and checked: in processes of their own, at a lower priority than the workers, since
+/// each check keeps a processor busy for tens of milliseconds with 19 MiB that it maps and gives back. Mapped in this
+/// process, that memory would hold up every thread that maps or unmaps memory meanwhile, and so every request. A few
+/// checks run at once and only a few more may wait; past that, or past what one address may have under way, a check
+/// is refused at once, before it has cost anything. The worker that asks waits for its check, so no more workers
+/// wait on password checks than may be admitted, and the rest of them, with the players who are signed in, never do.
+/// Safe on any thread.
 class PasswordChecks {
+    struct Job;
+
 public:
     using Limits = PasswordCheckLimits;
 
@@ -42,20 +44,24 @@ public:
         Place& operator=(const Place&) = delete;
         ~Place();
 
-        /// Runs `check` on one of the threads of the checks, and gives what it gives or throws what it throws.
-        template <class Check>
-        auto Run(Check check) -> decltype(check()) {
-            std::optional<decltype(check())> result;
-            checks.RunOnPool([&] { result.emplace(check()); });
-            return std::move(*result);
-        }
+        /// What `Secrets::HashPassword` and `Secrets::VerifyPassword` give, worked out in a checking process. Throws
+        /// ResourceExhausted, saying to try again, when the place has been given to another address meanwhile.
+        std::string Hash(std::string_view password);
+        bool Verify(std::string_view hash, std::string_view password);
 
     private:
         friend class PasswordChecks;
-        Place(PasswordChecks& checks, std::string caller) : checks(checks), caller(std::move(caller)) {}
+        /// Under the checks' lock.
+        Place(PasswordChecks& checks, std::string caller);
 
         PasswordChecks& checks;
         std::string caller;
+        /// Set once a checker has taken its question, after which it is never given away.
+        bool hasBegun = false;
+        /// Set when its address gave it to another; it then counts for nothing.
+        bool isGivenAway = false;
+        /// Its question, while it waits for a checker.
+        Job* job = nullptr;
     };
 
     explicit PasswordChecks(Limits limits = {});
@@ -63,20 +69,35 @@ public:
     PasswordChecks& operator=(const PasswordChecks&) = delete;
     ~PasswordChecks();
 
-    /// Throws ResourceExhausted, saying to try again, when the checks are full or `caller` has its share of them. An
+    /// Throws ResourceExhausted, saying to try again, when `caller` has its share of the checks, or when they are full
+    /// and no address has at least two more of them than `caller`; else the address with the most gives up its latest
+    /// place whose check has not begun, so that however fast some addresses ask, others still get their turns. An
     /// empty `caller` is bounded by the whole only.
     Place Admit(std::string_view caller);
 
 private:
-    /// Blocks until `work` has run on a thread of the pool; rethrows what it threw.
-    void RunOnPool(const std::function<void()>& work);
-    void Serve();
-
+    /// What is sent to a checking process, and what it answers.
     struct Job {
-        const std::function<void()>* work;
+        Place* place;
+        std::string question;
+        std::string answer;
         std::exception_ptr error;
         bool done = false;
     };
+
+    /// A process that checks one password at a time, over a socket that only it and this object hold.
+    struct Checker {
+        int socket = -1;
+        int processId = 0;
+    };
+
+    /// Blocks until a checking process has answered `question`; throws when none could.
+    std::string Ask(Place& place, std::string question);
+    /// Under the lock: gives a place of the address that holds the most to `caller`, if it holds two more.
+    bool TakePlaceFor(std::string_view caller);
+    void Serve(std::size_t index);
+    static Checker StartChecker();
+    static void StopChecker(Checker& checker);
 
     Limits limits;
     std::mutex mutex;
@@ -84,9 +105,12 @@ private:
     std::condition_variable jobDone;
     std::deque<Job*> jobs;
     bool stopping = false;
+    std::vector<Checker> checkers;
     std::vector<std::thread> threads;
     std::size_t numAdmitted = 0;
     std::map<std::string, std::size_t, std::less<>> admittedFrom;
+    /// In the order they were admitted.
+    std::vector<Place*> places;
     /// Refusals are logged once a minute at most, since a flood of them is what they refuse.
     std::chrono::steady_clock::time_point lastFullLogged{};
 };

@@ -1,6 +1,9 @@
 #include "backend/documents/DocumentService.h"
 
+#include <optional>
+
 #include "backend/Paths.h"
+#include "backend/ReplyRoom.h"
 #include "backend/accounts/Accounts.h"
 #include "backend/documents/AccessRules.h"
 #include "backend/documents/Triggers.h"
@@ -198,33 +201,40 @@ CloudError WritingTooMuch() {
             "This account has written much of late while others wait to save; try again in a moment"};
 }
 
+/// The text of a query's reply at the most: its fields, and the ids and keys around them.
+std::size_t LargestReply(const DocumentLimits& limits) {
+    return limits.queryBytes + limits.queryBytes / 8;
+}
+
 /// Reads no more than the reply may hold, and stops as soon as it knows that the reply would pass a limit. A query that
 /// no index serves, one with a filter or another order, is run only on a collection of a few documents, which are
-/// counted through the index before any is read.
-std::vector<StoredDocument> RunQuery(Transaction& transaction, const QueryCriteria& query,
-                                     const DocumentLimits& limits) {
+/// counted through the index before any is read. Nothing when the fields pass `maxBytes`, short of the query's own
+/// bound.
+std::optional<std::vector<StoredDocument>> RunQuery(Transaction& transaction, const QueryCriteria& query,
+                                                    const DocumentLimits& limits, std::size_t maxBytes) {
     const bool usesIndex = query.descending && query.equal.empty() && !query.orderBy.empty() &&
                            query.orderBy == RankingField(query.collection);
     const bool byIdAlone = query.equal.empty() && query.orderBy.empty();
     // One more than the reply may hold tells that it would hold too many.
     const std::size_t most = limits.queryDocuments + 1;
     const std::size_t wanted = query.limit ? std::min(*query.limit, most) : most;
+    if (!usesIndex && !byIdAlone &&
+        transaction.CountUpTo(query.collection, MaxDocumentsScanned + 1) > MaxDocumentsScanned) {
+        throw CloudError(StatusCode::ResourceExhausted, "A query that no index serves may read no more than " +
+                                                            CountText(MaxDocumentsScanned, "documents") + ", and " +
+                                                            query.collection + " holds more");
+    }
+    const auto read = [&](std::size_t maxBytes) {
+        if (usesIndex && query.limit) return transaction.Top(query.collection, wanted, maxBytes);
+        if (byIdAlone) return transaction.List(query.collection, wanted, maxBytes);
+        return query.Apply(transaction.List(query.collection, MaxDocumentsScanned, maxBytes));
+    };
 
     std::vector<StoredDocument> documents;
     try {
-        if (usesIndex && query.limit) {
-            documents = transaction.Top(query.collection, wanted, limits.queryBytes);
-        } else if (byIdAlone) {
-            documents = transaction.List(query.collection, wanted, limits.queryBytes);
-        } else {
-            if (transaction.CountUpTo(query.collection, MaxDocumentsScanned + 1) > MaxDocumentsScanned) {
-                throw CloudError(StatusCode::ResourceExhausted, "A query that no index serves may read no more than " +
-                                                                    CountText(MaxDocumentsScanned, "documents") +
-                                                                    ", and " + query.collection + " holds more");
-            }
-            documents = query.Apply(transaction.List(query.collection, MaxDocumentsScanned, limits.queryBytes));
-        }
+        documents = read(std::min(maxBytes, limits.queryBytes));
     } catch (const ScanTooLarge&) {
+        if (maxBytes < limits.queryBytes) return std::nullopt;
         throw CloudError(StatusCode::ResourceExhausted,
                          "A query may read no more than " + BytesText(limits.queryBytes) + " of documents");
     }
@@ -264,14 +274,26 @@ Json DocumentService::Get(std::string_view token, const Json& request) {
 Json DocumentService::Query(std::string_view token, const Json& request) {
     const QueryCriteria query = QueryCriteria::FromJson(request);
     Json documents = Json::array();
-    storage.Read([&](Transaction& transaction) {
-        if (!AccessRules::MayList(Accounts::Authenticate(transaction, token), query.collection)) {
-            throw Denied("query", query.collection);
-        }
-        for (StoredDocument& document : RunQuery(transaction, query, limits)) {
-            documents.push_back({{"id", std::move(document.id)}, {"fields", std::move(document.fields)}});
-        }
-    });
+    const auto run = [&](std::size_t maxBytes) {
+        bool isRead = false;
+        storage.Read([&](Transaction& transaction) {
+            if (!AccessRules::MayList(Accounts::Authenticate(transaction, token), query.collection)) {
+                throw Denied("query", query.collection);
+            }
+            std::optional<std::vector<StoredDocument>> found = RunQuery(transaction, query, limits, maxBytes);
+            if (!found) return;
+            for (StoredDocument& document : *found) {
+                documents.push_back({{"id", std::move(document.id)}, {"fields", std::move(document.fields)}});
+            }
+            isRead = true;
+        });
+        return isRead;
+    };
+    // A large reply is read again once it has room, after the first reading has ended, so that a refusal is cheap.
+    if (!run(ReplyRoom::SmallBytes)) {
+        ReplyRoom::Reserve(ReplyRoom::BuiltPerByte * limits.queryBytes, LargestReply(limits));
+        run(limits.queryBytes);
+    }
     return {{"documents", std::move(documents)}};
 }
 
@@ -342,14 +364,22 @@ Json DocumentService::Commit(std::string_view token, std::string_view requestTex
     if (!readBack.empty()) {
         storage.Read([&](Transaction& transaction) {
             const std::string userId = Accounts::Authenticate(transaction, token);
-            // The reply is bounded as a query's is. The batches have been applied by now, so the documents past the
-            // bound are left out, which the device takes as it takes any that it did not ask for: it keeps no copy.
+            // The reply is bounded as a query's is, and past the small ones it takes room while it is built. The
+            // batches have been applied by now, so the documents past the bound, or past the room, are left out, which
+            // the device takes as it takes any that it did not ask for: it keeps no copy.
             std::size_t bytes = 0;
             for (const std::string& path : readBack) {
                 if (!AccessRules::MayRead(userId, path)) continue;
                 Json fields = transaction.Get(path).value_or(nullptr);
                 bytes += path.size() + DumpJson(fields).size();
                 if (bytes > limits.queryBytes) break;
+                if (bytes > ReplyRoom::SmallBytes) {
+                    try {
+                        ReplyRoom::Reserve(ReplyRoom::BuiltPerByte * limits.queryBytes, LargestReply(limits));
+                    } catch (const ReplyRoom::Full&) {
+                        break;
+                    }
+                }
                 documents[path] = std::move(fields);
             }
         });

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/ReplyRoom.h"
 #include "base/Json.h"
 #include "protocol/Secrets.h"
 
@@ -49,6 +50,8 @@ Reply ObjectStore::Download(std::string_view name, const Request& request) const
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) throw CloudError(StatusCode::NotFound, "There is no such file");
 
+    // A large file is read whole into its reply, which takes room as any large reply does.
+    if (size > ReplyRoom::SmallBytes) ReplyRoom::Reserve(size, size);
     Reply reply{.contentType = isCompressedClip ? "audio/mpeg" : "text/plain; charset=utf-8"};
     reply.body.resize(size);
     if (!std::ifstream(path, std::ios::binary).read(reply.body.data(), std::ssize(reply.body))) {

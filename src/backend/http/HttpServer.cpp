@@ -22,6 +22,7 @@
 #include <openssl/err.h>
 
 #include "backend/Allowance.h"
+#include "backend/ReplyRoom.h"
 #include "base/Log.h"
 #include "protocol/Url.h"
 
@@ -50,6 +51,9 @@ constexpr auto TallyInterval = 10s;
 constexpr int AcceptsAtOnce = 256;
 /// What one address may hold of the bodies' and replies' memory.
 constexpr std::size_t AddressShare = 8;
+/// What may be held past the memory of bodies and replies, for a moment, while the requests of the addresses that hold
+/// the most are cut off to make room.
+constexpr std::size_t Overdraft = 16;
 /// What a TLS connection holds while a request's headers come, beyond the buffer that they go to: a record's
 /// ciphertext, a copy of it on its way, and the session. 78 KB in all were measured, with headers just short of their
 /// bound in a record never finished.
@@ -353,77 +357,8 @@ private:
     std::size_t count = 0;
 };
 
-/// What one address holds: an IPv4 address, or an IPv6 address by its /64, which one subscriber is given whole, as
-/// the rates count them.
-struct Peer {
-    std::string block;
-    /// Under the server's mutex.
-    std::size_t connections = 0;
-    std::atomic<std::size_t> memory = 0;
-};
-
-/// A share of the bytes that every body and reply may hold, in all and from one address, given back when it goes.
-class MemoryShare {
-public:
-    MemoryShare(std::atomic<std::size_t>& inAll, std::size_t budget, Peer& peer)
-        : inAll(inAll), fromAddress(peer.memory), budget(budget), share(budget / AddressShare) {}
-    MemoryShare(const MemoryShare&) = delete;
-    MemoryShare& operator=(const MemoryShare&) = delete;
-    ~MemoryShare() {
-        inAll -= held;
-        fromAddress -= held;
-    }
-
-    /// Whether a new request may start: neither the budget nor the address's share of it is spent.
-    bool HasRoom() const { return inAll.load() < budget && fromAddress.load() < share; }
-
-    /// Whether replies held past the bounds have spent them.
-    bool IsPast() const { return inAll.load() > budget || fromAddress.load() > share; }
-
-    /// Grows the share to `bytes`. False, and the share unchanged, when that would pass either bound.
-    bool GrowTo(std::size_t bytes) {
-        if (bytes <= held) return true;
-        const std::size_t more = bytes - held;
-        if (!Take(fromAddress, share, more)) return false;
-        if (!Take(inAll, budget, more)) {
-            fromAddress -= more;
-            return false;
-        }
-        held = bytes;
-        return true;
-    }
-
-    /// Counts `bytes` that are held already, such as a reply that has been made, even past the bounds.
-    void Hold(std::size_t bytes) {
-        if (bytes <= held) return;
-        inAll += bytes - held;
-        fromAddress += bytes - held;
-        held = bytes;
-    }
-
-    std::string Describe() const {
-        constexpr std::size_t KiB = 1024;
-        return fmt::format(" ({} KiB held in all, {} KiB by that address)", inAll.load() / KiB,
-                           fromAddress.load() / KiB);
-    }
-
-private:
-    static bool Take(std::atomic<std::size_t>& inUse, std::size_t bound, std::size_t more) {
-        std::size_t current = inUse.load();
-        do {
-            if (current > bound || more > bound - current) return false;
-        } while (!inUse.compare_exchange_weak(current, current + more));
-        return true;
-    }
-
-    std::atomic<std::size_t>& inAll;
-    std::atomic<std::size_t>& fromAddress;
-    std::size_t budget;
-    std::size_t share;
-    std::size_t held = 0;
-};
-
-/// What a connection shares with the server, so that a stop or a newcomer can close it while it waits.
+/// What a connection shares with the server, so that a stop or a newcomer can close it while it waits, and a request
+/// that is short of memory can cut it off.
 class Connection {
 public:
     virtual ~Connection() = default;
@@ -438,6 +373,144 @@ public:
     std::atomic<Clock::rep> headersSince = 0;
     /// Set before a newcomer cancels its wait, so that it closes at its next wait if it was not waiting then.
     std::atomic<bool> isEvicted = false;
+    /// What its request holds of the memory of bodies and replies.
+    std::atomic<std::size_t> held = 0;
+    /// Set, under the server's mutex, when it is cut off to make room, with what it held then, which is counted as
+    /// soon to come back until it does.
+    std::atomic<bool> isCut = false;
+    std::atomic<std::size_t> cutBytes = 0;
+};
+
+/// What one address holds: an IPv4 address, or an IPv6 address by its /64, which one subscriber is given whole, as
+/// the rates count them.
+struct Peer {
+    std::string block;
+    /// Under the server's mutex.
+    std::size_t connections = 0;
+    std::unordered_set<Connection*> members;
+    std::atomic<std::size_t> memory = 0;
+    /// What its connections that are being cut off still hold.
+    std::atomic<std::size_t> beingCut = 0;
+};
+
+/// The bytes that every body, header and reply may hold in all.
+struct MemoryPool {
+    explicit MemoryPool(std::size_t budget) : budget(budget) {}
+
+    const std::size_t budget;
+    std::atomic<std::size_t> inUse = 0;
+    /// What the connections that are being cut off still hold, which comes back in a moment.
+    std::atomic<std::size_t> beingCut = 0;
+    /// Cuts off requests of the addresses that hold more than `taker` would with `wouldHold`, the largest first, until
+    /// they give back `bytes`. False when fewer of them hold that much.
+    std::function<bool(const Peer& taker, std::size_t wouldHold, std::size_t bytes)> cut;
+    /// The server's, under which `cut` marks what it cuts.
+    std::mutex* mutex = nullptr;
+};
+
+/// A share of the bytes that every body and reply may hold, in all and from one address, given back when it goes. When
+/// the memory is short, a request still takes its share so long as the addresses that hold more than its own would
+/// are cut off to give back as much: many addresses that each take a large piece, or never take their replies, cannot
+/// keep a small request of another address out.
+class MemoryShare {
+public:
+    MemoryShare(MemoryPool& pool, Peer& peer, Connection& connection)
+        : pool(pool), peer(peer), connection(connection), share(pool.budget / AddressShare) {}
+    MemoryShare(const MemoryShare&) = delete;
+    MemoryShare& operator=(const MemoryShare&) = delete;
+    ~MemoryShare() {
+        pool.inUse -= held;
+        peer.memory -= held;
+        // Before it looks whether it was cut, so that a cut that comes meanwhile sees nothing to count.
+        connection.held = 0;
+        if (connection.isCut) Uncount();
+    }
+
+    /// Whether a new request may start: its address's share is not spent, and there is room for it.
+    bool HasRoom() {
+        return !connection.isCut && peer.memory.load() < share && (pool.inUse.load() < pool.budget || IsMadeRoomFor(1));
+    }
+
+    /// Whether its connection has been cut off, or replies made meanwhile have spent its address's share.
+    bool IsSpent() const { return connection.isCut || peer.memory.load() > share; }
+
+    /// Grows the share to `bytes`. False, and the share unchanged, when that would pass the address's share, or the
+    /// memory in all with no room to be made.
+    bool GrowTo(std::size_t bytes) {
+        if (connection.isCut) return false;
+        if (bytes <= held) return true;
+        const std::size_t more = bytes - held;
+        if (!Take(peer.memory, share, more)) return false;
+        if (!Take(pool.inUse, pool.budget, more) &&
+            !(IsMadeRoomFor(more) && Take(pool.inUse, pool.budget + pool.budget / Overdraft, more))) {
+            peer.memory -= more;
+            return false;
+        }
+        held = bytes;
+        connection.held = bytes;
+        return true;
+    }
+
+    /// Gives back what it holds past `bytes`, or grows to it as `GrowTo` does.
+    bool SetTo(std::size_t bytes) {
+        if (bytes >= held) return GrowTo(bytes);
+        const std::size_t less = held - bytes;
+        pool.inUse -= less;
+        peer.memory -= less;
+        held = bytes;
+        connection.held = bytes;
+        return true;
+    }
+
+    std::size_t Held() const { return held; }
+
+    /// Counts `bytes` that are held already, such as a refusal that has been made, even past the bounds.
+    void Hold(std::size_t bytes) {
+        if (bytes <= held) return;
+        pool.inUse += bytes - held;
+        peer.memory += bytes - held;
+        held = bytes;
+        connection.held = bytes;
+    }
+
+    std::string Describe() const {
+        constexpr std::size_t KiB = 1024;
+        return fmt::format(" ({} KiB held in all, {} KiB by that address)", pool.inUse.load() / KiB,
+                           peer.memory.load() / KiB);
+    }
+
+private:
+    static bool Take(std::atomic<std::size_t>& inUse, std::size_t bound, std::size_t more) {
+        std::size_t current = inUse.load();
+        do {
+            if (current > bound || more > bound - current) return false;
+        } while (!inUse.compare_exchange_weak(current, current + more));
+        return true;
+    }
+
+    /// When `more` would pass the memory in all: whether what is being cut off gives it back, or can be made to.
+    bool IsMadeRoomFor(std::size_t more) {
+        const std::size_t wanted = pool.inUse.load() + more;
+        if (wanted <= pool.budget) return true;
+        const std::size_t past = wanted - pool.budget;
+        const std::size_t coming = pool.beingCut.load();
+        return past <= coming || pool.cut(peer, peer.memory.load() + more, past - coming);
+    }
+
+    /// What it held when it was cut off has come back, or is about to. Under the server's mutex, so that the cut has
+    /// counted it first.
+    void Uncount() {
+        const std::lock_guard lock(*pool.mutex);
+        const std::size_t cut = connection.cutBytes.exchange(0);
+        pool.beingCut -= cut;
+        peer.beingCut -= cut;
+    }
+
+    MemoryPool& pool;
+    Peer& peer;
+    Connection& connection;
+    std::size_t share;
+    std::size_t held = 0;
 };
 
 /// Hands requests to the workers by address: at most `perAddress` of one address's run at once, the rest wait in that
@@ -548,6 +621,10 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
         if (!error) acceptor.non_blocking(true, error);
         if (error) throw std::runtime_error(fmt::format("Could not listen on {}:{}", options.host, options.port));
         options.port = acceptor.local_endpoint().port();
+        memory.cut = [this](const Peer& taker, std::size_t wouldHold, std::size_t bytes) {
+            return CutFor(taker, wouldHold, bytes);
+        };
+        memory.mutex = &mutex;
     }
 
     std::string Scheme() const { return tls ? "https" : "http"; }
@@ -600,6 +677,9 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     /// sending its headers for long.
     bool CloseLongestIdle(const std::string& address);
     void Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer);
+    /// Cuts off the requests that hold the most of the addresses that hold the most, more than `wouldHold`, until they
+    /// give back `bytes`, as `MemoryPool::cut`.
+    bool CutFor(const Peer& taker, std::size_t wouldHold, std::size_t bytes);
 
     HttpServerOptions options;
     asio::io_context io;
@@ -613,7 +693,7 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     Handler handler;
     std::atomic<bool> stopping = false;
     /// Bytes of the bodies and replies that connections hold, against `maxBodyMemory`.
-    std::atomic<std::size_t> bodyMemory = 0;
+    MemoryPool memory{options.maxBodyMemory};
     /// Requests handed to the workers and not yet taken by one.
     std::atomic<std::size_t> waiting = 0;
 
@@ -624,6 +704,7 @@ struct HttpServer::State : std::enable_shared_from_this<HttpServer::State> {
     Tally fullQueue{"Refusing requests as busy, since too many wait for a worker"};
     Tally lateRequests{"Refusing requests that waited too long for a worker"};
     Tally heldBack{"Holding requests back for their turn, since their address has its share of the workers"};
+    Tally cutOff{"Cutting off requests of the addresses that hold the most memory, to make room for others"};
 
     std::mutex mutex;
     std::condition_variable allClosed;
@@ -655,6 +736,17 @@ Reply Handle(const HttpServer::Handler& handler, const Request& request) {
     return Reply::FromError({StatusCode::Internal, "The server failed"});
 }
 
+/// What the connection can hold of the reply that a worker builds for it.
+class ReplyHolder final : public ReplyRoom::Taker {
+public:
+    explicit ReplyHolder(MemoryShare& memory) : memory(memory) {}
+
+    bool Takes(std::size_t bytes) override { return memory.GrowTo(std::max(bytes, memory.Held())); }
+
+private:
+    MemoryShare& memory;
+};
+
 /// Runs the handler on a worker, and logs there too, so that the I/O threads never block. Nothing for a request that
 /// waited past `maxWait`, whose client has given up on it.
 std::optional<Reply> Work(State& server, MemoryShare& memory, const Request& request,
@@ -666,8 +758,20 @@ std::optional<Reply> Work(State& server, MemoryShare& memory, const Request& req
     }
     // Replies made meanwhile may have spent the address's share, as when many ask for a large one at once. The
     // connection waits for this meanwhile, so its share is this thread's alone.
-    Reply reply = memory.IsPast() ? Busy() : Handle(server.handler, request);
-    memory.Hold(reply.body.size());
+    const std::size_t bodyBytes = memory.Held();
+    Reply reply = Busy();
+    if (!memory.IsSpent()) {
+        // A large reply takes its share before it is built, so that one that could not be held is never built.
+        ReplyHolder holder(memory);
+        reply = Handle(server.handler, request);
+    }
+    // What the reply holds is its text's capacity, which may be twice its length; what was taken for it ahead of it
+    // and not used is given back.
+    if (!memory.SetTo(std::max(bodyBytes, reply.body.capacity()))) {
+        server.refusedAsBusy.Add(request.peerAddress, memory.Describe());
+        reply = Busy();
+        memory.Hold(reply.body.size());
+    }
     if (line) LogRequest(line->address, line->method, line->path, reply);
     return reply;
 }
@@ -810,7 +914,7 @@ private:
     /// Reads, hands over and answers one request.
     asio::awaitable<Next> ServeRequest(bool isLast) {
         // Held until the reply has been written, however the request ends.
-        MemoryShare memory(server->bodyMemory, server->options.maxBodyMemory, *peer);
+        MemoryShare memory(server->memory, *peer, *this);
         ReadOutcome read = co_await ReadRequest(memory);
         if (read.refused) co_return co_await Refuse(*read.refused);
         if (!read.incoming) co_return Next::Drop;
@@ -1140,11 +1244,13 @@ void State::StartSession(tcp::socket socket, const std::string& address, const s
     auto session = std::make_shared<Session<Stream>>(shared_from_this(), std::move(socket), address, peer);
     connections.insert(session);
     ++peer->connections;
+    peer->members.insert(session.get());
     try {
         Session<Stream>::Spawn(session);
     } catch (...) {
         connections.erase(session);
         --peer->connections;
+        peer->members.erase(session.get());
         throw;
     }
 }
@@ -1180,12 +1286,58 @@ bool State::CloseLongestIdle(const std::string& address) {
 void State::Release(const std::shared_ptr<Connection>& connection, const std::shared_ptr<Peer>& peer) {
     const std::lock_guard lock(mutex);
     connections.erase(connection);
+    peer->members.erase(connection.get());
     if (--peer->connections == 0) {
         if (const auto found = peers.find(peer->block); found != peers.end() && found->second == peer) {
             peers.erase(found);
         }
     }
     if (connections.empty()) allClosed.notify_all();
+}
+
+bool State::CutFor(const Peer& taker, std::size_t wouldHold, std::size_t bytes) {
+    const std::lock_guard lock(mutex);
+    std::size_t found = 0;
+    while (found < bytes) {
+        // What is being cut off is counted as given back already.
+        const auto stillHeld = [](const Peer& peer) {
+            const std::size_t held = peer.memory.load();
+            const std::size_t coming = peer.beingCut.load();
+            return held > coming ? held - coming : 0;
+        };
+        Peer* most = nullptr;
+        std::size_t mostHeld = wouldHold;
+        for (const auto& [block, peer] : peers) {
+            if (peer.get() == &taker) continue;
+            if (const std::size_t held = stillHeld(*peer); held > mostHeld) {
+                most = peer.get();
+                mostHeld = held;
+            }
+        }
+        if (most == nullptr) break;
+        Connection* largest = nullptr;
+        std::size_t largestHeld = 0;
+        for (Connection* connection : most->members) {
+            if (connection->isCut) continue;
+            if (const std::size_t held = connection->held.load(); held > largestHeld) {
+                largest = connection;
+                largestHeld = held;
+            }
+        }
+        if (largest == nullptr) break;
+        largest->isCut = true;
+        // Read again after it is marked: a request that ended meanwhile has given its bytes back itself.
+        const std::size_t held = largest->held.load();
+        if (held == 0) continue;
+        largest->cutBytes = held;
+        most->beingCut += held;
+        memory.beingCut += held;
+        largest->Cancel(asio::cancellation_type::terminal);
+        cutOff.Add(most->block, fmt::format(" ({} KiB from that address, {} KiB held in all)", held >> 10,
+                                            memory.inUse.load() >> 10));
+        found += held;
+    }
+    return found >= bytes;
 }
 
 HttpServer::HttpServer(HttpServerOptions options) : state(std::make_shared<State>(std::move(options))) {}

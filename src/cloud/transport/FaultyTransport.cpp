@@ -21,6 +21,10 @@ Task<Reply> SendBadly(std::shared_ptr<Transport> transport, Request request, Net
     if (fault.effect == NetworkFault::Fail) {
         co_return Reply::FromError({StatusCode::Internal, "The server could not carry out the request"});
     }
+    if (fault.effect == NetworkFault::Busy) {
+        co_return Reply::FromError(
+            {StatusCode::ResourceExhausted, "The server is busy checking passwords; try again in a moment"});
+    }
 
     Reply reply = co_await transport->Send(request);
     co_await Pass(fault.replyDelay, request.timeout - fault.delay);

@@ -25,6 +25,8 @@ struct NetworkFault {
         LoseReply,
         /// The request is answered with an internal error, without being carried out.
         Fail,
+        /// The request is refused as when the server is busy checking other passwords, without being carried out.
+        Busy,
     };
 
     Effect effect = None;
