@@ -2,7 +2,7 @@
 //
 // TESSAL_LOAD_PLAYERS and TESSAL_LOAD_SECONDS shrink the load for a quick look; PostgreSQL needs
 // TESSAL_BENCH_POSTGRES, as the other server benches do. TESSAL_LOAD_ATTACKS picks the attacks that run beside the
-// players in PlayersBesideAttacksOnSqlite: declared, guesses, bombs, unread, deletions, signups.
+// players in PlayersBesideAttacksOnSqlite: declared, guesses, bombs, unread, deletions, signups, writes.
 
 #include <algorithm>
 #include <array>
@@ -458,6 +458,9 @@ struct Attackers {
     /// Keeps 7 MiB of games, which one query reads back whole.
     std::string readerToken;
     std::string readerGames;
+    /// Each sends commits of 32 batches of 380 writes, one after another.
+    std::vector<std::string> writerTokens;
+    std::vector<std::string> writerIds;
 };
 
 Attackers AddAttackers(Storage& storage, int numThrowaways) {
@@ -479,6 +482,10 @@ Attackers AddAttackers(Storage& storage, int numThrowaways) {
             // High on both boards, so that each deletion changes them.
             transaction.Put(fmt::format("challenges/{}/players/{}", month, id), id, {{"stars", 100 + number}});
             transaction.Put("ombervale/frontier/leaderboard/" + id, id, {{"userId", id}, {"total", 100 + number}});
+        }
+        for (int number = 0; number < 32; ++number) {
+            attackers.writerIds.push_back(fmt::format("writer{:06}", number));
+            attackers.writerTokens.push_back(addAccount(transaction, attackers.writerIds.back()));
         }
         attackers.readerToken = addAccount(transaction, "reader000000");
         attackers.readerGames = "users/reader000000/games";
@@ -632,6 +639,33 @@ Beside Attack(const Attackers& attackers, AttackTally& tally) {
                             }
                         },
                         asio::detached);
+                // 32 accounts on 32 addresses, each sending a commit of 32 batches of 380 small writes as soon as
+                // the last is answered.
+                for (int i = 0; runs("writes") && i < 32; ++i) {
+                    const std::string& id = attackers.writerIds[i];
+                    auto batchWrites = std::make_shared<std::vector<std::string>>();
+                    for (int b = 0; b < 32; ++b) {
+                        Json writes = Json::array();
+                        for (int w = 0; w < 380; ++w) {
+                            writes.push_back({{"kind", "set"},
+                                              {"path", fmt::format("users/{}/games/w{}_{}", id, b, w)},
+                                              {"fields", Json::object()}});
+                        }
+                        batchWrites->push_back(DumpJson(writes));
+                    }
+                    spawn(
+                        10, i,
+                        [batchWrites, token = attackers.writerTokens[i]](int sent) {
+                            std::string body = R"({"batches":[)";
+                            for (std::size_t b = 0; b < batchWrites->size(); ++b) {
+                                body += fmt::format(R"({}{{"stream":"flood","sequence":{},"writes":{}}})",
+                                                    b == 0 ? "" : ",", sent * 32 + static_cast<int>(b) + 1,
+                                                    (*batchWrites)[b]);
+                            }
+                            return PostText(Endpoint::Commit, body + "]}", token);
+                        },
+                        true, 60s, 0s, "commits of 32 batches of 380 writes from 32 accounts");
+                }
                 // Sign-ups from one address, 8 at once.
                 for (int i = 0; runs("signups") && i < 8; ++i) {
                     spawn(

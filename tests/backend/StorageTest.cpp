@@ -1,3 +1,6 @@
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -207,6 +210,130 @@ TEST_P(StorageTest, AScanStopsAtTheBytesThatItMayRead) {
         EXPECT_EQ(transaction.CountUpTo("games", 3), 3u);
         EXPECT_EQ(transaction.CountUpTo("nothing", 3), 0u);
     });
+}
+
+/// A write that holds the writer, or a connection, until it is let go.
+class HeldWrite {
+public:
+    HeldWrite(Storage& storage, std::string writer)
+        : thread([this, &storage, writer = std::move(writer)] {
+              storage.Write(
+                  [&](Transaction& transaction) {
+                      transaction.Put("held/" + writer, writer, {{"n", 1}});
+                      std::unique_lock lock(mutex);
+                      isHeld = true;
+                      changed.notify_all();
+                      changed.wait(lock, [&] { return isLetGo; });
+                  },
+                  writer);
+          }) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isHeld; });
+    }
+    ~HeldWrite() { LetGo(); }
+
+    void LetGo() {
+        {
+            const std::lock_guard lock(mutex);
+            isLetGo = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isHeld = false;
+    bool isLetGo = false;
+    std::thread thread;
+};
+
+/// A write that holds the writer for `took`, as a large batch does.
+Storage::Work Taking(WriterShare::Clock::duration took, std::string path) {
+    return [took, path = std::move(path)](Transaction& transaction) {
+        transaction.Put(path, "someone", {{"n", 1}});
+        std::this_thread::sleep_for(took);
+    };
+}
+
+TEST_P(StorageTest, AWriterPastItsShareIsToldToComeBackWhileOthersWriteButNotWhenAlone) {
+    for (int i = 0; i < 3; ++i) storage->Write(Taking(WriterShare::Share / 2, "games/large"), "heavy");
+    EXPECT_FALSE(storage->IsPastShare("heavy")) << "nobody else writes";
+    {
+        const HeldWrite other(*storage, "light");
+        EXPECT_TRUE(storage->IsPastShare("heavy"));
+        EXPECT_THROW(storage->Write(Taking({}, "games/refused"), "heavy"), WriterBusy);
+        // Others, and the server's own writes, are not held back.
+        EXPECT_FALSE(storage->IsPastShare("light2"));
+        EXPECT_FALSE(storage->IsPastShare(""));
+    }
+    storage->Write(Taking({}, "games/alone"), "heavy");
+    storage->Read([](Transaction& transaction) {
+        EXPECT_FALSE(transaction.Get("games/refused"));
+        EXPECT_TRUE(transaction.Get("games/alone"));
+    });
+}
+
+TEST_P(StorageTest, AccountsThatEachKeepToTheirShareAreHeldBackTogether) {
+    for (int i = 0; i < 7; ++i)
+        storage->Write(Taking(WriterShare::Share * 9 / 10, "games/g"), "many" + std::to_string(i));
+    storage->Write(Taking(2 * storage->Share().Slight(), "games/g"), "some");
+    const HeldWrite other(*storage, "light");
+    EXPECT_TRUE(storage->IsPastShare("some"));
+    EXPECT_FALSE(storage->IsPastShare("new"));
+}
+
+TEST(WriterShare, LetsOnlySoManyWritesOfThoseWhoHaveHadSomeWaitAtOnce) {
+    WriterShare share(WriterShare::SlightOnOneWriter);
+    const auto now = WriterShare::Clock::now();
+    const std::size_t most = WriterShare::MaxHeavyAtOnce;
+    const auto name = [](std::size_t i) { return "some" + std::to_string(i); };
+    // Each past what counts as nothing, and all of them together short of their share.
+    const auto some = share.Slight() + std::chrono::milliseconds(1);
+    ASSERT_LT((most + 1) * some, WriterShare::HeavyShare);
+    for (std::size_t i = 0; i <= most; ++i) share.Charge(name(i), some, now);
+    {
+        std::vector<std::unique_ptr<WriterShare::Turn>> waiting;
+        for (std::size_t i = 0; i < most; ++i) {
+            EXPECT_FALSE(share.IsPastShare(name(i), now)) << i;
+            waiting.push_back(std::make_unique<WriterShare::Turn>(share, name(i), now));
+        }
+        EXPECT_TRUE(share.IsPastShare(name(most), now));
+        EXPECT_THROW(WriterShare::Turn(share, name(most), now), WriterBusy);
+        EXPECT_FALSE(share.IsPastShare("new", now));
+        EXPECT_FALSE(share.IsPastShare("", now));
+    }
+    EXPECT_FALSE(share.IsPastShare(name(most), now));
+    // What was had counts half as it ages by a half-life.
+    share.Charge("large", 4 * share.Slight(), now);
+    EXPECT_EQ(share.Used("large", now), 4 * share.Slight());
+    EXPECT_NEAR(std::chrono::duration<double>(share.Used("large", now + WriterShare::HalfLife)).count(),
+                std::chrono::duration<double>(2 * share.Slight()).count(), 1e-6);
+}
+
+TEST(SqliteStorage, TakesTheWaitingWritesOfThoseWhoHaveHadTheLeastOfTheWriterFirst) {
+    const Files::TemporaryFolder folder;
+    SqliteStorage storage(folder.Path() + "/backend.db");
+    storage.Write(Taking(4 * storage.Share().Slight(), "games/g"), "heavy");
+    std::mutex mutex;
+    std::vector<std::string> order;
+    const auto noting = [&](const std::string& who) {
+        return [&, who](Transaction& transaction) {
+            transaction.Put("games/" + who, who, {{"n", 1}});
+            const std::lock_guard lock(mutex);
+            order.push_back(who);
+        };
+    };
+    HeldWrite first(storage, "first");
+    std::jthread heavy([&] { storage.Write(noting("heavy"), "heavy"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::jthread light([&] { storage.Write(noting("light"), "light"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    first.LetGo();
+    heavy.join();
+    light.join();
+    EXPECT_THAT(order, testing::ElementsAre("light", "heavy"));
 }
 
 /// A tree of small values takes many times its text, and the writer's cache is bounded by the tree.

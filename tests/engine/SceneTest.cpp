@@ -309,12 +309,14 @@ TEST_F(SceneTest, WhatACoverHidesIsLeftOutOfTheDrawingUntilItGoesAndGoesOnAsItWa
     RunFrames();
     EXPECT_TRUE(covered());
     EXPECT_FALSE(Rest::Holds(rest->bar->self));
-    // Hidden from the drawing alone: it goes on, and taps and look-ups still see it as it is.
+    // Under it the game holds, though taps and look-ups still see it as it is; what is over it goes on.
     const int updates = rest->game->updates;
     const int steps = rest->game->steps;
+    const int barUpdates = rest->bar->updates;
     RunSeconds(0.25);
-    EXPECT_GT(rest->game->updates, updates + 10);
-    EXPECT_GT(rest->game->steps, steps + 10);
+    EXPECT_EQ(rest->game->updates, updates);
+    EXPECT_EQ(rest->game->steps, steps);
+    EXPECT_GT(rest->bar->updates, barUpdates + 10);
     EXPECT_TRUE(rest->wheel.IsActiveInHierarchy());
 
     // A cover that lets the screen through, or leaves part of it uncovered, hides nothing.
@@ -336,6 +338,7 @@ TEST_F(SceneTest, WhatACoverHidesIsLeftOutOfTheDrawingUntilItGoesAndGoesOnAsItWa
     rest->cover.SetActive(false);
     RunFrames();
     EXPECT_FALSE(covered());
+    EXPECT_GT(rest->game->updates, updates);
     RunSeconds(1);
     EXPECT_NEAR(rest->wheel.Rotation(), 90, 0.01f);
 }
@@ -410,28 +413,40 @@ TEST_F(SceneTest, ACoverThatGoesDuringAFrameShowsWhatItHidInThatFramesDrawing) {
     }
 }
 
-TEST_F(SceneTest, UnderACoverWhatOnlyLooksHoldsWhereItIsAndWhatEndsGoesOn) {
+TEST_F(SceneTest, UnderACoverTweensAndRoutinesHoldAndGoOnFromWhereTheyWereButThoseThatRunUnderIt) {
     const Ref<RestBoard> rest = Instantiate<RestBoard>(Scenes::Root());
-    // A turn that never ends, as a decoration's; a move that the game may wait on; and a sweep that never ends but
-    // whose place the game reads.
+    // A turn that never ends, as a decoration's; a move that ends; and a sweep that a flow in sight reads.
     rest->wheel.RotateTo(360, 4).SetEase(Ease::Linear).SetLoops(Tween::Forever);
     bool moved = false;
-    rest->wheel.OffsetTo({0, 50}, 1).SetEase(Ease::Linear).OnComplete(Callback(rest.Get(), [&] { moved = true; }));
+    rest->wheel.OffsetTo({0, 40}, 1).SetEase(Ease::Linear).OnComplete(Callback(rest.Get(), [&] { moved = true; }));
     rest->wheel.FadeTo(0, 4).SetEase(Ease::Linear).SetLoops(Tween::Forever).RunsUnderCover();
+    // A delayed call of the covered game's, and one that a flow in sight waits on.
+    std::string called;
+    rest->game->DelaySeconds(1, [&] { called += 'd'; });
+    rest->game->DelaySeconds(1, [&] { called += 'u'; }).RunsUnderCover();
     RunSeconds(0.5);
     const float turned = rest->wheel.Rotation();
     EXPECT_NEAR(turned, 45, 1);
+    EXPECT_NEAR(rest->wheel.Offset().y, 20, 1);
 
     rest->cover.SetActive(true);
-    RunSeconds(1);
-    EXPECT_TRUE(moved);
+    RunSeconds(2);
     EXPECT_EQ(rest->wheel.Rotation(), turned);
-    EXPECT_NEAR(rest->wheel.Alpha(), 1 - 1.5f / 4, 0.02f);
+    EXPECT_NEAR(rest->wheel.Offset().y, 20, 1);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(called, "u");
+    EXPECT_NEAR(rest->wheel.Alpha(), 1 - 2.5f / 4, 0.02f);
 
-    // It goes on from where it was, not from where it would have been.
+    // They go on from where they were, not from where they would have been.
     rest->cover.SetActive(false);
+    RunSeconds(0.25);
+    EXPECT_NEAR(rest->wheel.Rotation(), turned + 22.5f, 2);
+    EXPECT_NEAR(rest->wheel.Offset().y, 30, 1.5f);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(called, "u");
     RunSeconds(0.5);
-    EXPECT_NEAR(rest->wheel.Rotation(), turned + 45, 2);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(called, "ud");
 }
 
 TEST_F(SceneTest, ARendererDrawnByTheProcessorIsKnownByItsName) {

@@ -196,6 +196,11 @@ void ApplyOnce(Transaction& transaction, const std::string& userId, const Batch&
     }
 }
 
+CloudError WritingTooMuch() {
+    return {StatusCode::ResourceExhausted,
+            "This account has written much of late while others wait to save; try again in a moment"};
+}
+
 /// The text of a query's reply at the most: its fields, and the ids and keys around them.
 std::size_t LargestReply(const DocumentLimits& limits) {
     return limits.queryBytes + limits.queryBytes / 8;
@@ -320,7 +325,9 @@ private:
 Json DocumentService::Commit(std::string_view token, std::string_view requestText, DateTime now) {
     std::string userId;
     storage.Read([&](Transaction& transaction) { userId = Accounts::Authenticate(transaction, token); });
-    const CommitPlace place(*this, std::move(userId));
+    // One who has had its share of the writer lately waits for the others before its text is even read.
+    if (storage.IsPastShare(userId)) throw WritingTooMuch();
+    const CommitPlace place(*this, userId);
 
     Json request = ParseRequestBody(requestText);
     if (RequireList(request, "batches").size() > MaxBatchesPerCommit) {
@@ -332,12 +339,19 @@ Json DocumentService::Commit(std::string_view token, std::string_view requestTex
     Json errors = Json::array();
     for (const Batch& batch : batches) {
         try {
-            storage.Write([&](Transaction& transaction) {
-                const std::string userId = Accounts::Authenticate(transaction, token);
-                CheckSize(batch, limits);
-                ApplyOnce(transaction, userId, batch, now, limits);
-            });
+            // Each batch is a transaction of its own, so a large commit leaves the writer to others between its
+            // batches, and stops where its account has had its share: the device sends the whole commit again, and
+            // the batches already applied are skipped.
+            storage.Write(
+                [&](Transaction& transaction) {
+                    const std::string account = Accounts::Authenticate(transaction, token);
+                    CheckSize(batch, limits);
+                    ApplyOnce(transaction, account, batch, now, limits);
+                },
+                userId);
             errors.push_back(nullptr);
+        } catch (const WriterBusy&) {
+            throw WritingTooMuch();
         } catch (const CloudError& error) {
             // Not the batch's fault: the device keeps it, and the batches after it, for the account's next sign-in or
             // for when the server has room again.

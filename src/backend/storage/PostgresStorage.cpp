@@ -275,7 +275,9 @@ private:
 };
 
 PostgresStorage::PostgresStorage(std::string url, std::size_t maxConnections)
-    : url(std::move(url)), maxConnections(std::max<std::size_t>(maxConnections, 1)) {
+    : Storage(WriterShare::SlightOnADatabase),
+      url(std::move(url)),
+      maxConnections(std::max<std::size_t>(maxConnections, 1)) {
     const Lease connection(*this);
     (*connection).ExecuteScript("BEGIN");
     try {
@@ -306,16 +308,39 @@ void PostgresStorage::Read(const Work& work) {
     Run(BeginRead, work);
 }
 
-void PostgresStorage::Write(const Work& work) {
-    Run(BeginWrite, work);
+void PostgresStorage::Write(const Work& work, std::string_view writer) {
+    // Writers here are many, but each write holds a connection of the pool, and a worker while it waits: one
+    // account's large batches are held back as they are where there is one writer. What is counted is the time that
+    // its runs held a connection, refused or not, and not the waits between them.
+    const WriterShare::Turn turn(share, writer);
+    WriterShare::Clock::duration held{};
+    try {
+        Run(BeginWrite, work, &held);
+    } catch (...) {
+        share.Charge(writer, held, WriterShare::Clock::now());
+        throw;
+    }
+    share.Charge(writer, held, WriterShare::Clock::now());
 }
 
-void PostgresStorage::Run(const char* begin, const Work& work) {
+void PostgresStorage::Run(const char* begin, const Work& work, WriterShare::Clock::duration* held) {
     for (int run = 1;; ++run) {
         std::exception_ptr reason;
         {
             const Lease connection(*this);
-            if (RunOnce(*connection, begin, work, reason) == Outcome::Done) return;
+            const WriterShare::Clock::time_point start = WriterShare::Clock::now();
+            const auto count = [&] {
+                if (held) *held += WriterShare::Clock::now() - start;
+            };
+            Outcome outcome{};
+            try {
+                outcome = RunOnce(*connection, begin, work, reason);
+            } catch (...) {
+                count();
+                throw;
+            }
+            count();
+            if (outcome == Outcome::Done) return;
         }
         if (run == MaxRuns) {
             // Connections that keep being lost are the server's trouble, not other writers'.

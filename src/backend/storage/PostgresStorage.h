@@ -23,7 +23,8 @@ public:
     ~PostgresStorage() override;
 
     void Read(const Work& work) override;
-    void Write(const Work& work) override;
+    using Storage::Write;
+    void Write(const Work& work, std::string_view writer) override;
 
     /// How PostgreSQL answers `Transaction::Top`, in its own words.
     std::string ExplainTop();
@@ -35,7 +36,8 @@ private:
     class Lease;
 
     /// Runs `work` in a transaction begun by `begin` until it is done, or fails for another reason than a conflict.
-    void Run(const char* begin, const Work& work);
+    /// Adds to `held`, if given, the time that its runs held a connection.
+    void Run(const char* begin, const Work& work, WriterShare::Clock::duration* held = nullptr);
     std::unique_ptr<PostgresConnection> Take();
     void GiveBack(std::unique_ptr<PostgresConnection> connection);
 

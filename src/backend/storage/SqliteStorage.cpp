@@ -1,6 +1,8 @@
 #include "backend/storage/SqliteStorage.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "protocol/DocumentPath.h"
@@ -189,7 +191,8 @@ void ParsedDocuments::Forget(std::string_view path) {
     }
 }
 
-SqliteStorage::SqliteStorage(std::filesystem::path file) : file(std::move(file)), writer(Connect()) {}
+SqliteStorage::SqliteStorage(std::filesystem::path file)
+    : Storage(WriterShare::SlightOnOneWriter), file(std::move(file)), writer(Connect()) {}
 
 SqliteStorage::~SqliteStorage() = default;
 
@@ -208,18 +211,40 @@ void SqliteStorage::Read(const Work& work) {
     idleReaders.push_back(std::move(reader));
 }
 
-void SqliteStorage::Write(const Work& work) {
-    WriteJob job{work};
+void SqliteStorage::Write(const Work& work, std::string_view writer) {
+    const WriterShare::Turn turn(share, writer);
+    WriteJob job{work, writer};
     std::unique_lock lock(mutex);
     waitingJobs.push_back(&job);
-    commitEnded.wait(lock, [&] { return job.done || !committing; });
-    if (!job.done) {
+    while (!job.done) {
+        commitEnded.wait(lock, [&] { return job.done || !committing; });
+        if (job.done) break;
         committing = true;
-        const std::vector<WriteJob*> jobs = std::exchange(waitingJobs, {});
+        std::vector<WriteJob*> jobs = std::exchange(waitingJobs, {});
         lock.unlock();
-        CommitTogether(jobs);
+        // The least used first, and those who have had the same in the order in which they came. A writer that the
+        // share does not know, new or long quiet, goes after the light writers that it knows and before the others:
+        // many new accounts come before a player who saves each second only once each.
+        const auto now = WriterShare::Clock::now();
+        std::vector<std::tuple<WriterShare::Clock::duration, std::size_t, WriteJob*>> turns;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const WriterShare::Clock::duration used = share.Used(jobs[i]->writer, now);
+            turns.emplace_back(used == WriterShare::Clock::duration{} && !jobs[i]->writer.empty()
+                                   ? share.Slight() - WriterShare::Clock::duration(1)
+                                   : used,
+                               i, jobs[i]);
+        }
+        std::ranges::sort(turns, [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+        });
+        for (std::size_t i = 0; i < turns.size(); ++i) jobs[i] = std::get<2>(turns[i]);
+        const auto numLight = static_cast<std::size_t>(
+            std::ranges::count_if(turns, [&](const auto& turn) { return std::get<0>(turn) < share.Slight(); }));
+        const std::size_t numRun = CommitTogether(jobs, numLight);
         lock.lock();
-        for (WriteJob* finished : jobs) finished->done = true;
+        for (std::size_t i = 0; i < numRun; ++i) jobs[i]->done = true;
+        // Those left wait for the next commit, ahead of any that came meanwhile.
+        waitingJobs.insert(waitingJobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(numRun), jobs.end());
         committing = false;
         commitEnded.notify_all();
     }
@@ -251,27 +276,49 @@ std::unique_ptr<SqliteConnection> SqliteStorage::Connect() const {
     return std::make_unique<SqliteConnection>(file, Schema);
 }
 
-void SqliteStorage::CommitTogether(const std::vector<WriteJob*>& jobs) {
+std::size_t SqliteStorage::CommitTogether(const std::vector<WriteJob*>& jobs, std::size_t numLight) {
+    using Clock = WriterShare::Clock;
     SqliteTransaction transaction(*writer, &parsed);
     const auto runAlone = [&](WriteJob& job) {
+        const Clock::time_point start = Clock::now();
         writer->Execute("SAVEPOINT job");
         try {
             job.work(transaction);
         } catch (...) {
-            if (!writer->InTransaction()) throw;
+            if (!writer->InTransaction()) {
+                share.Charge(job.writer, Clock::now() - start, Clock::now());
+                throw;
+            }
             job.error = std::current_exception();
             writer->Execute("ROLLBACK TO job");
         }
         writer->Execute("RELEASE job");
+        const Clock::time_point end = Clock::now();
+        share.Charge(job.writer, end - start, end);
+        return end - start;
     };
+    std::size_t numRun = 0;
     try {
         writer->WriteTransaction([&] {
-            for (WriteJob* job : jobs) runAlone(*job);
+            numRun = 0;
+            Clock::duration held{};
+            Clock::duration heldByHeavy{};
+            while (numRun < jobs.size() && (numRun == 0 || held < MostTime)) {
+                const bool isHeavy = numRun >= numLight;
+                if (isHeavy && numRun > 0 && heldByHeavy >= HeavyTime) break;
+                // Counted before it runs: a write that loses the transaction fails with the rest.
+                const Clock::duration took = runAlone(*jobs[numRun++]);
+                held += took;
+                if (isHeavy) heldByHeavy += took;
+            }
         });
     } catch (...) {
-        // Refusals are replaced too: they may rest on changes that have just been lost.
-        for (WriteJob* job : jobs) job->error = std::current_exception();
+        // Refusals are replaced too: they may rest on changes that have just been lost. A commit that could not begin
+        // fails every write that waits for it, as the next would.
+        if (numRun == 0) numRun = jobs.size();
+        for (std::size_t i = 0; i < numRun; ++i) jobs[i]->error = std::current_exception();
     }
+    return numRun;
 }
 
 }  // namespace Tessal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
@@ -44,8 +45,11 @@ private:
     std::size_t bytes = 0;
 };
 
-/// Keeps the documents in one SQLite file. Readers run side by side; writers that arrive while a commit is under way
-/// share the next one, so that the disk's flush is paid once for all of them.
+/// Keeps the documents in one SQLite file. Readers run side by side; writes that arrive while a commit is under way
+/// share the next one, so that the disk's flush is paid once for all of them. There is one writer, so a commit takes
+/// the waiting writes of those who have had the least of it lately first: those of light writers (below
+/// `WriterShare::SlightOnOneWriter`), then those of the others until they have held it for `HeavyTime`, so that a save
+/// never waits behind more than one large batch of another's.
 class SqliteStorage final : public Storage {
 public:
     /// Throws `SqliteError` when the file cannot be opened or is of a newer version.
@@ -53,7 +57,15 @@ public:
     ~SqliteStorage() override;
 
     void Read(const Work& work) override;
-    void Write(const Work& work) override;
+    using Storage::Write;
+    void Write(const Work& work, std::string_view writer) override;
+
+    /// How long the writes of writers past `WriterShare::SlightOnOneWriter` may hold the writer in one commit, the last
+    /// of them whole; one of them is in a commit however long it takes.
+    static constexpr std::chrono::milliseconds HeavyTime{5};
+    /// How long the writes of one commit may hold the writer in all, the last of them whole: many hundreds of saves,
+    /// whose disk's flush is paid once.
+    static constexpr std::chrono::milliseconds MostTime{50};
 
     /// How SQLite answers `Transaction::Top`, in its own words.
     std::string ExplainTop() const;
@@ -64,12 +76,15 @@ public:
 private:
     struct WriteJob {
         const Work& work;
+        std::string_view writer;
         std::exception_ptr error{};
         bool done = false;
     };
 
     std::unique_ptr<SqliteConnection> Connect() const;
-    void CommitTogether(const std::vector<WriteJob*>& jobs);
+    /// Runs the first of `jobs` in one transaction, as long as the bounds above allow, and gives how many it ran. The
+    /// first `numLight` are those of writers who have had next to nothing.
+    std::size_t CommitTogether(const std::vector<WriteJob*>& jobs, std::size_t numLight);
 
     std::filesystem::path file;
     std::unique_ptr<SqliteConnection> writer;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/storage/WriterShare.h"
 #include "protocol/QueryCriteria.h"
 
 namespace Tessal {
@@ -73,7 +74,21 @@ public:
 
     /// Runs `work` as if it were alone, and returns once its changes are durable; if it throws, nothing changes.
     /// It may run on another thread, or more than once, so it must do nothing but use the transaction and set results.
-    virtual void Write(const Work& work) = 0;
+    /// `writer` names the account whose write it is, or none for the server's own: writes are given the writer in
+    /// turn by what their writers have had of it lately, the least first, and a writer past its share while others
+    /// write is refused with `WriterBusy` (see `WriterShare`).
+    virtual void Write(const Work& work, std::string_view writer) = 0;
+    void Write(const Work& work) { Write(work, {}); }
+
+    /// Whether a write of `writer` would be refused now with `WriterBusy`.
+    bool IsPastShare(std::string_view writer) const { return share.IsPastShare(writer, WriterShare::Clock::now()); }
+
+    const WriterShare& Share() const { return share; }
+
+protected:
+    explicit Storage(WriterShare::Clock::duration slight) : share(slight) {}
+
+    WriterShare share;
 };
 
 /// The whole-number field that `Transaction::Top` orders `collection` by; empty when it has none.

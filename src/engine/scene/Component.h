@@ -72,6 +72,7 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class Rest;
     struct Lease : Tracked {
         using Tracked::ExpireRefs;
     };

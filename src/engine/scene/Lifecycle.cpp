@@ -101,7 +101,8 @@ void Lifecycle::ForEachStarted(void (Component::*hook)()) {
         for (Component* component : enabledComponents) component->updateSlot = slot++;
     }
     ForEachEnabled([&](Component& component) {
-        if (component.started) (component.*hook)();
+        // Under a cover it holds; as it counts its time by the frame's, it goes on from where it was.
+        if (component.started && !Rest::HoldsOwner(component)) (component.*hook)();
     });
 }
 
@@ -141,6 +142,7 @@ void Lifecycle::Free(ObjectState& root) {
     for (const Ref<Component>& component : components) {
         if (component && component->created) Log::Guarded([&] { component->OnDestroy(); });
     }
+    Rest::Forget(root.item);
     // Components go while their items are whole, since their destructors may still use their widgets.
     ForEachState(root.item, [](ObjectState& state) { state.components.clear(); });
     ForEachState(root.item, [](ObjectState& state) { state.ExpireRefs(); });

@@ -52,17 +52,34 @@ void Redraw(QQuickItem& item) {
     for (QQuickItem* child : children) Redraw(*child);
 }
 
-void Gather(QQuickItem& item) {
+}  // namespace
+
+void Rest::Gather(QQuickItem& item) {
     restingItems.insert(&item);
     if (const ObjectState* state = ObjectState::Find(item)) {
         restingOwners.insert(state);
-        for (const std::unique_ptr<Component>& component : state->components) restingOwners.insert(component.get());
+        for (const std::unique_ptr<Component>& component : state->components) {
+            restingOwners.insert(component.get());
+            restingOwners.insert(&component->routineLease);
+        }
     }
     const QList<QQuickItem*> children = item.childItems();
     for (QQuickItem* child : children) Gather(*child);
 }
 
-}  // namespace
+void Rest::Forget(QQuickItem& root) {
+    if (restingItems.empty() && restingOwners.empty()) return;
+    restingItems.erase(&root);
+    if (const ObjectState* state = ObjectState::Find(root)) {
+        restingOwners.erase(state);
+        for (const std::unique_ptr<Component>& component : state->components) {
+            restingOwners.erase(component.get());
+            restingOwners.erase(&component->routineLease);
+        }
+    }
+    const QList<QQuickItem*> children = root.childItems();
+    for (QQuickItem* child : children) Forget(*child);
+}
 
 void Rest::Look(QQuickItem& screen) {
     std::vector<QQuickItem*> hidden;

@@ -8,12 +8,12 @@ namespace Tessal {
 class SceneObject;
 class Tracked;
 
-/// What the player cannot see is not drawn. An item whose `Scene.covers` is set hides, while it is shown whole over
-/// the screen, everything drawn before it: that is left out of the drawing and out of the renderer's walk, keeps the
-/// pictures that it has rasterised, draws no frame by changing, and is shown as it is when the cover goes. Its
-/// components, routines and tweens that end go on, since the game's flows wait on them; what only looks rests where it
-/// is, and goes on from there when the cover goes: a tween that loops for ever, and a figure's loop that nothing waits
-/// on. A figure out of the drawing asks for none.
+/// What the player cannot see is not drawn, and does not tick. An item whose `Scene.covers` is set hides, while it is
+/// shown whole over the screen, everything drawn before it: that is left out of the drawing and out of the renderer's
+/// walk, keeps the pictures that it has rasterised, draws no frame by changing, and is shown as it is when the cover
+/// goes. Its components' updates, their routines and delayed calls, the tweens of its objects and its figures hold
+/// where they are, and go on from there when the cover goes, their waits as long as they had left. What a flow in
+/// sight waits on says so where it is made, with `RunsUnderCover()`, and goes on.
 class Rest {
 public:
     /// For the frame loop, once a frame before the updates: finds what the covers hide now.
@@ -30,6 +30,8 @@ public:
     static void Drawing() { asked = false; }
     /// Something was made or freed, which may lie under a cover.
     static void MarkStale() { stale = true; }
+    /// A tree about to be freed, with its components: nothing made later at their addresses rests for them.
+    static void Forget(QQuickItem& root);
     /// Whether the item lies under a cover.
     static bool Holds(const QQuickItem& item);
     static bool Holds(const SceneObject& object);
@@ -39,6 +41,8 @@ public:
     static void Clear();
 
 private:
+    static void Gather(QQuickItem& item);
+
     static inline bool stale = false;
     static inline bool asked = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/time/Routine.h"
 
 #include "base/Log.h"
+#include "engine/scene/Rest.h"
 #include "engine/time/Time.h"
 
 namespace Tessal {
@@ -81,6 +82,24 @@ struct RoutineHandle::Run : Tracked {
         return outer.handle.done();
     }
 
+    /// Whether its component, or the object whose method it is, lies under a cover.
+    bool Resting() const {
+        if (underCover) return false;
+        if (lease && Rest::HoldsOwner(*lease)) return true;
+        const Owner& owner = routine.handle.promise().owner;
+        return owner && Rest::HoldsOwner(*owner);
+    }
+
+    /// Holds the innermost wait where it is for this frame: the time that it has left stays as it was.
+    void Hold() const {
+        Routine::Promise* promise = &routine.handle.promise();
+        while (promise->child.handle && !promise->child.handle.done()) promise = &promise->child.handle.promise();
+        Wait& wait = promise->wait;
+        if (wait.kind == Wait::Kind::Seconds) wait.amount += Time::Delta();
+        if (wait.kind == Wait::Kind::RealSeconds) wait.amount += Time::RealDelta();
+        ++promise->waitingSinceFrame;
+    }
+
     void End(const std::exception_ptr& error) {
         stopped = true;
         Report(error);
@@ -89,6 +108,7 @@ struct RoutineHandle::Run : Tracked {
     Routine routine;
     Owner lease;
     bool stopped = false;
+    bool underCover = false;
 };
 
 std::vector<std::unique_ptr<RoutineHandle::Run>>& RoutineHandle::Runs() {
@@ -102,6 +122,11 @@ bool RoutineHandle::IsRunning() const {
 
 void RoutineHandle::Stop() const {
     if (run) run->stopped = true;
+}
+
+RoutineHandle RoutineHandle::RunsUnderCover() const {
+    if (run) run->underCover = true;
+    return *this;
 }
 
 RoutineHandle RoutineHandle::Start(Routine routine, Owner lease) {
@@ -124,7 +149,12 @@ void RoutineHandle::StepAll(Stage stage) {
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
         Run& run = *runs[i];
         try {
-            if (run.IsRunning() && run.Advance(run.routine, stage)) run.End(run.routine.handle.promise().error);
+            if (!run.IsRunning()) continue;
+            if (run.Resting()) {
+                if (stage == Stage::Update) run.Hold();
+                continue;
+            }
+            if (run.Advance(run.routine, stage)) run.End(run.routine.handle.promise().error);
         } catch (...) {
             run.End(std::current_exception());
         }

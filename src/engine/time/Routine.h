@@ -110,6 +110,9 @@ public:
 
     bool IsRunning() const;
     void Stop() const;
+    /// Under a cover a routine holds at its wait, and the time it waits for holds with it; this one, which a flow in
+    /// sight waits on, goes on.
+    RoutineHandle RunsUnderCover() const;
 
     /// For Component: runs `routine` up to its first wait, then on for as long as `lease` lasts.
     static RoutineHandle Start(Routine routine, Owner lease);

@@ -8,8 +8,8 @@ namespace Tessal {
 
 struct Tween::State : Tracked {
     bool IsActive() const { return !ended && !target.Expired(); }
-    /// One that never ends is taken to be for the eye alone, and under a cover holds where it is.
-    bool Resting() const { return loops == Forever && !underCover && target && Rest::HoldsOwner(*target); }
+    /// Under a cover it holds where it is, and goes on from there when the cover goes.
+    bool Resting() const { return !underCover && target && Rest::HoldsOwner(*target); }
 
     void Step() {
         elapsed += inRealTime ? Time::RealDelta() : Time::Delta();

@@ -50,8 +50,8 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     /// Ignores the time scale.
     Tween InRealTime() const;
-    /// One that loops for ever holds where it is while a cover hides it, as a decoration may; this one, whose value
-    /// the game reads, goes on.
+    /// A tween holds where it is while a cover hides its target; this one, which the game reads or a flow in sight
+    /// waits on, goes on.
     Tween RunsUnderCover() const;
 
     /// Runs when the tween reaches its end, in a later step even at zero duration, but not when it is killed.

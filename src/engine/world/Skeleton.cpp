@@ -64,8 +64,8 @@ void Skeleton::Play(std::string_view animation, bool loop, Callback onComplete) 
     ItemAs<SkeletonItem>(*this).Play(animation, loop, std::move(onComplete));
 }
 
-void Skeleton::SetAmbient(bool ambient) const {
-    ItemAs<SkeletonItem>(*this).SetAmbient(ambient);
+void Skeleton::RunsUnderCover() const {
+    ItemAs<SkeletonItem>(*this).RunsUnderCover();
 }
 
 std::string Skeleton::CurrentAnimation() const {

@@ -47,9 +47,9 @@ public:
     ///
     ///     figure.Play("hit", false, Callback(this, &Runner::SetIdle));
     void Play(std::string_view animation, bool loop, Callback onComplete = {}) const;
-    /// For a figure whose animations only look, however they are chained: under a cover it holds where it is, and its
-    /// callbacks wait with it. A loop that nothing waits on does so anyway.
-    void SetAmbient(bool ambient) const;
+    /// Under a cover a figure holds where it is, and its callbacks wait with it; this one, whose end a flow in sight
+    /// waits on, goes on.
+    void RunsUnderCover() const;
     /// The last one played, also after it has ended; empty before the first.
     std::string CurrentAnimation() const;
 

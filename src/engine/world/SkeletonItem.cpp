@@ -88,9 +88,9 @@ void SkeletonItem::Tick() {
     if (!figure.animator.IsMoving()) return SetTicking(false);
     if (!isVisible() || Time::Delta() == 0) return;
     const bool looping = figure.animator.IsLooping();
+    // Under a cover it holds where it is, as a hidden figure does, and its callback waits with it.
     const bool resting = Rest::Holds(*this);
-    // Under a cover, what only looks holds where it is, as a hidden figure does.
-    if (resting && (ambient || (looping && !completion))) return;
+    if (resting && !underCover) return;
     // A slow loop (an idle) changes little from one frame to the next, and is drawn at half the frame rate: what stands
     // still but for its idle costs half as much to show. It still moves on every frame, so its timing holds. A quick
     // one (a walk, a run) is drawn on every frame, or its steps would jerk.

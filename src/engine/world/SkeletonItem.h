@@ -26,7 +26,7 @@ public:
     void SetSkin(std::string_view name);
     void Play(std::string_view name, bool loop, Callback onComplete);
     const QString& CurrentAnimation() const { return animation; }
-    void SetAmbient(bool value) { ambient = value; }
+    void RunsUnderCover() { underCover = true; }
 
 Q_SIGNALS:
     void rigChanged();
@@ -58,7 +58,7 @@ private:
     Changes changed;
     Figure figure;
     Callback completion;
-    bool ambient = false;
+    bool underCover = false;
 };
 
 }  // namespace Tessal

@@ -20,8 +20,6 @@ void CollectableSkeleton::Initialize(const CollectableLootData* collectableData)
 void CollectableSkeleton::SetSkeleton() {
     skeletonAnimation = self.As<Skeleton>();
     skeletonAnimation.SetRig(Rig(data->skeletonData));
-    // Its idles and actions are for the eye alone, and wait under a cover.
-    skeletonAnimation.SetAmbient(true);
     SetIdleAnimation();
 }
 

@@ -112,8 +112,9 @@ void TutorialController::EndTutorial() {
     // It may end while it still waits to fade in.
     cg.KillTweens();
     overlayCg.KillTweens();
-    overlayCg.FadeTo(0, FadeSeconds).SetDelay(FadeOutDelay);
-    cg.FadeTo(0, FadeSeconds).SetDelay(FadeOutDelay).OnComplete(this, [this] { Destroy(); });
+    // It often ends as a menu opens over it, and is gone when the menu closes.
+    overlayCg.FadeTo(0, FadeSeconds).SetDelay(FadeOutDelay).RunsUnderCover();
+    cg.FadeTo(0, FadeSeconds).SetDelay(FadeOutDelay).RunsUnderCover().OnComplete(this, [this] { Destroy(); });
 }
 
 }  // namespace Tessal
