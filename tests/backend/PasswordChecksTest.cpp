@@ -47,6 +47,31 @@ TEST(PasswordChecks, HashAndVerifyAsTheSecretsDoEvenAfterTheirProcessIsKilled) {
     EXPECT_TRUE(checks.Admit("").Verify(hash, "correct horse"));
 }
 
+TEST(PasswordChecks, AStuckCheckerIsReplacedAndAPasswordTooLongForOneEndsNone) {
+    using namespace std::chrono_literals;
+    const std::string stored = Secrets::HashPassword("battery staple");
+    {
+        PasswordChecks checks({.atOnce = 1, .waiting = 1, .perAddress = 1, .mostCheckTime = 500ms});
+        const std::vector<pid_t> first = Children();
+        ASSERT_EQ(first.size(), 1u);
+        // Longer than any password that an account can have: a wrong one, asked of no checker.
+        for (const std::size_t length : {4096, 20000}) {
+            EXPECT_FALSE(checks.Admit("").Verify(stored, std::string(length, 'x'))) << length;
+        }
+        EXPECT_EQ(Children(), first);
+
+        // As a checker forked while another thread held a lock that it needs would be.
+        ASSERT_EQ(kill(first[0], SIGSTOP), 0);
+        EXPECT_TRUE(checks.Admit("").Verify(stored, "battery staple"));
+        const std::vector<pid_t> second = Children();
+        ASSERT_EQ(second.size(), 1u);
+        EXPECT_NE(second[0], first[0]);
+        ASSERT_EQ(kill(second[0], SIGSTOP), 0);
+    }
+    // The stop has not waited on the stuck one, and left no process behind.
+    EXPECT_EQ(Children().size(), 0u);
+}
+
 StatusCode CodeOf(const std::function<void()>& attempt) {
     try {
         attempt();

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -154,14 +155,16 @@ PasswordChecks::Place::~Place() {
 }
 
 std::string PasswordChecks::Place::Hash(std::string_view password) {
+    if (1 + password.size() > MostQuestionBytes) throw std::invalid_argument("A password too long to hash");
     std::string hash = checks.Ask(*this, std::string(1, HashQuestion).append(password));
     if (hash.empty()) throw std::runtime_error("A password could not be hashed");
     return hash;
 }
 
 bool PasswordChecks::Place::Verify(std::string_view hash, std::string_view password) {
-    // A stored hash is far shorter than this; anything longer is not one.
-    if (hash.size() > 255) return false;
+    // A stored hash is far shorter than this; anything longer is not one. No account was given a password as long as
+    // a question that a checker refuses, and asking one would only end the checker.
+    if (hash.size() > 255 || 2 + hash.size() + password.size() > MostQuestionBytes) return false;
     std::string question(1, VerifyQuestion);
     question.push_back(static_cast<char>(hash.size()));
     question.append(hash).append(password);
@@ -172,7 +175,7 @@ PasswordChecks::PasswordChecks(Limits limits) : limits(limits) {
     // Started before the processes are forked, so that none of them has to.
     Secrets::Digest("");
     const std::size_t count = std::max<std::size_t>(limits.atOnce, 1);
-    for (std::size_t i = 0; i < count; ++i) checkers.push_back(StartChecker());
+    for (std::size_t i = 0; i < count; ++i) checkers.push_back(StartChecker(limits.mostCheckTime));
     for (std::size_t i = 0; i < count; ++i) threads.emplace_back([this, i] { Serve(i); });
 }
 
@@ -186,7 +189,7 @@ PasswordChecks::~PasswordChecks() {
     for (Checker& checker : checkers) StopChecker(checker);
 }
 
-PasswordChecks::Checker PasswordChecks::StartChecker() {
+PasswordChecks::Checker PasswordChecks::StartChecker(std::chrono::milliseconds mostCheckTime) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         throw std::runtime_error(fmt::format("No socket for checking passwords: {}", std::strerror(errno)));
@@ -205,6 +208,11 @@ PasswordChecks::Checker PasswordChecks::StartChecker() {
         Check(ends[1]);
     }
     close(ends[1]);
+    // So that a checker that is stuck holds up neither the worker waiting for it nor a stop.
+    const timeval bound{.tv_sec = static_cast<time_t>(mostCheckTime.count() / 1000),
+                        .tv_usec = static_cast<suseconds_t>(mostCheckTime.count() % 1000 * 1000)};
+    setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    setsockopt(ends[0], SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     return {ends[0], id};
 }
 
@@ -212,6 +220,8 @@ void PasswordChecks::StopChecker(Checker& checker) {
     if (checker.socket < 0) return;
     close(checker.socket);
     checker.socket = -1;
+    // It holds nothing worth finishing, and one that is stuck would never see its socket close.
+    kill(checker.processId, SIGKILL);
     int status = 0;
     while (waitpid(checker.processId, &status, 0) < 0 && errno == EINTR) {
     }
@@ -250,7 +260,7 @@ void PasswordChecks::Serve(std::size_t index) {
                 StopChecker(checker);
                 if (attempt == 1) throw std::runtime_error("The process that checks passwords has stopped");
                 Log::Warning("The process that checks passwords has stopped; starting another");
-                checker = StartChecker();
+                checker = StartChecker(limits.mostCheckTime);
             }
         } catch (...) {
             job->error = std::current_exception();

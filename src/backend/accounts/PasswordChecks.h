@@ -22,6 +22,9 @@ struct PasswordCheckLimits {
     std::size_t waiting = 8;
     /// Checks under way or waiting from one address.
     std::size_t perAddress = 4;
+    /// Far longer than a check takes, even at a low priority on a busy machine: a checker that has not answered by
+    /// then is stuck, as a process forked while another thread held a lock that it needs can be, and is replaced.
+    std::chrono::milliseconds mostCheckTime = std::chrono::seconds(5);
 };
 
 /// Where passwords are hashed and checked: in processes of their own, at a lower priority than the workers, since
@@ -96,7 +99,7 @@ private:
     /// Under the lock: gives a place of the address that holds the most to `caller`, if it holds two more.
     bool TakePlaceFor(std::string_view caller);
     void Serve(std::size_t index);
-    static Checker StartChecker();
+    static Checker StartChecker(std::chrono::milliseconds mostCheckTime);
     static void StopChecker(Checker& checker);
 
     Limits limits;

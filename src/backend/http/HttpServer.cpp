@@ -1326,9 +1326,13 @@ bool State::CutFor(const Peer& taker, std::size_t wouldHold, std::size_t bytes) 
         }
         if (largest == nullptr) break;
         largest->isCut = true;
-        // Read again after it is marked: a request that ended meanwhile has given its bytes back itself.
+        // Read again after it is marked: a request that ended meanwhile has given its bytes back itself, and its
+        // connection, left uncut, may go on to its next request.
         const std::size_t held = largest->held.load();
-        if (held == 0) continue;
+        if (held == 0) {
+            largest->isCut = false;
+            continue;
+        }
         largest->cutBytes = held;
         most->beingCut += held;
         memory.beingCut += held;
