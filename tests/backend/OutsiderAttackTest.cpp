@@ -110,6 +110,19 @@ std::string UserPath(const Json& session, std::string_view below) {
     return "users/" + session["userId"].get<std::string>() + std::string(below);
 }
 
+/// A commit of 32 batches of 380 small writes to the account's own games, within every bound of a commit: round N's
+/// batches follow round N - 1's on `stream`.
+std::string FloodCommit(const Json& session, const std::string& stream, int round) {
+    Json batches = Json::array();
+    for (int b = 0; b < 32; ++b) {
+        Json writes = Json::array();
+        for (int i = 0; i < 380; ++i)
+            writes.push_back(Set(UserPath(session, fmt::format("/games/w{}_{}", b, i)), Json::object()));
+        batches.push_back({{"stream", stream}, {"sequence", round * 32 + b + 1}, {"writes", writes}});
+    }
+    return Json{{"batches", batches}}.dump();
+}
+
 /// `[{},{},…]` of about `bytes`, which takes some 30 times its text once it is a tree.
 std::string EmptyMaps(std::size_t bytes) {
     std::string text = "[";
@@ -330,18 +343,7 @@ const Attack Attacks[] = {
              Outsider::Side(32, 32, [&](int lane) {
                  RawClient client(outsider.port, fmt::format("127.0.11.{}", 1 + lane % 8));
                  const auto commit = [&](int round) {
-                     Json batches = Json::array();
-                     for (int b = 0; b < 32; ++b) {
-                         Json writes = Json::array();
-                         for (int i = 0; i < 380; ++i) {
-                             writes.push_back(
-                                 Set(UserPath(session, fmt::format("/games/w{}_{}", b, i)), Json::object()));
-                         }
-                         batches.push_back({{"stream", fmt::format("lane{}", lane)},
-                                            {"sequence", round * 32 + b + 1},
-                                            {"writes", writes}});
-                     }
-                     return Json{{"batches", batches}}.dump();
+                     return FloodCommit(session, fmt::format("lane{}", lane), round);
                  };
                  // A refused commit is sent again as it stands.
                  std::string body = commit(0);
@@ -376,18 +378,7 @@ const Attack Attacks[] = {
              Outsider::Side(32, 32, [&](int lane) {
                  const Json& session = (*sessions)[lane];
                  std::optional<RawClient> client;
-                 const auto commit = [&](int round) {
-                     Json batches = Json::array();
-                     for (int b = 0; b < 32; ++b) {
-                         Json writes = Json::array();
-                         for (int i = 0; i < 380; ++i) {
-                             writes.push_back(
-                                 Set(UserPath(session, fmt::format("/games/w{}_{}", b, i)), Json::object()));
-                         }
-                         batches.push_back({{"stream", "flood"}, {"sequence", round * 32 + b + 1}, {"writes", writes}});
-                     }
-                     return Json{{"batches", batches}}.dump();
-                 };
+                 const auto commit = [&](int round) { return FloodCommit(session, "flood", round); };
                  // A commit refused as a whole is sent again as it stands, as a device does.
                  std::string& body = pending[lane];
                  body = commit(0);
