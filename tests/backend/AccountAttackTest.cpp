@@ -562,7 +562,13 @@ TEST_P(AccountAttack, StarsAndFrontierPointsComeNoFasterThanRoundsAreWon) {
         for (std::size_t i = 0; i < MaxBatchesPerCommit; ++i) {
             batches.push_back({{"stream", "phone"}, {"sequence", ++sequence}, {"writes", {round()}}});
         }
-        const Answer answer = player.Post(Endpoint::Commit, {{"batches", batches}});
+        // Told to try again while the bystander writes, once this account has had its share of the writer, it sends
+        // the commit again as a device does; the batches already applied are skipped.
+        Answer answer = player.Post(Endpoint::Commit, {{"batches", batches}});
+        for (int tries = 0; answer.status == 429 && tries < 100; ++tries) {
+            std::this_thread::sleep_for(100ms);
+            answer = player.Post(Endpoint::Commit, {{"batches", batches}});
+        }
         EXPECT_EQ(answer.status, 200);
         return answer.Fields()["errors"];
     };
