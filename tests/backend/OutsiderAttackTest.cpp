@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 constexpr const char* Password = "correct horse";
-constexpr std::size_t OneGigabyte = std::size_t{1} << 30;
 
 /// What came back: the status, and the body parsed where it was JSON.
 struct Answer {
@@ -488,7 +487,7 @@ TEST_P(OutsiderAttack, EachAttackLeavesThePlayersOnOtherAddressesServed) {
             EXPECT_LT(seen.p99, attack.bystanderGoal)
                 << who << ": p99 of " << seen.sent << ", slowest " << seen.slowest.count();
         }
-        EXPECT_LT(PeakMemoryBytes(server.Id()), OneGigabyte);
+        EXPECT_LT(PeakMemoryBytes(server.Id()), MemoryGoal);
         std::cout << attack.name << ": peak memory " << (PeakMemoryBytes(server.Id()) >> 20) << " MiB\n";
     }
 }

@@ -36,6 +36,15 @@ inline constexpr std::chrono::milliseconds BystanderGoal{1000};
 inline constexpr std::chrono::milliseconds BystanderGoal{100};
 #endif
 
+/// The most memory that the server may hold at once while an attack runs: 1 GB. A checked build pads every allocation
+/// and keeps what was freed aside for a while, so a server holds about four times as much there (the flood of 32
+/// writers' commits held 286 MiB, and 1,105 MiB checked), and the bound is twice as high.
+#ifdef TESSAL_BYSTANDER_CHECKED_BUILD
+inline constexpr std::size_t MemoryGoal = std::size_t{2} << 30;
+#else
+inline constexpr std::size_t MemoryGoal = std::size_t{1} << 30;
+#endif
+
 /// The most memory that a process has held at once, from the kernel's own count: what an attack must keep under 1 GB.
 inline std::size_t PeakMemoryBytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
