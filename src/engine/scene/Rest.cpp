@@ -54,31 +54,34 @@ void Redraw(QQuickItem& item) {
 
 }  // namespace
 
-void Rest::Gather(QQuickItem& item) {
-    restingItems.insert(&item);
+/// Every item of the tree, and the objects and components of each, which tweens and routines name as their owners.
+template <class Visit>
+void Rest::ForEachInTree(QQuickItem& item, const Visit& visit) {
+    visit(static_cast<const QQuickItem*>(&item), static_cast<const Tracked*>(nullptr));
     if (const ObjectState* state = ObjectState::Find(item)) {
-        restingOwners.insert(state);
+        visit(nullptr, state);
         for (const std::unique_ptr<Component>& component : state->components) {
-            restingOwners.insert(component.get());
-            restingOwners.insert(&component->routineLease);
+            visit(nullptr, component.get());
+            visit(nullptr, &component->routineLease);
         }
     }
     const QList<QQuickItem*> children = item.childItems();
-    for (QQuickItem* child : children) Gather(*child);
+    for (QQuickItem* child : children) ForEachInTree(*child, visit);
+}
+
+void Rest::Gather(QQuickItem& item) {
+    ForEachInTree(item, [](const QQuickItem* resting, const Tracked* owner) {
+        if (resting) restingItems.insert(resting);
+        if (owner) restingOwners.insert(owner);
+    });
 }
 
 void Rest::Forget(QQuickItem& root) {
     if (restingItems.empty() && restingOwners.empty()) return;
-    restingItems.erase(&root);
-    if (const ObjectState* state = ObjectState::Find(root)) {
-        restingOwners.erase(state);
-        for (const std::unique_ptr<Component>& component : state->components) {
-            restingOwners.erase(component.get());
-            restingOwners.erase(&component->routineLease);
-        }
-    }
-    const QList<QQuickItem*> children = root.childItems();
-    for (QQuickItem* child : children) Forget(*child);
+    ForEachInTree(root, [](const QQuickItem* resting, const Tracked* owner) {
+        if (resting) restingItems.erase(resting);
+        if (owner) restingOwners.erase(owner);
+    });
 }
 
 void Rest::Look(QQuickItem& screen) {

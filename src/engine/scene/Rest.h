@@ -42,6 +42,8 @@ public:
 
 private:
     static void Gather(QQuickItem& item);
+    template <class Visit>
+    static void ForEachInTree(QQuickItem& item, const Visit& visit);
 
     static inline bool stale = false;
     static inline bool asked = false;
